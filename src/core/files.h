@@ -1,0 +1,48 @@
+// Files and folders: the persistent data folder, the streaming-assets folder, the assets folder,
+// whole-file reads, atomic whole-file writes, listing, and resource look-up by path.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tx {
+
+class Files {
+ public:
+  // $TIANXIA_DATA_DIR, else $XDG_DATA_HOME/tianxia, else ~/.local/share/tianxia.
+  static std::string PersistentDataPath();
+  // <persistent>/StreamingAssets.
+  static std::string StreamingAssetsPath();
+  // $TIANXIA_ASSETS_DIR, else assets/ next to the binary or above it, else the source tree's.
+  static std::string AssetsPath();
+  // Remembers the running binary's path (main calls it with argv[0]).
+  static void SetExecutablePath(const std::string& argv0);
+
+  static std::optional<std::string> ReadText(const std::string& path);
+  // Writes to a temporary file beside the target, then renames it over the target.
+  static bool WriteTextAtomic(const std::string& path, const std::string& text);
+  static bool Exists(const std::string& path);
+  static bool IsDirectory(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+  // Files of a folder whose names match a simple '*' pattern, in name order (full paths).
+  static std::vector<std::string> List(const std::string& folder, const std::string& pattern = "*");
+  static std::string Join(const std::string& a, const std::string& b);
+  static std::string FileName(const std::string& path);
+  static std::string Stem(const std::string& path);
+};
+
+// Resources are looked up under the assets folder by path without extension.
+class Resources {
+ public:
+  struct TextResource {
+    std::string name;  // file name without extension
+    std::string path;
+    std::string text;
+  };
+  // Every text resource (.json, .txt) of a resource folder, in name order.
+  static std::vector<TextResource> LoadAllText(const std::string& folder);
+  // The file for "Audio/SFX/单位攻击" whatever its extension; empty when none.
+  static std::string Find(const std::string& pathWithoutExtension);
+};
+
+}  // namespace tx

@@ -1,0 +1,32 @@
+#include "core/types.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tx {
+
+std::string V3Int::ToString() const {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+}
+
+namespace {
+int Byte(float f) {
+  if (f < 0) f = 0;
+  if (f > 1) f = 1;
+  return int(std::lround(f * 255.0f));
+}
+}  // namespace
+
+std::string RGBA::Hex6() const {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X", Byte(r), Byte(g), Byte(b));
+  return buf;
+}
+
+std::string RGBA::Hex8() const {
+  char buf[10];
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", Byte(r), Byte(g), Byte(b), Byte(a));
+  return buf;
+}
+
+}  // namespace tx

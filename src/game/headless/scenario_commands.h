@@ -1,0 +1,52 @@
+// The vocabulary of scenario commands. Each subsystem adds its own commands in its own file
+// (Register*Commands below); the scenario runner looks them up by the command's "do" name.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/json.h"
+#include "core/types.h"
+
+namespace tx::headless {
+
+// What a command handler gets: the command object and helpers to read its arguments.
+struct ScenarioCall {
+  const Json& command;
+  std::string name;
+  // Set by Fail(); the runner prints "[E] scenario: <name>: <why>" and goes on.
+  std::string error;
+
+  void Fail(const std::string& why) { error = why; }
+  bool Failed() const { return !error.empty(); }
+  // Reads [x, y] (or [x, y, z]) from the field; fails with a message when absent or malformed.
+  std::optional<V3Int> Cell(const char* key);
+  std::optional<int> Int(const char* key);
+  bool Has(const char* key) const { return command.is_object() && command.contains(key); }
+};
+
+using ScenarioHandler = std::function<void(ScenarioCall&)>;
+
+class ScenarioCommands {
+ public:
+  void Add(const std::string& name, ScenarioHandler handler) { handlers_[name] = std::move(handler); }
+  const ScenarioHandler* Find(const std::string& name) const {
+    auto it = handlers_.find(name);
+    return it == handlers_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<std::string, ScenarioHandler> handlers_;
+};
+
+// Match set-up, board, cities, flow, scoring, dump.
+void RegisterBoardCommands(ScenarioCommands& commands);
+// Units, movement, combat, target sets, player and unit actions.
+void RegisterUnitCommands(ScenarioCommands& commands);
+// Card pools, hand cards, effects, skill tree.
+void RegisterCardCommands(ScenarioCommands& commands);
+// Computer players.
+void RegisterAICommands(ScenarioCommands& commands);
+
+}  // namespace tx::headless

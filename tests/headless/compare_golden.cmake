@@ -1,0 +1,20 @@
+# Runs one scenario and compares its output with the golden log.
+# Set UPDATE_GOLDEN=1 in the environment to rewrite the golden file instead.
+execute_process(COMMAND ${TIANXIA} --scenario ${SCENARIO}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scenario exited with ${rc}\n${out}\n${err}")
+endif()
+if("$ENV{UPDATE_GOLDEN}" STREQUAL "1")
+  file(WRITE ${GOLDEN} "${out}")
+  return()
+endif()
+if(NOT EXISTS ${GOLDEN})
+  message(FATAL_ERROR "no golden log ${GOLDEN}; output was:\n${out}")
+endif()
+file(READ ${GOLDEN} expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${GOLDEN}.actual "${out}")
+  execute_process(COMMAND diff -u ${GOLDEN} ${GOLDEN}.actual OUTPUT_VARIABLE d)
+  message(FATAL_ERROR "output differs from ${GOLDEN}:\n${d}")
+endif()
