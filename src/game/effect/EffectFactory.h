@@ -1,0 +1,40 @@
+// Builds effects from their authored JSON form {"class": "...", ...fields}. Every effect class
+// registers under its class name (RegisterAllEffects). Loading rejects an unknown class, a
+// missing required field, and an aura-tagged effect whose class has no clone.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+#include "game/effect/Effect.h"
+
+namespace tx {
+
+class EffectFactory {
+ public:
+  // Makes an effect of the class from its JSON fields; returns null and sets *error
+  // (a short reason such as "missing field \"value\"") when the fields are wrong.
+  using Maker = std::function<EffectPtr(const Json& fields, std::string* error)>;
+
+  static EffectFactory& Get();
+
+  void Register(const std::string& className, Maker maker);
+  bool Has(const std::string& className) const;
+
+  // One effect; the error names the class and the problem.
+  EffectPtr Create(const Json& json, std::string* error) const;
+  // A whole effect list of an asset. On failure returns false with an error that names the
+  // file, the entry and the problem; `out` then holds nothing.
+  bool CreateList(const Json& list, const std::string& file, const std::string& entry,
+                  std::vector<EffectPtr>& out, std::string* error) const;
+
+ private:
+  std::map<std::string, Maker> makers_;
+};
+
+// Registers every effect class of the game (defined beside the effect classes).
+void RegisterAllEffects(EffectFactory& factory);
+
+}  // namespace tx
