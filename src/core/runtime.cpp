@@ -1,5 +1,7 @@
 #include "core/runtime.h"
 
+#include "core/scene.h"
+
 namespace tx {
 
 Runtime& Runtime::Get() {
@@ -18,6 +20,9 @@ void Runtime::Frame(double realSeconds) {
   clock.Advance(realSeconds);
   routines.Update(clock.time);
   routines.EndOfFrame();
+  // Objects destroyed during the frame are freed now.
+  SceneHub::Current().CollectDestroyed();
+  SceneHub::Persistent().CollectDestroyed();
 }
 
 bool Runtime::FastForward(double maxSeconds) {
@@ -34,6 +39,8 @@ bool Runtime::FastForward(double maxSeconds) {
   if (clock.time < next && gap < maxSeconds) clock.time = next;  // no float shortfall
   routines.Update(clock.time);
   routines.EndOfFrame();
+  SceneHub::Current().CollectDestroyed();
+  SceneHub::Persistent().CollectDestroyed();
   return true;
 }
 
