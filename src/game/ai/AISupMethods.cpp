@@ -12,6 +12,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/PlayerActionManager.h"
+#include "game/manager/SkillTreeManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
 #include "game/tool/AILogger.h"
@@ -56,7 +57,7 @@ std::vector<int> AISupMethods::GetUnlockableSkillNodeIDs(int playerID) {
   PlayerBoard* player = AIWorld::Player(playerID);
   if (!player || !player->leaderBaseDataSO || !player->leaderBaseDataSO->leaderSkillSO) return ids;
   for (const auto& node : player->leaderBaseDataSO->leaderSkillSO->skillNodes) {
-    if (node.CanUnlockSkill(playerID) && !player->unlockedSkillIDs.count(node.nodeID))
+    if (SkillTreeManager::CanUnlockSkill(node, playerID) && !player->unlockedSkillIDs.count(node.nodeID))
       ids.push_back(node.nodeID);
   }
   return ids;
@@ -99,7 +100,7 @@ V3Int AISupMethods::SelectBestCityLocation(V3Int unitPos) {
   V3Int best{0, 0, 0};
   Unit* unit = AIWorld::UnitAt(unitPos);
   if (!unit) return best;
-  std::unordered_map<V3Int, V3Int> parents;
+  BFSFindPath::ParentMap parents;
   int bestValue = 0;
   for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents)) {
     TerritoryData* t = AIWorld::Territory(cell);
@@ -123,7 +124,7 @@ bool AISupMethods::IsTargetInUnitAttackRange(int atkRange, V3Int unitPos, V3Int 
 V3Int AISupMethods::FindNearestAttackableTarget(V3Int unitPos, V3Int targetPos) {
   Unit* unit = AIWorld::UnitAt(unitPos);
   if (!unit) return kUnsetCell;
-  std::unordered_map<V3Int, V3Int> parents;
+  BFSFindPath::ParentMap parents;
   V3Int best = kUnsetCell;
   float bestDistance = 0;
   for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents)) {
@@ -142,7 +143,7 @@ std::vector<V3Int> AISupMethods::GetUnitAttackAndMoveTargets(V3Int unitPos) {
   std::vector<V3Int> targets;
   Unit* unit = AIWorld::UnitAt(unitPos);
   if (!unit) return targets;
-  std::unordered_map<V3Int, V3Int> parents;
+  BFSFindPath::ParentMap parents;
   std::unordered_set<V3Int> seen;
   for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents))
     for (const V3Int& t : AttackRangeMethod::GetAttackRangeSimple(cell, unit->unitAttr.atkRange))
@@ -247,7 +248,8 @@ void AISupMethods::AIBuildCity(int playerID) {
   if (best == V3Int{0, 0, 0}) return;
   PlayerActionManager* actions = PlayerActionManager::Instance();
   actions->targetVector3Int = best;
-  actions->BuildCity(playerID);
+  // The leader's list of city kinds bounds the cities a player can found.
+  if (!actions->BuildCity(playerID)) return;
   AILogger::LogAI(player, "自动建城：在 " + best.ToString() + " 修建新城 (资源评分 " +
                               std::to_string(bestValue) + ")");
 }

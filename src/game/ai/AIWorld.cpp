@@ -1,6 +1,8 @@
 // The computer players' view of the match.
 #include "game/ai/AIWorld.h"
 
+#include <memory>
+
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/ai/UnitAI.h"
 #include "game/board/PlayerBoard.h"
@@ -32,8 +34,11 @@ AIBlackBoard* AIWorld::BlackBoard(int playerID) { return BlackBoard(Player(playe
 
 UnitAI* AIWorld::AIOf(Unit* unit) {
   if (!unit) return nullptr;
+  // A unit gets its unit AI the first time the computer player looks at it, so a unit created
+  // during the turn can already take part in that turn's unit step.
+  if (!unit->unitAI) unit->unitAI = std::make_shared<UnitAI>(unit);
   UnitAI* ai = unit->unitAI.get();
-  if (ai) ai->Activate();
+  ai->Activate();
   return ai;
 }
 

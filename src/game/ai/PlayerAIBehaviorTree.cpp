@@ -526,7 +526,7 @@ void PlayerAIBehaviorTree::自动开拓城市领土() {
           NumberFormat::Percent(blackboard->autoExpandTerritoryProbability, 1));
       continue;
     }
-    std::vector<V3Int> cells = GetTargetV3Int::GetCanOccupyV3IntListByCity(city->currentV3Int);
+    std::vector<V3Int> cells = GetTargetV3Int::GetCanOccupyV3IntListByCity(city->currentV3Int).Cells();
     if (cells.empty()) continue;
     V3Int cell = cells[size_t(Random::Range(0, int(cells.size())))];
     UnitActionManager::Instance()->OccupyTerritory(city->currentV3Int, cell);
@@ -594,18 +594,18 @@ void PlayerAIBehaviorTree::生产战斗单位() {
       const Action放置单位* place = nullptr;
       for (const auto& effect : card->cardEffects)
         if ((place = dynamic_cast<const Action放置单位*>(effect.get()))) break;
-      if (!place || !place->unitDataSO) {
+      if (!place || !place->unitDataSO.Get()) {
         // A soldier card that places no unit is of no use to the computer player.
         cards.erase(std::find(cards.begin(), cards.end(), card));
         continue;
       }
       V3Int cell = GridMapManager::Instance()->GetCityFirstPlaceableTerritoryVector3Int(city->currentV3Int);
       if (cell == V3Int{0, 0, 0}) break;
-      AISupMethods::AISummonUnit(own, place->unitDataSO, cell);
+      AISupMethods::AISummonUnit(own, place->unitDataSO.Get(), cell);
       playerBoard->moneyNum -= 3;
       city->productionNum -= 4;
       ++produced;
-      Log("    生产 " + place->unitDataSO->unitName + " 在 " + cell.ToString() + "，剩余资金 " + S(playerBoard->moneyNum));
+      Log("    生产 " + place->unitDataSO.Get()->unitName + " 在 " + cell.ToString() + "，剩余资金 " + S(playerBoard->moneyNum));
     }
     if (produced >= 1) Log("  城市 [" + CityName(city) + "] 生产了 " + S(produced) + " 个单位");
     total += produced;

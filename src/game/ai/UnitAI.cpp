@@ -129,10 +129,10 @@ void UnitAI::ExecuteMovementLogic() {
   }
   AILogger::LogUnit(unit, "计算新路径：从 " + start.ToString() + " 到 " + localTargetPosition.ToString() + "，路径长度 " +
                               std::to_string(currentPath.size()));
-  std::unordered_map<V3Int, V3Int> parents;
+  BFSFindPath::ParentMap parents;
   std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(unit, parents);
   std::unordered_set<V3Int> rangeSet(range.begin(), range.end());
-  V3Int best = AStarFindPath::FindBestMoveInPath(start, currentPath, rangeSet);
+  V3Int best = AStarFindPath::FindBestMoveInPath(start, path, rangeSet);
   if (best != start) {
     std::vector<V3Int> steps = BFSFindPath::PathFinder::CalculatePathToTarget(best, parents, start);
     unit->unitMovement->MoveStepByStep(steps, true);
