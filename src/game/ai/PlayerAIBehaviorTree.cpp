@@ -15,10 +15,15 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
+#if __has_include("game/effect/Action放置单位.h") && __has_include("game/manager/SkillTreeManager.h")
 #include "game/effect/Action放置单位.h"
+#include "game/manager/SkillTreeManager.h"
+#define TX_AI_HAVE_CARDS 1
+#else
+#define TX_AI_HAVE_CARDS 0
+#endif
 #include "game/manager/global/DataManager.h"
 #include "game/manager/MatchManager.h"
-#include "game/manager/SkillTreeManager.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
@@ -477,7 +482,9 @@ void PlayerAIBehaviorTree::技能树加点() {
   float p = blackboard->unlockNodeProbability;
   if (r < p) {
     int id = ids[size_t(Random::Range(0, int(ids.size())))];
+#if TX_AI_HAVE_CARDS
     if (SkillTreeManager* skills = SkillTreeManager::Instance()) skills->UnlockSkillNode(id, own);
+#endif
     std::string nodeName;
     if (playerBoard->leaderBaseDataSO && playerBoard->leaderBaseDataSO->leaderSkillSO)
       for (const auto& node : playerBoard->leaderBaseDataSO->leaderSkillSO->skillNodes)
@@ -591,21 +598,26 @@ void PlayerAIBehaviorTree::生产战斗单位() {
         if (card && card->cardType == CardType::兵卒卡) candidates.push_back(card);
       if (candidates.empty()) break;
       const CardDataSO* card = candidates[size_t(Random::Range(0, int(candidates.size())))];
-      const Action放置单位* place = nullptr;
+      const UnitDataSO* placed = nullptr;
+#if TX_AI_HAVE_CARDS
       for (const auto& effect : card->cardEffects)
-        if ((place = dynamic_cast<const Action放置单位*>(effect.get()))) break;
-      if (!place || !place->unitDataSO.Get()) {
+        if (auto* place = dynamic_cast<const Action放置单位*>(effect.get())) {
+          placed = place->unitDataSO.Get();
+          break;
+        }
+#endif
+      if (!placed) {
         // A soldier card that places no unit is of no use to the computer player.
         cards.erase(std::find(cards.begin(), cards.end(), card));
         continue;
       }
       V3Int cell = GridMapManager::Instance()->GetCityFirstPlaceableTerritoryVector3Int(city->currentV3Int);
       if (cell == V3Int{0, 0, 0}) break;
-      AISupMethods::AISummonUnit(own, place->unitDataSO.Get(), cell);
+      AISupMethods::AISummonUnit(own, placed, cell);
       playerBoard->moneyNum -= 3;
       city->productionNum -= 4;
       ++produced;
-      Log("    生产 " + place->unitDataSO.Get()->unitName + " 在 " + cell.ToString() + "，剩余资金 " + S(playerBoard->moneyNum));
+      Log("    生产 " + placed->unitName + " 在 " + cell.ToString() + "，剩余资金 " + S(playerBoard->moneyNum));
     }
     if (produced >= 1) Log("  城市 [" + CityName(city) + "] 生产了 " + S(produced) + " 个单位");
     total += produced;
