@@ -9,6 +9,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
 #include "game/board/city/City.h"
+#include "game/board/unit/IUnitView.h"
 #include "game/board/unit/Unit.h"
 #include "game/effect/EffectEvents.h"
 #include "game/manager/CardPoolManager.h"
