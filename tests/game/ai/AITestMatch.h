@@ -75,7 +75,16 @@ struct AITestMatch {
     MapData map;
     for (int x = 0; x < width; ++x)
       for (int y = 0; y < height; ++y) map.tiles.push_back(TileData{V3Int(x, y, 0), 0});
-    GridMapManager::Instance()->GenerateMapWithTerrain(map, std::vector<int>(map.tiles.size(), 0));
+    GridMapManager* grid = GridMapManager::Instance();
+    grid->GenerateMapFrom(map);
+    // Every cell a plain, whatever terrain the map drew.
+    const TerritoryDataSO* plain = dm->territoryDataSOs[0];
+    for (const auto& [cell, t] : grid->currentTerritoryDatas) {
+      t->territoryDataSO = plain;
+      t->food = plain->foodProduce;
+      t->production = plain->productionProduce;
+      t->money = plain->moneyProduce;
+    }
 
     const char* leaders[] = {"凯撒", "刘邦", "成吉思汗", "曹操"};
     for (size_t i = 0; i < ai.size(); ++i) {
