@@ -15,6 +15,12 @@ void EffectFactory::Register(const std::string& className, Maker maker) {
   makers_[className] = std::move(maker);
 }
 
+std::vector<std::string> EffectFactory::ClassNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : makers_) names.push_back(name);
+  return names;
+}
+
 bool EffectFactory::Has(const std::string& className) const { return makers_.count(className) > 0; }
 
 EffectPtr EffectFactory::Create(const Json& json, std::string* error) const {
@@ -80,6 +86,20 @@ bool EffectFactory::CreateList(const Json& list, const std::string& file, const 
       return false;
     }
     out.push_back(std::move(e));
+  }
+  return true;
+}
+
+bool EffectFactory::CheckReferences(const std::vector<EffectPtr>& list, const std::string& file,
+                                    const std::string& entry, std::string* error) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string why;
+    if (list[i] && !list[i]->ResolveReferences(&why)) {
+      if (error)
+        *error = file + ": " + entry + ": effect " + std::to_string(i) + " (" +
+                 list[i]->ClassName() + "): " + why;
+      return false;
+    }
   }
   return true;
 }
