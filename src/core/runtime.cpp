@@ -12,13 +12,19 @@ Runtime& Runtime::Get() {
 void Runtime::Reset() {
   Runtime& rt = Get();
   rt.routines.StopEverything();
+  rt.tweens.Clear();
   rt.clock = GameClock{};
   rt.routines.now = 0;
 }
 
 void Runtime::Frame(double realSeconds) {
   clock.Advance(realSeconds);
+  Tick();
+}
+
+void Runtime::Tick() {
   routines.Update(clock.time);
+  tweens.Update(clock.deltaTime, clock.unscaledDeltaTime);
   routines.EndOfFrame();
   // Objects destroyed during the frame are freed now.
   SceneHub::Current().CollectDestroyed();
@@ -30,17 +36,19 @@ bool Runtime::FastForward(double maxSeconds) {
     Frame(1.0 / clock.targetFrameRate);
     return true;
   }
-  double next = routines.NextWakeTime();
-  if (next < 0 || clock.timeScale <= 0) return false;
-  double gap = next - clock.time;
+  if (clock.timeScale <= 0) return false;
+  double gap = -1;
+  const double wake = routines.NextWakeTime();
+  if (wake >= 0) gap = wake - clock.time;
+  const double tweenEnd = tweens.NextCompletionIn(clock.timeScale);
+  if (tweenEnd >= 0 && (gap < 0 || tweenEnd < gap)) gap = tweenEnd;
+  if (wake < 0 && tweenEnd < 0) return false;
   if (gap > maxSeconds) gap = maxSeconds;
   if (gap < 0) gap = 0;
+  const double target = clock.time + gap;
   clock.Advance(gap / clock.timeScale);
-  if (clock.time < next && gap < maxSeconds) clock.time = next;  // no float shortfall
-  routines.Update(clock.time);
-  routines.EndOfFrame();
-  SceneHub::Current().CollectDestroyed();
-  SceneHub::Persistent().CollectDestroyed();
+  if (clock.time < target) clock.time = target;  // no float shortfall
+  Tick();
   return true;
 }
 

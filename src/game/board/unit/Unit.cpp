@@ -1,0 +1,473 @@
+#include "game/board/unit/Unit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "core/runtime.h"
+#include "game/board/PlayerBoard.h"
+#include "game/board/TerritoryData.h"
+#include "game/board/city/City.h"
+#include "game/board/unit/BadgeDatabase.h"
+#include "game/board/unit/IUnitActionView.h"
+#include "game/board/unit/IUnitView.h"
+#include "game/board/unit/MatchLinks.h"
+#include "game/board/unit/NumberText.h"
+#include "game/board/unit/UnitMovement.h"
+#include "game/manager/EventManager.h"
+#include "game/manager/PlayerActionManager.h"
+#include "game/manager/UnitActionManager.h"
+#include "game/map/GridMapManager.h"
+#include "game/tool/AudioPathConst.h"
+#include "game/tool/ISoundPlayer.h"
+#include "game/tool/SquareGridMethod.h"
+
+namespace tx {
+
+namespace {
+
+// Converts to a 32-bit integer toward zero, as every badge bonus is cut.
+int Trunc(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+GridMapManager* Map() { return GridMapManager::Existing(); }
+
+std::string Prefix(const Unit& u) {
+  return "玩家" + std::to_string(u.playerID) + "的" + u.UnitName();
+}
+
+}  // namespace
+
+Unit::Unit() : unitMovement(std::make_unique<UnitMovement>(this)) {}
+
+Unit::~Unit() = default;
+
+void Unit::OnDestroy() {
+  Routines().StopAll(this);
+  if (unitMovement) unitMovement->Stop();
+}
+
+const std::string& Unit::UnitName() const {
+  static const std::string unnamed;
+  return unitDataSO ? unitDataSO->unitName : unnamed;
+}
+
+bool Unit::HasBadge(const char* badgeName, BadgeTier& tier) const {
+  return BadgeDatabase::CheckHasBadge(equippedBadges, badgeName, tier);
+}
+
+bool Unit::BadgeValue(const char* badgeName, float& value) const {
+  BadgeTier tier;
+  if (!HasBadge(badgeName, tier)) return false;
+  value = BadgeDatabase::GetEffectValueByName(badgeName, tier);
+  return true;
+}
+
+TerritoryData* Unit::CellUnder() const {
+  GridMapManager* map = Map();
+  return map ? map->GetTerritoryData(currentGridPos) : nullptr;
+}
+
+void Unit::RefreshIcons() {
+  if (unitView) unitView->UpdateUnitInfoIcon();
+}
+
+void Unit::RefreshAlpha() {
+  if (unitView) unitView->UpdateAlpha();
+}
+
+void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridPos_) {
+  playerID = playerID_;
+  unitDataSO = unitDataSO_;
+  currentGridPos = currentGridPos_;
+  unitAttr = unitDataSO ? unitDataSO->baseUnitAttr.Clone() : UnitAttr{};
+  currentHP = unitAttr.maxHP;
+  equippedBadges.clear();
+  if (unitDataSO)
+    for (const EquippedBadge& b : unitDataSO->equippedBadges) equippedBadges.push_back(b.Clone());
+  // A new unit cannot act in the turn it is created.
+  isMoved = true;
+  isAttacked = true;
+  if (GridMapManager* map = Map()) unitMovement->picturePosition = map->GetVector3(currentGridPos);
+  if (unitView) unitView->Init(*this);
+}
+
+void Unit::UpdateStatus() {
+  currentTurnMoveDistance = 0;
+  isMoved = false;
+  isAttacked = false;
+  RefreshAlpha();
+}
+
+void Unit::SetMoved(bool value) {
+  isMoved = value;
+  RefreshAlpha();
+}
+
+void Unit::SetAttacked(bool value) {
+  isAttacked = value;
+  RefreshAlpha();
+}
+
+void Unit::CountDown() {
+  if (unitDisengageCountDown <= 0) {
+    AutoRecover();
+  } else {
+    --unitDisengageCountDown;
+    RefreshIcons();
+  }
+  if (!isOccupied && !isDestroyed) return;
+  // An enemy next to the unit holds the countdown where it is.
+  if (CheckEnemyUnitInNeighbors()) return;
+  --roundCountDown;
+  if (roundCountDown <= 0) {
+    if (isOccupied) OccupySuccess();
+    else if (isDestroyed) DestroySuccess();
+  }
+  RefreshIcons();
+}
+
+void Unit::AutoRecover() {
+  if (currentHP >= unitAttr.maxHP) return;
+  // A quarter of the maximum, rounded to the nearest whole point (halves to even), at least 1.
+  const float quarter = static_cast<float>(unitAttr.maxHP) * 0.25f;
+  int heal = static_cast<int>(std::nearbyint(quarter));
+  if (heal < 1) heal = 1;
+  currentHP = std::min(unitAttr.maxHP, currentHP + heal);
+  RefreshIcons();
+}
+
+void Unit::StartOccupy() {
+  isDestroyed = false;
+  isOccupied = true;
+  roundCountDown = kOccupyRounds;
+  BadgeTier tier;
+  if (HasBadge("拓荒者", tier)) {
+    roundCountDown = kOccupyRounds - 1;
+    Log::Info(Prefix(*this) + " 触发[拓荒者]，占领倒计时减少1");
+  }
+  RefreshIcons();
+}
+
+void Unit::StartDestroy() {
+  isOccupied = false;
+  isDestroyed = true;
+  roundCountDown = kDestroyRounds;
+  BadgeTier tier;
+  if (HasBadge("破舰者", tier)) {
+    roundCountDown = kDestroyRounds - 1;
+    Log::Info(Prefix(*this) + " 触发[破舰者]，破坏倒计时减少1回合");
+  }
+  RefreshIcons();
+}
+
+void Unit::ResetOccupyOrDestroy() {
+  isOccupied = false;
+  isDestroyed = false;
+  roundCountDown = 0;
+  RefreshIcons();
+}
+
+void Unit::OccupySuccess() {
+  isOccupied = false;
+  roundCountDown = 0;
+  GridMapManager* map = Map();
+  TerritoryData* here = CellUnder();
+  // The cell may have been claimed by someone else while the countdown ran; then there is
+  // nothing left to occupy.
+  if (map && here && here->playerID == -1) {
+    for (const V3Int& n : SquareGridMethod::GetSquareNeighbors(currentGridPos, false)) {
+      TerritoryData* t = map->GetTerritoryData(n);
+      if (t && t->belongCity && t->belongCity->playerID == playerID) {
+        UnitActionManager::Instance()->OccupyTerritory(n, currentGridPos);
+        break;
+      }
+    }
+  }
+  RefreshIcons();
+}
+
+void Unit::DestroySuccess() {
+  isDestroyed = false;
+  roundCountDown = 0;
+  TerritoryData* here = CellUnder();
+  // The building may be gone, or the cell may have become the unit's own, by the time the
+  // countdown ends: then nothing is destroyed.
+  if (here && here->buildingSlot && here->playerID != -1 && here->playerID != playerID) {
+    UnitActionManager::Instance()->BuildingDestroy(here->playerID, currentGridPos);
+    Log::Info(Prefix(*this) + " 破坏了" + currentGridPos.ToString());
+    RefreshIcons();
+    EventManager::CallUnitDestroyTerritoryEffectEvent(playerID, currentGridPos);
+    return;
+  }
+  RefreshIcons();
+}
+
+bool Unit::CheckCanOccupy() const {
+  GridMapManager* map = Map();
+  if (!map) return false;
+  TerritoryData* here = map->GetTerritoryData(currentGridPos);
+  if (here && here->playerID != -1) return false;
+  for (const V3Int& n : SquareGridMethod::GetSquareNeighbors(currentGridPos, false)) {
+    TerritoryData* t = map->GetTerritoryData(n);
+    if (t && t->belongCity && t->belongCity->playerID == playerID) return true;
+  }
+  return false;
+}
+
+bool Unit::CheckCanDestroy() const {
+  TerritoryData* here = CellUnder();
+  return here && here->buildingSlot && here->playerID != -1 && here->playerID != playerID &&
+         !CheckEnemyUnitInNeighbors();
+}
+
+bool Unit::CheckInPlayerTerritory() const {
+  TerritoryData* here = CellUnder();
+  return here && here->playerID == playerID;
+}
+
+bool Unit::CheckEnemyUnitInNeighbors() const {
+  GridMapManager* map = Map();
+  if (!map) return false;
+  for (const V3Int& n : SquareGridMethod::GetSquareNeighbors(currentGridPos, false)) {
+    TerritoryData* t = map->GetTerritoryData(n);
+    if (t && t->unit && t->unit->playerID != playerID) return true;
+  }
+  return false;
+}
+
+void Unit::UnitDie() {
+  if (dead_) return;
+  dead_ = true;
+  Log::Info(Prefix(*this) + " 死亡");
+  if (PlayerBoard* board = MatchLinks::Board(playerID)) std::erase(board->units, this);
+  MatchLinks::ShowPlayerInfo(playerID);
+  // The unit leaves its cell and every selection at once, so nothing keeps a pointer to it; the
+  // object itself is freed at the end of the frame.
+  if (TerritoryData* here = CellUnder(); here && here->unit == this) here->unit = nullptr;
+  if (UnitActionManager* actions = UnitActionManager::Existing()) actions->ForgetUnit(this);
+  if (unitView) {
+    unitView->Remove();
+    unitView = nullptr;
+  }
+  Destroy();
+}
+
+// ---- Combat ----
+
+void Unit::FaceTowards(V3Int target) {
+  if (unitView) unitView->UpdateDirection(SquareGridMethod::GetDirection(currentGridPos, target));
+}
+
+void Unit::ShowAttackLine(V3Int target) {
+  UnitActionManager* actions = UnitActionManager::Existing();
+  GridMapManager* map = Map();
+  if (actions && actions->view && map)
+    actions->view->ShowAttackLine(map->GetVector3(currentGridPos), map->GetVector3(target));
+}
+
+void Unit::Attack(V3Int targetGridPos) {
+  if (MatchLinks::IsAI(MatchLinks::CurrentTurnPlayerID())) {
+    AIAttack(targetGridPos);
+  } else {
+    Routines().Start(this, PlayerAttack(targetGridPos));
+  }
+}
+
+void Unit::AIAttack(V3Int target) {
+  FaceTowards(target);
+  AttackLogic(target);
+}
+
+Routine Unit::PlayerAttack(V3Int target) {
+  co_await WaitForSeconds(kAttackWait1);
+  FaceTowards(target);
+  co_await WaitForSeconds(kAttackWait2);
+  ShowAttackLine(target);
+  co_await WaitForSeconds(kAttackWait3);
+  SoundPlayer::Play(AudioPathConst::SFX_Unit_Attack);
+  co_await WaitForSeconds(kAttackWait4);
+  AttackLogic(target);
+}
+
+void Unit::AttackLogic(V3Int target) {
+  GridMapManager* map = Map();
+  TerritoryData* cell = map ? map->GetTerritoryData(target) : nullptr;
+  // Whoever stands on the cell now is the one struck; even if it dies, the city under it is not
+  // hit in the same attack.
+  Unit* defender = cell ? cell->unit : nullptr;
+  if (defender && defender->unitView) defender->unitView->Flash();
+
+  int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
+  float v = 0;
+  if (BadgeValue("冲击", v)) {
+    const int add = Trunc(v * static_cast<float>(currentTurnMoveDistance));
+    d += add;
+    Log::Info(Prefix(*this) + " 触发[冲击]，伤害增加" + std::to_string(add));
+  }
+  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d += Trunc(v);
+  if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
+    d = Trunc(v * static_cast<float>(d));
+    Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
+  }
+  if (BadgeValue("爆伤", v)) {
+    const int roll = Random::Range(0, 100);
+    if (v > static_cast<float>(roll)) {
+      d = Trunc(static_cast<double>(d) * 1.75);
+      Log::Info(Prefix(*this) + " 触发[爆伤]且暴击，伤害*" + NumberText(1.75));
+    }
+  }
+  if (BadgeValue("军团", v)) {
+    const int n = map ? map->获得一个位置九宫格内玩家单位数量(currentGridPos, playerID) : 1;
+    const int add = Trunc(v * static_cast<float>(n));
+    d += add;
+    Log::Info(Prefix(*this) + " 触发[军团]，伤害增加" + std::to_string(add));
+  }
+
+  if (defender) {
+    if (BadgeValue("骑兵克星", v)) {
+      d += Trunc(v);
+      Log::Info(Prefix(*this) + " 触发[骑兵克星]，伤害增加" + std::to_string(Trunc(v)));
+    }
+    bool died = false;
+    const int defenderOwner = defender->playerID;
+    defender->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
+    if (MatchLinks::IsAI(defenderOwner)) MatchLinks::SetEnemyPlayer(defenderOwner, playerID);
+    Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(defenderOwner) + "的 " +
+              defender->UnitName());
+    if (died) {
+      EventManager::CallUnitDestroyTargetUnitEffectEvent(playerID);
+      if (!dead_ && BadgeValue("凯旋", v)) {
+        currentHP = std::min(unitAttr.maxHP,
+                             currentHP + Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP)));
+        Log::Info(Prefix(*this) + " 触发[凯旋]，恢复" + std::to_string(Trunc(v)) + "%的最大生命值");
+        RefreshIcons();
+      }
+    } else if (defender->IsInAttackRange(target, currentGridPos)) {
+      defender->CounterAttack(currentGridPos);
+    }
+  } else if (cell && cell->city) {
+    City* city = cell->city;
+    if (BadgeValue("破城", v)) {
+      d += Trunc(v * static_cast<float>(d) / 100.0f);
+      Log::Info(Prefix(*this) + " 触发[破城]，伤害增加" + std::to_string(Trunc(v)) + "%");
+    }
+    bool fell = false;
+    const int cityOwner = city->playerID;
+    city->Damage(d, fell);
+    if (MatchLinks::IsAI(cityOwner)) MatchLinks::SetEnemyPlayer(cityOwner, playerID);
+    Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(cityOwner) + "的 " +
+              (city->cityDataSO ? city->cityDataSO->cityName : std::string()));
+    if (fell) {
+      PlayerBoard* board = MatchLinks::Board(playerID);
+      // A city scores only the first time this player takes it.
+      if (board && !board->conqueredCityV3Ints.count(target))
+        MatchLinks::Score(playerID, 10, "通过征服城市获得影响力：");
+      PlayerActionManager::Instance()->TransferCity(playerID, target);
+    }
+  }
+  // Attacking ends the unit's turn of movement too.
+  isAttacked = true;
+  isMoved = true;
+  RefreshAlpha();
+}
+
+void Unit::CounterAttack(V3Int targetGridPos) {
+  GridMapManager* map = Map();
+  Unit* attacker = map ? map->GetUnitFromV3Int(targetGridPos) : nullptr;
+  if (attacker && MatchLinks::IsAI(attacker->playerID)) {
+    AICounterAttack(targetGridPos);
+  } else {
+    Routines().Start(this, PlayerCounterAttack(targetGridPos));
+  }
+}
+
+void Unit::AICounterAttack(V3Int target) {
+  FaceTowards(target);
+  CounterAttackLogic(target);
+}
+
+Routine Unit::PlayerCounterAttack(V3Int target) {
+  co_await WaitForSeconds(kAttackWait1);
+  FaceTowards(target);
+  co_await WaitForSeconds(kAttackWait2);
+  ShowAttackLine(target);
+  co_await WaitForSeconds(kAttackWait3);
+  SoundPlayer::Play(AudioPathConst::SFX_Unit_Attack);
+  co_await WaitForSeconds(kAttackWait4);
+  CounterAttackLogic(target);
+}
+
+void Unit::CounterAttackLogic(V3Int target) {
+  GridMapManager* map = Map();
+  Unit* attacker = map ? map->GetUnitFromV3Int(target) : nullptr;
+  if (attacker && attacker->unitView) attacker->unitView->Flash();
+  FaceTowards(target);
+  ShowAttackLine(target);
+
+  int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
+  float v = 0;
+  if (BadgeValue("后发制人", v)) {
+    d += Trunc(v);
+    Log::Info(Prefix(*this) + " 触发[后发制人]，伤害增加" + std::to_string(Trunc(v)));
+  }
+  if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
+    d = Trunc(v * static_cast<float>(d));
+    Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
+  }
+  if (!attacker) return;
+  // A counter-attack that kills raises no kill event and earns no triumph.
+  bool died = false;
+  const int attackerOwner = attacker->playerID;
+  const std::string attackerName = attacker->UnitName();
+  attacker->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
+  Log::Info(Prefix(*this) + " 反击了 玩家" + std::to_string(attackerOwner) + "的" + attackerName);
+}
+
+void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
+  isDie = false;
+  if (dead_) return;
+  TerritoryData* here = CellUnder();
+  if (here && here->playerID == playerID) {
+    // Defence on one's own land is capped at 30 %.
+    if (static_cast<double>(here->defenseAdd) >= 0.3) {
+      value -= Trunc(static_cast<double>(value) * 0.3);
+    } else {
+      value -= Trunc(here->defenseAdd * static_cast<float>(value));
+    }
+  }
+  float v = 0;
+  if (BadgeValue("重甲", v)) {
+    value = std::max(0, value - Trunc(v));
+    Log::Info(Prefix(*this) + " 触发[重甲]，受到伤害减少" + NumberText(v) + "点");
+  }
+  if (sourceUnitType == UnitType::远程 && BadgeValue("远程抗性", v)) {
+    const double r = static_cast<double>(v * static_cast<float>(value)) * 0.01;
+    value = std::max(0, value - Trunc(r));
+    Log::Info(Prefix(*this) + " 触发[远程抗性]，受到伤害减少" + NumberText(r) + "点");
+  }
+  if (unitView) unitView->ShowDamage(value);
+  unitDisengageCountDown = kDisengageRounds;
+  currentHP -= value;
+  if (currentHP <= 0) {
+    isDie = true;
+    UnitDie();
+  } else {
+    Log::Info(Prefix(*this) + " 损失了" + std::to_string(value) + "点生命值");
+    RefreshIcons();
+  }
+}
+
+bool Unit::IsInAttackRange(V3Int pos1, V3Int pos2) const {
+  const float dx = static_cast<float>(pos1.x - pos2.x);
+  const float dy = static_cast<float>(pos1.y - pos2.y);
+  const float dz = static_cast<float>(pos1.z - pos2.z);
+  return std::sqrt(dx * dx + dy * dy + dz * dz) <= static_cast<float>(unitAttr.atkRange);
+}
+
+}  // namespace tx

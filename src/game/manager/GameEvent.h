@@ -1,0 +1,59 @@
+// An event of the game's event hub: listeners keyed by (owner, handler name), called in the
+// order they were added. Adding or removing during a raise takes effect from the next raise.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tx {
+
+template <class... Args>
+class GameEvent {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  // Adds a listener; the same (owner, name) added twice is called twice, like any listener.
+  void AddListener(const void* owner, std::string name, Handler handler) {
+    listeners_.push_back(std::make_shared<Entry>(Entry{owner, std::move(name), std::move(handler)}));
+  }
+  // Removes the most recently added listener with that owner and name.
+  void RemoveListener(const void* owner, const std::string& name) {
+    for (size_t i = listeners_.size(); i-- > 0;)
+      if (listeners_[i]->owner == owner && listeners_[i]->name == name) {
+        listeners_[i]->removed = true;
+        listeners_.erase(listeners_.begin() + static_cast<long>(i));
+        return;
+      }
+  }
+  // Removes every listener of the owner.
+  void RemoveAllOf(const void* owner) {
+    std::erase_if(listeners_, [&](const auto& e) { return e->owner == owner; });
+  }
+  void Clear() { listeners_.clear(); }
+  bool HasListener(const void* owner, const std::string& name) const {
+    for (const auto& e : listeners_)
+      if (e->owner == owner && e->name == name) return true;
+    return false;
+  }
+  size_t ListenerCount() const { return listeners_.size(); }
+  bool Empty() const { return listeners_.empty(); }
+
+  // Calls the listeners present when the raise began, in order.
+  void Raise(Args... args) const {
+    if (listeners_.empty()) return;
+    auto snapshot = listeners_;
+    for (const auto& e : snapshot) e->handler(args...);
+  }
+
+ private:
+  struct Entry {
+    const void* owner;
+    std::string name;
+    Handler handler;
+    bool removed = false;
+  };
+  std::vector<std::shared_ptr<Entry>> listeners_;
+};
+
+}  // namespace tx

@@ -1,0 +1,43 @@
+// The player-level actions that change the board: found a city, put up a building, summon a
+// unit, and hand a city to a new owner. Callers pay the costs and choose the cells.
+#pragma once
+#include "core/scene.h"
+#include "core/types.h"
+#include "game/so/BuildingDataSO.h"
+#include "game/so/UnitDataSO.h"
+#include "game/tool/辅助算法/V3IntSet.h"
+
+namespace tx {
+
+class Unit;
+class IUnitViewFactory;
+
+class PlayerActionManager : public MonoSingleton<PlayerActionManager> {
+ public:
+  // Influence awarded for each action.
+  static constexpr int kBuildCityPoints = 5;
+  static constexpr int kBuildingPoints = 2;
+  static constexpr int kSummonPoints = 1;
+
+  // The cell the next found-city or building action applies to.
+  V3Int targetVector3Int;
+  // The current target set (highlighted, and checked when a card is dropped).
+  V3IntSet targetVector3Ints;
+  // Makes the picture of each new unit (null headless).
+  IUnitViewFactory* unitViewFactory = nullptr;
+
+  // The owner of the cell at targetVector3Int (−1 when neutral or off the map).
+  int pointerTargetID() const;
+
+  // Founds the player's next city on targetVector3Int. Returns false, changing nothing, when
+  // the leader has no city kind left to found or the cell is off the map.
+  bool BuildCity(int playerID);
+  void BuildingOn(int playerID, const BuildingDataSO* buildingDataSO);
+  // Creates the unit on the cell and returns it (null, changing nothing, when the cell is off
+  // the map or the kind is missing).
+  Unit* SummonUnit(int playerID, const UnitDataSO* unitDataSO, V3Int targetVector3Int);
+  void TransferCity(int targetPlayerID, V3Int targetVector3Int);
+  void ClearTargetV3IntList();
+};
+
+}  // namespace tx

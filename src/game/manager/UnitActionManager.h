@@ -1,0 +1,65 @@
+// The selection of the person at the device (a cell, a unit, a city), the selected unit's
+// movement range, path and attack targets, the unit operation panel's commands, and the
+// completion of an occupation or a destruction.
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "core/scene.h"
+#include "core/types.h"
+#include "game/manager/GameEvent.h"
+
+namespace tx {
+
+class City;
+class IUnitActionView;
+class TerritoryData;
+class Unit;
+
+class UnitActionManager : public MonoSingleton<UnitActionManager> {
+ public:
+  // Influence for a cell gained by occupation.
+  static constexpr int kOccupyPoints = 1;
+
+  IUnitActionView* view = nullptr;  // null headless
+  TerritoryData* selectedTerritory = nullptr;
+  Unit* selectedUnit = nullptr;
+  City* selectedCity = nullptr;
+  std::vector<V3Int> currentMovableRange;
+  std::unordered_map<V3Int, V3Int> parentNodes;
+  std::vector<V3Int> currentPath;
+  std::vector<V3Int> canAttackTargets;
+  // Drops the current selection, path and territory panel.
+  GameEvent<> OnActionCancle;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void SelectTerritory(V3Int cell);
+  void SelectUnit(Unit* unit);
+  void ClearSelection();
+  void ShowMoveRange(const std::vector<V3Int>& cells);
+  void ClearMoveAndAttackRangeDisplay();
+  std::vector<V3Int> GetMovableRange(Unit* unit);
+  std::vector<V3Int> CalculatePathToTarget(V3Int cell);
+  void DrawPath(const std::vector<V3Int>& path);
+  void ClearPath();
+  std::vector<V3Int> GetPathTo(V3Int cell);
+
+  void BuildCityButtonClick();
+  void OccupyButtonClick();
+  void DestroyButtonClick();
+  void DetailButtonClick();
+
+  void UnitBuildCity(Unit* unit);
+  void OccupyTerritory(V3Int targetCityV3Int, V3Int territoryVector3Int);
+  void BuildingDestroy(int targetPlayerID, V3Int territoryVector3Int);
+
+  // A unit is leaving the board: the selection stops referring to it.
+  void ForgetUnit(const Unit* unit);
+
+ private:
+  void OnCancel();
+};
+
+}  // namespace tx

@@ -1,0 +1,204 @@
+#include "game/map/GridMapManager.h"
+
+#include "core/log.h"
+#include "core/random.h"
+#include "game/board/PlayerBoard.h"
+#include "game/board/city/City.h"
+#include "game/manager/MatchManager.h"
+#include "game/manager/global/DataManager.h"
+#include "game/tool/OptionalParts.h"
+#include "game/tool/SquareGridMethod.h"
+
+namespace tx {
+
+bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
+  if (index_.count(cell)) return false;
+  TerritoryData* raw = record.get();
+  owned_.push_back(std::move(record));
+  order_.emplace_back(cell, raw);
+  index_[cell] = raw;
+  cells_[raw] = cell;
+  return true;
+}
+
+std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
+  auto it = cells_.find(record);
+  if (it == cells_.end()) return std::nullopt;
+  return it->second;
+}
+
+void TerritoryTable::Clear() {
+  order_.clear();
+  index_.clear();
+  cells_.clear();
+  owned_.clear();
+}
+
+bool GridMapManager::GenerateMap(int mapID) {
+  const MapData* map = DataManager::Instance()->FindMapById(mapID);
+  if (!map) {
+    Log::Error("未找到地图：" + std::to_string(mapID));
+    return false;
+  }
+  return GenerateMapFrom(*map);
+}
+
+bool GridMapManager::GenerateMapFrom(const MapData& map) {
+  if (!pinnedTerrain.empty() && pinnedTerrain.size() == map.tiles.size())
+    return Build(map, &pinnedTerrain);
+  return Build(map, nullptr);
+}
+
+bool GridMapManager::Build(const MapData& map, const std::vector<int>* terrainIndices) {
+  const auto& terrains = DataManager::Instance()->territoryDataSOs;
+  // Kinds 1 and 2 are entries 6 and 5; the others are drawn from entries 0 … count − 3.
+  if (terrains.size() < 7) {
+    Log::Error("地形数据不足：需要至少 7 种地形（第 5 项山脉、第 6 项水），实际 " +
+               std::to_string(terrains.size()));
+    return false;
+  }
+  currentMapData = map;
+  currentTerritoryDatas.Clear();
+  territoryTilemap.ClearAllTiles();
+  const int count = static_cast<int>(terrains.size());
+  for (size_t i = 0; i < map.tiles.size(); ++i) {
+    const TileData& tile = map.tiles[i];
+    const TerritoryDataSO* so = nullptr;
+    if (terrainIndices && i < terrainIndices->size() && (*terrainIndices)[i] >= 0 &&
+        (*terrainIndices)[i] < count) {
+      so = terrains[(*terrainIndices)[i]];
+    } else if (tile.tileID == kWaterTileID) {
+      so = terrains[6];
+    } else if (tile.tileID == kMountainTileID) {
+      so = terrains[5];
+    } else {
+      so = terrains[Random::Range(0, count - 2)];
+    }
+    if (!currentTerritoryDatas.Add(tile.position, std::make_unique<TerritoryData>(-1, so)))
+      continue;  // a repeated cell keeps its first tile
+    territoryTilemap.SetTile(tile.position, so->territoryTile);
+  }
+  return true;
+}
+
+TerritoryData* GridMapManager::GetTerritoryData(V3Int cell) const {
+  return currentTerritoryDatas.Find(cell);
+}
+
+TerritoryData* GridMapManager::GetTerritoryData() { return GetTerritoryData(GetTerritoryVector3Int()); }
+
+V3Int GridMapManager::GetTerritoryVector3Int() {
+  Vec3 world = pointerWorldPosition;
+  world.z = 0;
+  V3Int cell = territoryTilemap.WorldToCell(world);
+  Log::Info("点击的格子坐标：" + cell.ToString());
+  return cell;
+}
+
+V3Int GridMapManager::GetVector3Int(const TerritoryData* territoryData) const {
+  if (auto c = currentTerritoryDatas.CellOf(territoryData)) return *c;
+  return {0, 0, 0};
+}
+
+Vec3 GridMapManager::GetVector3(V3Int cell) const { return CellToWorldCenter(territoryTilemap, cell); }
+
+Vec3 GridMapManager::GetVector3(const TerritoryData* territoryData) const {
+  return GetVector3(GetVector3Int(territoryData));
+}
+
+City* GridMapManager::GetCityV3Int(V3Int cell) const {
+  const TerritoryData* t = GetTerritoryData(cell);
+  if (!t || !t->city) {
+    Log::Info("格子：" + cell.ToString() + " 处没有城市！");
+    return nullptr;
+  }
+  return t->city;
+}
+
+City* GridMapManager::GetBelongCityV3Int(V3Int cell) const {
+  const TerritoryData* t = GetTerritoryData(cell);
+  return t ? t->belongCity : nullptr;
+}
+
+Unit* GridMapManager::GetUnitFromV3Int(V3Int cell) const {
+  const TerritoryData* t = GetTerritoryData(cell);
+  return t ? t->unit : nullptr;
+}
+
+int GridMapManager::GetTerritoryMoveCostFromV3Int(V3Int cell) const {
+  const TerritoryData* t = GetTerritoryData(cell);
+  if (!t || !t->territoryDataSO) return 1;
+  return t->territoryDataSO->terrainMoveCost;
+}
+
+int GridMapManager::获得一个位置九宫格内玩家单位数量(V3Int cell, int playerID) const {
+  int n = 0;
+#if TX_HAVE_UNIT
+  for (const V3Int& c : SquareGridMethod::GetSquareNeighborsWithDiagonals(cell, true)) {
+    const TerritoryData* t = GetTerritoryData(c);
+    if (t && t->unit && t->unit->playerID == playerID) ++n;
+  }
+#endif
+  return n;
+}
+
+V3Int GridMapManager::GetCapitalVector3Int(int playerID) const {
+  MatchManager* mm = MatchManager::Instance();
+  PlayerBoard* board = mm ? mm->GetBoard(playerID) : nullptr;
+  if (board) {
+    for (City* c : board->cities)
+      if (c->isCapital) return c->currentV3Int;
+#if TX_HAVE_UNIT
+    if (!board->units.empty()) {
+      Log::Info("玩家" + std::to_string(playerID) + "没有首都，返回玩家第一个单位的V3Int信息");
+      return board->units.front()->currentGridPos;
+    }
+#endif
+  }
+  Log::Info("玩家既无首都，也无单位");
+  return {0, 0, 0};
+}
+
+V3Int GridMapManager::GetCapitalFirstPlaceableTerritoryVector3Int(int playerID) const {
+  return GetCityFirstPlaceableTerritoryVector3Int(GetCapitalVector3Int(playerID));
+}
+
+V3Int GridMapManager::GetCityFirstPlaceableTerritoryVector3Int(V3Int centre) const {
+  for (int radius = 0; radius <= kPlaceSearchRadius; ++radius)
+    for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(radius, centre)) {
+      const TerritoryData* t = GetTerritoryData(cell);
+      if (t && t->CheckCanSummonUnit()) return cell;
+    }
+  Log::Info("没有可放置单位格子！");
+  return {0, 0, 0};
+}
+
+void GridMapManager::LogTerritoryUnderPointer() {
+  Vec3 world = pointerWorldPosition;
+  world.z = 0;
+  LogTerritoryAt(territoryTilemap.WorldToCell(world));
+}
+
+void GridMapManager::LogTerritoryAt(V3Int cell) const {
+  if (!territoryTilemap.HasTile(cell)) {
+    Log::Warning("未找到该坐标" + cell.ToString() + "!");
+    return;
+  }
+  const TerritoryData* t = GetTerritoryData(cell);
+  if (!t) {
+    Log::Warning("在坐标 " + cell.ToString() + " 处未找到领土数据！");
+    return;
+  }
+  Log::Info("=== 领土详细信息 ===");
+  Log::Info("坐标：" + cell.ToString());
+  Log::Info("所属玩家ID：" + std::to_string(t->playerID));
+  Log::Info("领土类型：" + (t->territoryDataSO ? t->territoryDataSO->name : std::string()));
+  Log::Info(std::string("可建造状态检查：") + (t->CheckCanBuilding() ? "True" : "False"));
+  if (t->buildingSlot && t->buildingSlot->buildingDataSO)
+    Log::Info("建筑：" + t->buildingSlot->buildingDataSO->buildingName);
+  else
+    Log::Info("建筑：无");
+  Log::Info("===================");
+}
+
+}  // namespace tx

@@ -1,0 +1,91 @@
+// The map of the running match: one TerritoryData per tile of the chosen map, the territory
+// tile layer, and every question about what lies on a cell.
+#pragma once
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/scene.h"
+#include "core/types.h"
+#include "game/board/TerritoryData.h"
+#include "game/map/MapData.h"
+#include "game/map/TileLayer.h"
+
+namespace tx {
+
+class City;
+class Unit;
+
+// The match's cells in map-tile order with look-up by cell; the records keep their address.
+class TerritoryTable {
+ public:
+  using Entry = std::pair<V3Int, TerritoryData*>;
+  TerritoryData* Find(V3Int cell) const {
+    auto it = index_.find(cell);
+    return it == index_.end() ? nullptr : it->second;
+  }
+  bool Contains(V3Int cell) const { return index_.count(cell) > 0; }
+  // Adds the record under the cell; false (and the record dropped) when the cell is taken.
+  bool Add(V3Int cell, std::unique_ptr<TerritoryData> record);
+  // The cell of a record, or nothing.
+  std::optional<V3Int> CellOf(const TerritoryData* record) const;
+  size_t size() const { return order_.size(); }
+  bool empty() const { return order_.empty(); }
+  std::vector<Entry>::const_iterator begin() const { return order_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return order_.end(); }
+  void Clear();
+
+ private:
+  std::vector<std::unique_ptr<TerritoryData>> owned_;
+  std::vector<Entry> order_;
+  std::unordered_map<V3Int, TerritoryData*> index_;
+  std::unordered_map<const TerritoryData*, V3Int> cells_;
+};
+
+class GridMapManager : public MonoSingleton<GridMapManager> {
+ public:
+  MapData currentMapData;
+  TerritoryTable currentTerritoryDatas;
+  TileLayer territoryTilemap;
+  // The pointer's world position, kept up to date by the input layer.
+  Vec3 pointerWorldPosition;
+  // When it holds one terrain index per tile, the next GenerateMap gives every tile that
+  // terrain instead of drawing it (scenarios pin a layout this way).
+  std::vector<int> pinnedTerrain;
+
+  static constexpr int kWaterTileID = 1;
+  static constexpr int kMountainTileID = 2;
+  static constexpr int kPlaceSearchRadius = 9;
+
+  // Builds the cells of the first loaded map with that id. False (with an error line) when there
+  // is no such map or the terrains are missing.
+  bool GenerateMap(int mapID);
+  // Builds the cells of the given map.
+  bool GenerateMapFrom(const MapData& map);
+
+  TerritoryData* GetTerritoryData(V3Int cell) const;
+  TerritoryData* GetTerritoryData();
+  V3Int GetTerritoryVector3Int();
+  V3Int GetVector3Int(const TerritoryData* territoryData) const;
+  Vec3 GetVector3(V3Int cell) const;
+  Vec3 GetVector3(const TerritoryData* territoryData) const;
+  City* GetCityV3Int(V3Int cell) const;
+  City* GetBelongCityV3Int(V3Int cell) const;
+  Unit* GetUnitFromV3Int(V3Int cell) const;
+  int GetTerritoryMoveCostFromV3Int(V3Int cell) const;
+  int 获得一个位置九宫格内玩家单位数量(V3Int cell, int playerID) const;
+
+  V3Int GetCapitalVector3Int(int playerID) const;
+  V3Int GetCapitalFirstPlaceableTerritoryVector3Int(int playerID) const;
+  V3Int GetCityFirstPlaceableTerritoryVector3Int(V3Int cityVector3Int) const;
+
+  // The F key: the cell under the pointer in detail.
+  void LogTerritoryUnderPointer();
+  void LogTerritoryAt(V3Int cell) const;
+
+ private:
+  bool Build(const MapData& map, const std::vector<int>* terrainIndices);
+};
+
+}  // namespace tx

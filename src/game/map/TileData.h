@@ -1,0 +1,16 @@
+// One tile of a map file: its cell and its tile kind (1 water, 2 mountains, anything else drawn).
+#pragma once
+#include "core/types.h"
+
+namespace tx {
+
+struct TileData {
+  V3Int position;
+  int tileID = 0;
+
+  TileData() = default;
+  TileData(V3Int p, int id) : position(p), tileID(id) {}
+  bool operator==(const TileData&) const = default;
+};
+
+}  // namespace tx

@@ -1,0 +1,47 @@
+#include "game/tool/辅助算法/AttackRangeMethod.h"
+
+#include <cstdlib>
+
+#include "game/board/TerritoryData.h"
+#include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
+#include "game/manager/UnitActionManager.h"
+#include "game/map/GridMapManager.h"
+
+namespace tx {
+
+std::vector<V3Int> AttackRangeMethod::GetAttackRangeSimple(V3Int center, int range) {
+  std::vector<V3Int> cells;
+  if (range <= 0) return cells;
+  for (int i = -range; i <= range; ++i) {
+    const int span = range - std::abs(i);
+    for (int j = -span; j <= span; ++j) {
+      if (i == 0 && j == 0) continue;
+      cells.emplace_back(center.x + i, center.y + j, center.z);
+    }
+  }
+  return cells;
+}
+
+bool AttackRangeMethod::HasEnemyUnit(V3Int position, const Unit* unit) {
+  GridMapManager* map = GridMapManager::Existing();
+  TerritoryData* t = map ? map->GetTerritoryData(position) : nullptr;
+  if (!t || !unit) return false;
+  return (t->unit && t->unit->playerID != unit->playerID) ||
+         (t->city && t->city->playerID != unit->playerID);
+}
+
+std::vector<V3Int> AttackRangeMethod::DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange) {
+  UnitActionManager* actions = UnitActionManager::Existing();
+  return DetectEnemiesInAttackRange(attackRange, actions ? actions->selectedUnit : nullptr);
+}
+
+std::vector<V3Int> AttackRangeMethod::DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange,
+                                                                 const Unit* unit) {
+  std::vector<V3Int> found;
+  for (const V3Int& c : attackRange)
+    if (HasEnemyUnit(c, unit)) found.push_back(c);
+  return found;
+}
+
+}  // namespace tx

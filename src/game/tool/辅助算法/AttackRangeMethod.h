@@ -1,0 +1,26 @@
+// The cells within a unit's attack range (a diamond of grid distance 1 to range) and those of
+// them holding something the selected unit may attack.
+#pragma once
+#include <vector>
+
+#include "core/types.h"
+
+namespace tx {
+
+class Unit;
+
+class AttackRangeMethod {
+ public:
+  // x ascending, then y ascending; the centre left out; empty for range ≤ 0.
+  static std::vector<V3Int> GetAttackRangeSimple(V3Int center, int range);
+  // The cells holding an enemy unit or an enemy city of the selected unit
+  // (UnitActionManager::selectedUnit), in input order.
+  static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange);
+  // The same for any unit (the computer players ask for their own units).
+  static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange, const Unit* unit);
+
+ private:
+  static bool HasEnemyUnit(V3Int position, const Unit* unit);
+};
+
+}  // namespace tx

@@ -1,0 +1,89 @@
+#include "game/tool/辅助算法/BFSFindPath.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_set>
+
+#include "game/board/PlayerBoard.h"
+#include "game/board/TerritoryData.h"
+#include "game/board/unit/MatchLinks.h"
+#include "game/board/unit/Unit.h"
+#include "game/map/GridMapManager.h"
+#include "game/tool/辅助算法/FindPathSupMethod.h"
+
+namespace tx {
+
+std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const Unit* unit, ParentMap& parentNodes) {
+  std::vector<V3Int> result;
+  parentNodes.clear();
+  GridMapManager* map = GridMapManager::Existing();
+  if (!unit || !map) return result;
+
+  const V3Int start = unit->currentGridPos;
+  const PlayerBoard* board = MatchLinks::Board(unit->playerID);
+  const bool grasslandIsFree = board && board->CSTBuff;
+  const int moveDist = unit->unitAttr.moveDist;
+
+  std::unordered_set<V3Int> visited{start};
+  std::unordered_map<V3Int, int> cost{{start, 0}};
+  std::deque<V3Int> queue{start};
+  parentNodes[start] = start;
+
+  while (!queue.empty()) {
+    const V3Int cur = queue.front();
+    queue.pop_front();
+    const int c = cost[cur];
+    // A unit that enters an enemy's zone of control stops there; the start cell is exempt so a
+    // unit may always walk away from an enemy.
+    if (!(cur == start) && FindPathSupMethod::IsInEnemyZOC(cur, unit)) continue;
+    const V3Int around[4] = {{cur.x + 1, cur.y, 0}, {cur.x, cur.y - 1, 0},
+                             {cur.x - 1, cur.y, 0}, {cur.x, cur.y + 1, 0}};
+    for (const V3Int& n : around) {
+      if (visited.count(n)) continue;
+      if (!FindPathSupMethod::IsPositionPassable(n, unit)) continue;
+      const TerritoryData* t = map->GetTerritoryData(n);
+      if (!t || !t->territoryDataSO) continue;
+      int k = t->territoryDataSO->terrainMoveCost;
+      if (grasslandIsFree && t->territoryDataSO->territoryType == TerritoryType::草原) k = 0;
+      // Too dear by this route; left unvisited so that another route may still reach it.
+      if (c + k > moveDist) continue;
+      visited.insert(n);
+      cost[n] = c + k;
+      parentNodes[n] = cur;
+      if (FindPathSupMethod::IsPositionMovable(n)) result.push_back(n);
+      if (!FindPathSupMethod::IsInEnemyZOC(n, unit)) queue.push_back(n);
+    }
+  }
+  return result;
+}
+
+std::vector<V3Int> BFSFindPath::PathFinder::CalculatePathToTarget(V3Int targetPos, const ParentMap& parentNodes,
+                                                                  V3Int startGridPos) {
+  std::vector<V3Int> path;
+  if (!parentNodes.count(targetPos)) return path;
+  V3Int cur = targetPos;
+  // The chain is bounded by the map size; the guard keeps a malformed map from looping.
+  for (size_t guard = 0; !(cur == startGridPos) && guard <= parentNodes.size(); ++guard) {
+    auto it = parentNodes.find(cur);
+    if (it == parentNodes.end() || it->second == cur) break;  // the search's own start
+    path.push_back(cur);
+    cur = it->second;
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+std::vector<V3Int> BFSFindPath::PathFinder::GetPathTo(V3Int target, const ParentMap& parentNodes) {
+  std::vector<V3Int> path;
+  V3Int cur = target;
+  for (size_t guard = 0; guard <= parentNodes.size(); ++guard) {
+    path.push_back(cur);
+    auto it = parentNodes.find(cur);
+    if (it == parentNodes.end() || it->second == cur) break;
+    cur = it->second;
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+}  // namespace tx
