@@ -84,4 +84,18 @@ bool EffectFactory::CreateList(const Json& list, const std::string& file, const 
   return true;
 }
 
+bool EffectFactory::CheckReferences(const std::vector<EffectPtr>& list, const std::string& file,
+                                    const std::string& entry, std::string* error) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string why;
+    if (list[i] && !list[i]->ResolveReferences(&why)) {
+      if (error)
+        *error = file + ": " + entry + ": effect " + std::to_string(i) + " (" +
+                 list[i]->ClassName() + "): " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace tx

@@ -29,6 +29,10 @@ class EffectFactory {
   // file, the entry and the problem; `out` then holds nothing.
   bool CreateList(const Json& list, const std::string& file, const std::string& entry,
                   std::vector<EffectPtr>& out, std::string* error) const;
+  // After every asset is loaded: checks that each effect of a list finds the assets it names.
+  // On failure returns false with an error naming the file, the entry and the problem.
+  static bool CheckReferences(const std::vector<EffectPtr>& list, const std::string& file,
+                              const std::string& entry, std::string* error);
 
  private:
   std::map<std::string, Maker> makers_;

@@ -70,7 +70,7 @@ Routine MatchManager::SetUpRoutine() {
   co_await WaitForEndOfFrame();
   int playerCount = 0;
   GeneratePlayer(playerCount);
-  if (!skipGenerateMap) GenerateMap();
+  GenerateMap();
   if (!skipStartPioneers) GenerateStartPioneer();
 #if TX_HAVE_CARD_POOL
   if (CardPoolManager* pool = CardPoolManager::Instance()) pool->InitCardPool();

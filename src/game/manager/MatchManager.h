@@ -55,8 +55,6 @@ class MatchManager : public SelfRegistering<MatchManager> {
 
   // Set once the set-up routine has started the first turn.
   bool isSetUp = false;
-  // Scenarios that build their own map skip the map step of the set-up.
-  bool skipGenerateMap = false;
   // Scenarios may leave out the starting pioneers.
   bool skipStartPioneers = false;
 

@@ -55,6 +55,9 @@ void TurnManager::EndTurn() {
 
 void TurnManager::ResetPlayerAction() {
   // The selection, the drawn path and the territory panel go with the turn.
+#if TX_HAVE_UNIT_ACTIONS
+  if (UnitActionManager* actions = UnitActionManager::Existing()) actions->OnActionCancle.Raise();
+#endif
   resetPlayerActionEvent.Raise();
   if (IHUDView* hud = MatchManager::HUD()) hud->HideTurnPanels();
 }

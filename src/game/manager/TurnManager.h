@@ -24,8 +24,8 @@ class TurnManager : public SelfRegistering<TurnManager> {
   // Closes what the previous player left open.
   void ResetPlayerAction();
 
-  // Raised by ResetPlayerAction: the unit actions drop the selection (their cancel event), the
-  // city view closes an open city detail.
+  // Raised by ResetPlayerAction after the unit actions' cancel: the screen closes an open city
+  // detail and the panels of the finished turn.
   static inline GameEvent<> resetPlayerActionEvent;
 };
 

@@ -40,13 +40,13 @@ bool GridMapManager::GenerateMap(int mapID) {
     Log::Error("未找到地图：" + std::to_string(mapID));
     return false;
   }
-  return Build(*map, nullptr);
+  return GenerateMapFrom(*map);
 }
 
-bool GridMapManager::GenerateMapFrom(const MapData& map) { return Build(map, nullptr); }
-
-bool GridMapManager::GenerateMapWithTerrain(const MapData& map, const std::vector<int>& terrain) {
-  return Build(map, &terrain);
+bool GridMapManager::GenerateMapFrom(const MapData& map) {
+  if (!pinnedTerrain.empty() && pinnedTerrain.size() == map.tiles.size())
+    return Build(map, &pinnedTerrain);
+  return Build(map, nullptr);
 }
 
 bool GridMapManager::Build(const MapData& map, const std::vector<int>* terrainIndices) {

@@ -50,6 +50,9 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   TileLayer territoryTilemap;
   // The pointer's world position, kept up to date by the input layer.
   Vec3 pointerWorldPosition;
+  // When it holds one terrain index per tile, the next GenerateMap gives every tile that
+  // terrain instead of drawing it (scenarios pin a layout this way).
+  std::vector<int> pinnedTerrain;
 
   static constexpr int kWaterTileID = 1;
   static constexpr int kMountainTileID = 2;
@@ -58,10 +61,8 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   // Builds the cells of the first loaded map with that id. False (with an error line) when there
   // is no such map or the terrains are missing.
   bool GenerateMap(int mapID);
-  // Builds the cells of the given map (GenerateMap's second half; scenarios pass inline maps).
+  // Builds the cells of the given map.
   bool GenerateMapFrom(const MapData& map);
-  // The same with the terrain of every tile given (indices into the terrain list, tile order).
-  bool GenerateMapWithTerrain(const MapData& map, const std::vector<int>& terrainIndices);
 
   TerritoryData* GetTerritoryData(V3Int cell) const;
   TerritoryData* GetTerritoryData();

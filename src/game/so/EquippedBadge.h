@@ -3,9 +3,12 @@
 #pragma once
 #include <string>
 
+#include "game/so/Enums.h"
+
 namespace tx {
 
 enum class BadgeTier { 铜 = 0, 银 = 1, 金 = 2, 特殊 = 3 };
+TX_ENUM_NAMES(BadgeTier, "铜", "银", "金", "特殊")
 
 struct EquippedBadge {
   std::string badgeName;

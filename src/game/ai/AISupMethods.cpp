@@ -1,0 +1,264 @@
+// Shared evaluations, placements and searches of the computer players.
+#include "game/ai/AISupMethods.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "game/ai/AIBlackBoard.h"
+#include "game/ai/AIWorld.h"
+#include "game/board/city/City.h"
+#include "game/board/PlayerBoard.h"
+#include "game/board/TerritoryData.h"
+#include "game/board/unit/Unit.h"
+#include "game/manager/PlayerActionManager.h"
+#if __has_include("game/manager/SkillTreeManager.h")
+#include "game/manager/SkillTreeManager.h"
+#define TX_AI_HAVE_SKILL_TREE 1
+#else
+#define TX_AI_HAVE_SKILL_TREE 0
+#endif
+#include "game/map/GridMapManager.h"
+#include "game/so/leader/LeaderBaseDataSO.h"
+#include "game/tool/AILogger.h"
+#include "game/tool/SquareGridMethod.h"
+#include "game/tool/辅助算法/AStarFindPath.h"
+#include "game/tool/辅助算法/AttackRangeMethod.h"
+#include "game/tool/辅助算法/BFSFindPath.h"
+#include "game/tool/辅助算法/FindPathSupMethod.h"
+
+namespace tx {
+
+bool AISupMethods::IsHostileTo(int playerID, int otherPlayerID) {
+  if (otherPlayerID == playerID) return false;
+  const AIBlackBoard* bb = AIWorld::BlackBoard(playerID);
+  if (!bb) return false;
+  return bb->enemyPlayers.count(otherPlayerID) > 0 || bb->attackPlayerID == otherPlayerID;
+}
+
+int AISupMethods::UnitValueEvaluation(const Unit* unit) {
+  if (!unit) return 0;
+  const UnitAttr& attr = unit->unitAttr;
+  // Single precision, in this order, so that the value is the same everywhere.
+  float a = float(attr.minAtk + attr.maxAtk) * 0.5f * 2.5f + float(attr.maxHP);
+  float b = float(attr.atkRange * 25) + a;
+  float c = float(attr.moveDist * 15) + b;
+  int value = int(std::nearbyint(c));  // halves to the even neighbour
+  value += 20 * int(unit->equippedBadges.size());
+  return value;
+}
+
+int AISupMethods::CityAttackValueEvaluation(V3Int cityPos) {
+  GridMapManager* map = GridMapManager::Instance();
+  if (!map->GetCityV3Int(cityPos)) return 10000;
+  int sum = 0;
+  for (const V3Int& cell : SquareGridMethod::GetSquareFilledNeighborsWithDiagonals(4, cityPos, true))
+    if (Unit* u = map->GetUnitFromV3Int(cell)) sum += UnitValueEvaluation(u);
+  return sum;
+}
+
+std::vector<int> AISupMethods::GetUnlockableSkillNodeIDs(int playerID) {
+  std::vector<int> ids;
+  PlayerBoard* player = AIWorld::Player(playerID);
+  if (!player || !player->leaderBaseDataSO || !player->leaderBaseDataSO->leaderSkillSO) return ids;
+#if TX_AI_HAVE_SKILL_TREE
+  for (const auto& node : player->leaderBaseDataSO->leaderSkillSO->skillNodes) {
+    if (SkillTreeManager::CanUnlockSkill(node, playerID) && !player->unlockedSkillIDs.count(node.nodeID))
+      ids.push_back(node.nodeID);
+  }
+#endif
+  return ids;
+}
+
+bool AISupMethods::AITryBuidingOn(int playerID, const BuildingDataSO* building, V3Int cityPos) {
+  if (!building) return false;
+  City* city = GridMapManager::Instance()->GetCityV3Int(cityPos);
+  if (!city) return false;
+  for (TerritoryData* t : city->territorys) {
+    if (t && t->CheckCanBuildingOn(building)) {
+      AIBuildingOn(playerID, building, GridMapManager::Instance()->GetVector3Int(t));
+      return true;
+    }
+  }
+  return false;
+}
+
+void AISupMethods::AIBuildingOn(int playerID, const BuildingDataSO* building, V3Int target) {
+  PlayerActionManager* actions = PlayerActionManager::Instance();
+  actions->targetVector3Int = target;
+  actions->BuildingOn(playerID, building);
+}
+
+void AISupMethods::AISummonUnit(int playerID, const UnitDataSO* unit, V3Int target) {
+  if (!unit) return;
+  PlayerActionManager* actions = PlayerActionManager::Instance();
+  actions->targetVector3Int = target;
+  actions->SummonUnit(playerID, unit, target);
+}
+
+int AISupMethods::EvaluateTerritoryCityBuildValue(V3Int pos) {
+  int sum = 0;
+  for (const V3Int& cell : SquareGridMethod::GetSquareNeighborsWithDiagonals(pos, true))
+    if (TerritoryData* t = AIWorld::Territory(cell)) sum += t->money + t->production + t->food;
+  return sum;
+}
+
+V3Int AISupMethods::SelectBestCityLocation(V3Int unitPos) {
+  V3Int best{0, 0, 0};
+  Unit* unit = AIWorld::UnitAt(unitPos);
+  if (!unit) return best;
+  BFSFindPath::ParentMap parents;
+  int bestValue = 0;
+  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents)) {
+    TerritoryData* t = AIWorld::Territory(cell);
+    if (!t || !t->CheckCanBuildCity()) continue;
+    int value = EvaluateTerritoryCityBuildValue(cell);
+    if (value > bestValue) {
+      bestValue = value;
+      best = cell;
+    }
+  }
+  return best;
+}
+
+bool AISupMethods::IsTargetInUnitAttackRange(int atkRange, V3Int unitPos, V3Int targetPos) {
+  // The attack diamond: grid distance 1 to atkRange on the unit's own layer.
+  if (atkRange <= 0 || targetPos.z != unitPos.z) return false;
+  int d = std::abs(targetPos.x - unitPos.x) + std::abs(targetPos.y - unitPos.y);
+  return d >= 1 && d <= atkRange;
+}
+
+V3Int AISupMethods::FindNearestAttackableTarget(V3Int unitPos, V3Int targetPos) {
+  Unit* unit = AIWorld::UnitAt(unitPos);
+  if (!unit) return kUnsetCell;
+  BFSFindPath::ParentMap parents;
+  V3Int best = kUnsetCell;
+  float bestDistance = 0;
+  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents)) {
+    if (!IsTargetInUnitAttackRange(unit->unitAttr.atkRange, cell, targetPos)) continue;
+    if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
+    float d = AStarFindPath::HeuristicCost(cell, targetPos);
+    if (best == kUnsetCell || d < bestDistance) {
+      best = cell;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+std::vector<V3Int> AISupMethods::GetUnitAttackAndMoveTargets(V3Int unitPos) {
+  std::vector<V3Int> targets;
+  Unit* unit = AIWorld::UnitAt(unitPos);
+  if (!unit) return targets;
+  BFSFindPath::ParentMap parents;
+  std::unordered_set<V3Int> seen;
+  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents))
+    for (const V3Int& t : AttackRangeMethod::GetAttackRangeSimple(cell, unit->unitAttr.atkRange))
+      if (seen.insert(t).second) targets.push_back(t);
+  return targets;
+}
+
+V3Int AISupMethods::GetEnemiesInAttackRange(const Unit* unit) {
+  if (!unit) return kUnsetCell;
+  for (const V3Int& cell : AttackRangeMethod::GetAttackRangeSimple(unit->currentGridPos, unit->unitAttr.atkRange)) {
+    Unit* other = AIWorld::UnitAt(cell);
+    if (other && IsHostileTo(unit->playerID, other->playerID)) return cell;
+  }
+  return kUnsetCell;
+}
+
+std::vector<Unit*> AISupMethods::GetAllUnits(const Unit* unit) {
+  std::vector<Unit*> all;
+  if (!unit) return all;
+  for (int id = 0; id < AIWorld::PlayerCount(); ++id) {
+    if (!IsHostileTo(unit->playerID, id)) continue;
+    if (PlayerBoard* p = AIWorld::Player(id))
+      for (Unit* u : p->units) all.push_back(u);
+  }
+  return all;
+}
+
+V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
+  Unit* unit = AIWorld::UnitAt(unitPos);
+  if (!unit) return kUnsetCell;
+  // Without a single hostile player there is nothing to find; the search is skipped.
+  const AIBlackBoard* bb = AIWorld::BlackBoard(unit->playerID);
+  if (!bb || (bb->enemyPlayers.empty() && bb->attackPlayerID == -1)) return kUnsetCell;
+  V3Int best = kUnsetCell;
+  float bestDistance = 0;
+  for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) {
+    Unit* other = AIWorld::UnitAt(cell);
+    if (!other || !IsHostileTo(unit->playerID, other->playerID)) continue;
+    float d = AStarFindPath::HeuristicCost(cell, unitPos);
+    if (best == kUnsetCell || d < bestDistance) {
+      best = cell;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
+  Unit* unit = AIWorld::UnitAt(current);
+  for (int r = 1; r <= 9; ++r) {
+    V3Int best = kUnsetCell;
+    float bestDistance = 0;
+    for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
+      if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
+      // Every movable cell of the ring is searched, as each search may write its own line.
+      if (!AStarFindPath::AstarCalculatePathToTarget(current, cell, unit)) continue;
+      float d = AStarFindPath::HeuristicCost(cell, target);
+      if (best == kUnsetCell || d < bestDistance) {
+        best = cell;
+        bestDistance = d;
+      }
+    }
+    if (best != kUnsetCell) return best;
+  }
+  return kUnsetCell;
+}
+
+Unit* AISupMethods::FindNearestFriendlyUnit(int playerID, V3Int cityPos) {
+  PlayerBoard* player = AIWorld::Player(playerID);
+  if (!player) return nullptr;
+  Unit* best = nullptr;
+  float bestDistance = 0;
+  for (Unit* u : player->units) {
+    float d = AStarFindPath::HeuristicCost(u->currentGridPos, cityPos);
+    if (!best || d < bestDistance) {
+      best = u;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void AISupMethods::AIBuildCity(int playerID) {
+  PlayerBoard* player = AIWorld::Player(playerID);
+  if (!player) return;
+  City* capital = player->GetCapital();
+  if (!capital) return;
+  V3Int best{0, 0, 0};
+  int bestValue = 0;
+  for (int r = 1; r <= 10; ++r) {
+    for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, capital->currentV3Int)) {
+      TerritoryData* t = AIWorld::Territory(cell);
+      if (!t || !t->CheckCanBuildCity()) continue;
+      int value = EvaluateTerritoryCityBuildValue(cell);
+      if (value > bestValue) {
+        bestValue = value;
+        best = cell;
+      }
+    }
+    if (best != V3Int{0, 0, 0}) break;
+  }
+  if (best == V3Int{0, 0, 0}) return;
+  PlayerActionManager* actions = PlayerActionManager::Instance();
+  actions->targetVector3Int = best;
+  // The leader's list of city kinds bounds the cities a player can found.
+  if (!actions->BuildCity(playerID)) return;
+  AILogger::LogAI(player, "自动建城：在 " + best.ToString() + " 修建新城 (资源评分 " +
+                              std::to_string(bestValue) + ")");
+}
+
+}  // namespace tx

@@ -1,0 +1,40 @@
+// The queries and actions the computer players' behaviour tree and unit AI share: unit and city
+// values, unlockable skill nodes, placing buildings and units, city sites, attack-range tests and
+// the searches for targets and approach cells.
+#pragma once
+#include <vector>
+
+#include "core/types.h"
+
+namespace tx {
+
+class Unit;
+class PlayerBoard;
+struct BuildingDataSO;
+struct UnitDataSO;
+
+class AISupMethods {
+ public:
+  static int UnitValueEvaluation(const Unit* unit);
+  static int CityAttackValueEvaluation(V3Int cityPos);
+  static std::vector<int> GetUnlockableSkillNodeIDs(int playerID);
+  static bool AITryBuidingOn(int playerID, const BuildingDataSO* building, V3Int cityPos);
+  static void AIBuildingOn(int playerID, const BuildingDataSO* building, V3Int target);
+  static void AISummonUnit(int playerID, const UnitDataSO* unit, V3Int target);
+  static V3Int SelectBestCityLocation(V3Int unitPos);
+  static int EvaluateTerritoryCityBuildValue(V3Int pos);
+  static bool IsTargetInUnitAttackRange(int atkRange, V3Int unitPos, V3Int targetPos);
+  static V3Int FindNearestAttackableTarget(V3Int unitPos, V3Int targetPos);
+  static std::vector<V3Int> GetUnitAttackAndMoveTargets(V3Int unitPos);
+  static V3Int GetEnemiesInAttackRange(const Unit* unit);
+  static std::vector<Unit*> GetAllUnits(const Unit* unit);
+  static V3Int FindNearestHatedUnit(V3Int unitPos);
+  static V3Int FindNearestTargetSide(V3Int current, V3Int target);
+  static Unit* FindNearestFriendlyUnit(int playerID, V3Int cityPos);
+  static void AIBuildCity(int playerID);
+
+  // Hostile to a player: the owner is one of its enemies or the player it is attacking.
+  static bool IsHostileTo(int playerID, int otherPlayerID);
+};
+
+}  // namespace tx

@@ -1,0 +1,72 @@
+// A computer player's whole turn: the turn root with its bonus summons, the strategic layer
+// (situation, macro strategy, attack target, defenders), and the skill, city and unit layers.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/routine.h"
+#include "core/types.h"
+#include "game/ai/AIBlackBoard.h"
+
+namespace tx {
+
+class PlayerBoard;
+
+class PlayerAIBehaviorTree {
+ public:
+  PlayerAIBehaviorTree() = default;
+  PlayerAIBehaviorTree(const PlayerAIBehaviorTree&) = delete;
+  PlayerAIBehaviorTree& operator=(const PlayerAIBehaviorTree&) = delete;
+
+  // The blackboard on the same player object (owned by this tree's player object).
+  AIBlackBoard* blackboard = &ownBlackboard_;
+  PlayerBoard* playerBoard = nullptr;
+
+  // First activation, once: links the player and primes the blackboard's chances and strategy.
+  void Activate(PlayerBoard* player);
+  bool IsActivated() const { return activated_; }
+  // True from the start of the turn routine until it ends the turn.
+  bool IsTurnPending() const { return turnPending_; }
+
+  // The turn: every decision at once, then 2 s of game time, then the end of the turn.
+  Routine 回合执行行为树根节点();
+  // The decisions of the turn without the wait and the end of the turn (the first step of the
+  // routine; also what a benchmark times).
+  void RunDecisions();
+
+  // Strategic layer.
+  void 战略态势评估();
+  void 计算玩家的每座城市的防御压力();
+  void 评估玩家的基础军事压力();
+  void 玩家宏策略规划();
+  void 战略方针和具体的目标以及分配策略();
+  void 进攻目标评估();
+  bool 判断是否进攻();
+  int 按权重概率选择目标(const std::vector<int>& weights);
+  void 设置攻击目标(int targetPlayerID);
+  void 防御目标分配();
+  V3Int FindNearestCity(V3Int fromPos) const;
+
+  // Skill, city and unit layers.
+  void 开拓者寻找最佳目标位置建城();
+  void 技能树加点();
+  void 城市级操作();
+  void 自动开拓城市领土();
+  void 建造城市建筑();
+  void 生产战斗单位();
+  void 城市工作人口分配();
+  void 单位级操作();
+
+  // The free unit of the given unit-list position beside the capital.
+  void BonusSummon(int unitListIndex);
+
+ private:
+  void Log(const std::string& message) const;
+  int OwnID() const;
+
+  AIBlackBoard ownBlackboard_;
+  bool activated_ = false;
+  bool turnPending_ = false;
+};
+
+}  // namespace tx

@@ -1,0 +1,49 @@
+// The standing order of one unit of a computer player (attack a city, defend a city, idle) and
+// its turn: fight a hostile unit in reach, else walk towards the order's cell and strike there.
+#pragma once
+#include <vector>
+
+#include "core/types.h"
+
+namespace tx {
+
+class Unit;
+
+class UnitAI {
+ public:
+  enum class UnitAIState { 进攻 = 0, 防御 = 1, 待机 = 2 };
+
+  explicit UnitAI(Unit* owner = nullptr) : unit(owner) {}
+
+  Unit* unit = nullptr;
+  V3Int localTargetPosition{0, 0, 0};
+  UnitAIState unitAIState = UnitAIState::进攻;
+  V3Int hateUnitV3Int = kUnsetCell;
+  V3Int targetV3Int = kUnsetCell;
+  std::vector<V3Int> currentPath;
+
+  // The unit's first activation: it starts idle (logged once). Safe to call more than once;
+  // every other operation activates the unit first if nobody did.
+  void Activate();
+  bool IsActivated() const { return activated_; }
+
+  void SetTarget(V3Int newTarget);
+  void SetAttackTarget(V3Int targetCityV3Int);
+  void SetDefenseTarget(V3Int targetCityV3Int);
+  void SetIdle();
+  void ExecuteAIMovement();
+
+ private:
+  void ExecuteMovementLogic();
+  void HandleTargetReached();
+  void TryAttackAtTarget();
+  bool IsPathValid() const;
+  bool IsPioneer() const;
+
+  bool hasAttackedThisTurn = false;
+  bool activated_ = false;
+};
+
+const char* ToString(UnitAI::UnitAIState s);
+
+}  // namespace tx

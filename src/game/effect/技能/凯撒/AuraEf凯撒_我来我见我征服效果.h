@@ -1,0 +1,26 @@
+// I came, I saw, I conquered: money for the first conquest of each city.
+#pragma once
+#include <string>
+#include "game/effect/Effect.h"
+#include "game/effect/EffectFieldReader.h"
+#include "core/types.h"
+
+namespace tx {
+
+class AuraEf凯撒_我来我见我征服效果 : public Effect {
+ public:
+  AuraEf凯撒_我来我见我征服效果() { effectType = EffectType::AuraEffect; }
+  void Apply(int playerID) override;
+  void Remove(int playerID) override;
+  EffectPtr Clone() const override;
+  void 我来我见我征服(int playerID, V3Int cityPos);
+  const char* ClassName() const override { return "AuraEf凯撒_我来我见我征服效果"; }
+  // Builds the effect from its authored JSON fields.
+  static EffectPtr Make(const Json& fields, std::string* error);
+
+
+ private:
+  int targetPlayerID = -1;
+};
+
+}  // namespace tx

@@ -1,0 +1,57 @@
+// Running a match without a window: the match screen with its managers, the frames that run
+// the routines due now, game time passing, and the match's state as JSON (DUMP, RESULT).
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+#include "core/types.h"
+#include "game/effect/Effect.h"
+
+namespace tx {
+class PlayerBoard;
+class City;
+class Unit;
+struct CardDataSO;
+class TerritoryData;
+}  // namespace tx
+
+namespace tx::headless {
+
+// Builds the match screen ("MatchScene") and its managers on a fresh runtime.
+void CreateMatchScene();
+// Starts the set-up routine and runs it to the first turn.
+void StartMatch();
+// Runs frames without letting game time pass until no routine waits for the end of a frame.
+void RunDueRoutines();
+// Lets `seconds` of game time pass; routines and their waits run as they come due. Returns
+// false when game time stands still (the match is over).
+bool PassGameTime(double seconds);
+// Loads the data files into DataManager; false with the message on a fault.
+bool LoadGameData(std::string* error);
+
+// The dump of the state under the code's own field names.
+OrderedJson DumpState();
+OrderedJson DumpPlayer(const PlayerBoard& board);
+OrderedJson DumpCity(const City& city);
+OrderedJson DumpUnit(const Unit& unit);
+OrderedJson DumpCard(const CardDataSO* card);
+OrderedJson DumpCardList(const std::vector<const CardDataSO*>& cards);
+OrderedJson DumpEffects(const std::vector<EffectPtr>& effects);
+OrderedJson DumpCell(V3Int cell, const TerritoryData& territory);
+OrderedJson CellJson(V3Int cell);
+
+// Other parts of the game add their own fields to the dump (called in the order added).
+struct DumpHooks {
+  std::vector<std::function<void(OrderedJson& root)>> state;
+  std::vector<std::function<void(OrderedJson& player, const PlayerBoard&)>> player;
+  std::vector<std::function<void(OrderedJson& unit, const Unit&)>> unit;
+  std::vector<std::function<void(OrderedJson& city, const City&)>> city;
+  static DumpHooks& Get();
+};
+
+// The match's outcome: rounds played, why it ended, the winner and every player's standing.
+OrderedJson MatchResult(int startRound, const std::string& reason);
+
+}  // namespace tx::headless
