@@ -164,7 +164,8 @@ class UnitTest : public ::testing::Test {
       }
       --y;
     }
-    ASSERT_TRUE(GridMapManager::Instance()->GenerateMapWithTerrain(map, terrain));
+    GridMapManager::Instance()->pinnedTerrain = terrain;
+    ASSERT_TRUE(GridMapManager::Instance()->GenerateMapFrom(map));
   }
 
   void Players(std::initializer_list<bool> isAI) {
