@@ -217,3 +217,10 @@ class UnitTest : public ::testing::Test {
 };
 
 }  // namespace tx::testing
+
+namespace tx {
+inline void PrintTo(const V3Int& c, std::ostream* os) { *os << c.ToString(); }
+inline void PrintTo(const V3IntSet& s, std::ostream* os) {
+  for (const V3Int& c : s) *os << c.ToString() << " ";
+}
+}  // namespace tx
