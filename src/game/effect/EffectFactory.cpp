@@ -15,6 +15,12 @@ void EffectFactory::Register(const std::string& className, Maker maker) {
   makers_[className] = std::move(maker);
 }
 
+std::vector<std::string> EffectFactory::ClassNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, maker] : makers_) names.push_back(name);
+  return names;
+}
+
 bool EffectFactory::Has(const std::string& className) const { return makers_.count(className) > 0; }
 
 EffectPtr EffectFactory::Create(const Json& json, std::string* error) const {

@@ -22,6 +22,8 @@ class EffectFactory {
 
   void Register(const std::string& className, Maker maker);
   bool Has(const std::string& className) const;
+  // Every registered class name, in name order.
+  std::vector<std::string> ClassNames() const;
 
   // One effect; the error names the class and the problem.
   EffectPtr Create(const Json& json, std::string* error) const;

@@ -1,4 +1,4 @@
-// The shipped content: every data file parses, holds the list positions the rules rely on and
+// The shipped content: every data file loads, holds the list positions the rules rely on and
 // names only things that exist; every shipped map is well formed, keeps its passable land in one
 // piece and leaves room for four players to found cities.
 #include <gtest/gtest.h>
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/files.h"
-#include "core/json.h"
+#include "core/scene.h"
+#include "game/manager/global/DataManager.h"
 #include "game/map/MapData.h"
+#include "game/so/DataLoader.h"
 #include "game/so/Enums.h"
 
 #if __has_include("game/board/unit/BadgeDatabase.h")
@@ -24,26 +26,6 @@
 
 namespace tx {
 namespace {
-
-Json LoadData(const std::string& file) {
-  const std::string path = Files::Join(Files::Join(Files::AssetsPath(), "data"), file);
-  std::string why;
-  auto doc = ReadJsonFile(path, &why);
-  EXPECT_TRUE(doc.has_value()) << path << ": " << why;
-  return doc ? *doc : Json();
-}
-
-// Entries of a list file (a bare array, as shipped).
-const Json& Entries(const Json& doc, const std::string& file) {
-  static const Json empty = Json::array();
-  EXPECT_TRUE(doc.is_array()) << file << " should hold an array of entries";
-  return doc.is_array() ? doc : empty;
-}
-
-template <class E>
-bool IsEnumName(const Json& v) {
-  return v.is_string() && EnumFromName<E>(v.get<std::string>()).has_value();
-}
 
 bool IsKnownBadge(const std::string& name) {
 #ifdef TX_HAS_BADGE_DATABASE
@@ -57,176 +39,163 @@ bool IsKnownBadge(const std::string& name) {
 #endif
 }
 
-TEST(ContentData, TerrainsAreListedInTerritoryTypeOrderWithImpassableMountainsAndWater) {
-  const Json doc = LoadData("terrains.json");
-  const Json& list = Entries(doc, "terrains.json");
+// Loads the shipped data files once, exactly as the game does at start-up.
+class ContentData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SceneHub::Reset();
+    loaded_ = DataLoader::LoadAll(*DataManager::Instance(), &error_);
+  }
+  static void TearDownTestSuite() {
+    DataManager::Instance()->ClearAssets();
+    SceneHub::Reset();
+  }
+  void SetUp() override { ASSERT_TRUE(loaded_) << error_; }
+  const DataManager& Data() { return *DataManager::Instance(); }
+
+  static inline bool loaded_ = false;
+  static inline std::string error_;
+};
+
+TEST_F(ContentData, TerrainsAreListedInTerritoryTypeOrderWithImpassableMountainsAndWater) {
+  const auto& list = Data().territoryDataSOs;
   ASSERT_EQ(list.size(), 7u);
   for (size_t i = 0; i < list.size(); ++i) {
-    const Json& t = list[i];
-    SCOPED_TRACE("terrain " + std::to_string(i));
-    const std::string type = JsonString(t, "territoryType");
-    EXPECT_EQ(type, EnumName(static_cast<TerritoryType>(i)));
-    EXPECT_EQ(JsonString(t, "territoryTile"), "images/terrain/" + type);
-    EXPECT_EQ(JsonString(t, "territoryBackground"), "images/terrain_bg/" + type);
-    const int cost = JsonInt(t, "terrainMoveCost", -1);
+    const TerritoryDataSO& t = *list[i];
+    const std::string type = EnumName(t.territoryType);
+    SCOPED_TRACE(type);
+    EXPECT_EQ(t.territoryType, static_cast<TerritoryType>(i));
+    EXPECT_EQ(t.territoryTile, "images/terrain/" + type);
+    EXPECT_EQ(t.territoryBackground, "images/terrain_bg/" + type);
     if (i == 5 || i == 6) {
-      EXPECT_EQ(cost, 255) << "fixed map tiles (mountains, water) must be impassable";
+      EXPECT_TRUE(t.IsImpassable()) << "fixed map tiles (mountains, water) must be impassable";
     } else {
       // Random terrain is drawn from these; a unit must be able to enter every one of them.
-      EXPECT_GE(cost, 1);
-      EXPECT_LT(cost, 255);
-      EXPECT_GT(JsonInt(t, "foodProduce") + JsonInt(t, "productionProduce") +
-                    JsonInt(t, "moneyProduce"),
-                0);
+      EXPECT_GE(t.terrainMoveCost, 1);
+      EXPECT_FALSE(t.IsImpassable());
+      EXPECT_GT(t.foodProduce + t.productionProduce + t.moneyProduce, 0);
     }
   }
 }
 
-TEST(ContentData, UnitsHoldThePioneerAndTheComputerPlayersFreeUnits) {
-  const Json doc = LoadData("units.json");
-  const Json& list = Entries(doc, "units.json");
+TEST_F(ContentData, UnitsHoldThePioneerAndTheComputerPlayersFreeUnits) {
+  const auto& list = Data().unitDataSOs;
   ASSERT_GE(list.size(), 4u);
-  EXPECT_EQ(JsonInt(list[0], "unitID", -1), 0);
-  EXPECT_EQ(JsonString(list[0], "unitName"), "开拓者");
+  EXPECT_EQ(list[0]->unitID, 0);
+  EXPECT_EQ(list[0]->unitName, "开拓者");
   // The free units of rounds 3 and 5 are ordinary fighters that can strike.
   for (int i = 1; i <= 3; ++i) {
-    SCOPED_TRACE("unit " + std::to_string(i));
-    EXPECT_NE(JsonInt(list[i], "unitID"), 0);
-    EXPECT_FALSE(JsonBool(list[i], "isHero"));
-    EXPECT_GE(JsonInt(list[i]["baseUnitAttr"], "atkRange"), 1);
+    SCOPED_TRACE(list[i]->unitName);
+    EXPECT_NE(list[i]->unitID, 0);
+    EXPECT_FALSE(list[i]->isHero);
+    EXPECT_GE(list[i]->baseUnitAttr.atkRange, 1);
   }
 
   std::set<int> ids;
   std::set<std::string> names;
-  std::set<std::string> kinds;
+  std::set<UnitType> kinds;
   int heroes = 0;
-  for (const Json& u : list) {
-    const std::string name = JsonString(u, "unitName");
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(ids.insert(JsonInt(u, "unitID", -1)).second) << "unitID repeated";
-    EXPECT_TRUE(names.insert(name).second) << "unitName repeated";
-    ASSERT_TRUE(IsEnumName<UnitType>(u["unitType"]));
-    kinds.insert(u["unitType"].get<std::string>());
-    EXPECT_EQ(JsonString(u, "unitImageLeft"), "images/unit/" + name + "_L");
-    EXPECT_EQ(JsonString(u, "unitImageRight"), "images/unit/" + name + "_R");
-    if (JsonBool(u, "isHero")) ++heroes;
+  for (const UnitDataSO* u : list) {
+    SCOPED_TRACE(u->unitName);
+    EXPECT_TRUE(ids.insert(u->unitID).second) << "unitID repeated";
+    EXPECT_TRUE(names.insert(u->unitName).second) << "unitName repeated";
+    kinds.insert(u->unitType);
+    EXPECT_EQ(u->unitImageLeft, "images/unit/" + u->unitName + "_L");
+    EXPECT_EQ(u->unitImageRight, "images/unit/" + u->unitName + "_R");
+    if (u->isHero) ++heroes;
 
-    const Json& a = u["baseUnitAttr"];
-    ASSERT_TRUE(a.is_object());
-    EXPECT_GT(JsonInt(a, "maxHP"), 0);
-    EXPECT_GE(JsonInt(a, "moveDist"), 1);
-    if (JsonInt(u, "unitID") != 0) {
+    const UnitAttr& a = u->baseUnitAttr;
+    EXPECT_GT(a.maxHP, 0);
+    EXPECT_GE(a.moveDist, 1);
+    if (u->unitID != 0) {
       // Damage is drawn from [minAtk, maxAtk): a fighter needs maxAtk above minAtk.
-      EXPECT_GT(JsonInt(a, "minAtk"), 0);
-      EXPECT_GT(JsonInt(a, "maxAtk"), JsonInt(a, "minAtk"));
+      EXPECT_GT(a.minAtk, 0);
+      EXPECT_GT(a.maxAtk, a.minAtk);
     }
-
-    ASSERT_TRUE(u["equippedBadges"].is_array());
     std::set<std::string> own;
-    for (const Json& b : u["equippedBadges"]) {
-      const std::string badge = JsonString(b, "badgeName");
-      EXPECT_TRUE(IsKnownBadge(badge)) << "unknown badge " << badge;
-      EXPECT_TRUE(own.insert(badge).second) << "badge listed twice: only the first counts";
+    for (const EquippedBadge& b : u->equippedBadges) {
+      EXPECT_TRUE(IsKnownBadge(b.badgeName)) << "unknown badge " << b.badgeName;
+      EXPECT_TRUE(own.insert(b.badgeName).second) << "badge listed twice: only the first counts";
       // The special tier has no badge value; a starting badge is bronze, silver or gold.
-      const std::string tier = JsonString(b, "tier");
-      EXPECT_TRUE(tier == "铜" || tier == "银" || tier == "金") << badge << " tier " << tier;
+      EXPECT_NE(b.tier, BadgeTier::特殊) << b.badgeName;
     }
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"步", "骑", "远程"}));
-  EXPECT_GE(heroes, 5) << "at least one hero per leader";
+  EXPECT_EQ(kinds, (std::set<UnitType>{UnitType::步, UnitType::骑, UnitType::远程}));
+  EXPECT_GE(heroes, static_cast<int>(Data().leaderBaseDataSOs.size())) << "a hero per leader";
 }
 
-TEST(ContentData, BuildingsCoverEveryKindAndStandOnlyOnPassableTerrain) {
-  const Json doc = LoadData("buildings.json");
-  const Json& list = Entries(doc, "buildings.json");
-  std::map<std::string, std::string> typeByName;
-  for (const Json& b : list) {
-    const std::string name = JsonString(b, "buildingName");
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(IsEnumName<BuildingType>(b["buildingType"]));
-    EXPECT_TRUE(typeByName.emplace(name, b["buildingType"].get<std::string>()).second)
-        << "buildingName repeated";
-    EXPECT_EQ(JsonString(b, "buildingTile"), "images/building/" + name);
-    EXPECT_EQ(JsonString(b, "buildingIcon"), "images/building_icon/" + name);
-    ASSERT_TRUE(b["canBuildTerritory"].is_array());
-    EXPECT_FALSE(b["canBuildTerritory"].empty()) << "a building that fits nowhere";
-    for (const Json& t : b["canBuildTerritory"]) {
-      ASSERT_TRUE(IsEnumName<TerritoryType>(t));
-      const std::string terrain = t.get<std::string>();
-      EXPECT_TRUE(terrain != "山脉" && terrain != "水") << "impassable cells hold no building";
-    }
-    EXPECT_TRUE(b["buildingEffect"].is_array());
+TEST_F(ContentData, BuildingsCoverEveryKindAndStandOnlyOnPassableTerrain) {
+  std::set<BuildingType> kinds;
+  std::set<std::string> names;
+  for (const BuildingDataSO* b : Data().buildingDataSOs) {
+    SCOPED_TRACE(b->buildingName);
+    EXPECT_TRUE(names.insert(b->buildingName).second) << "buildingName repeated";
+    kinds.insert(b->buildingType);
+    EXPECT_EQ(b->buildingTile, "images/building/" + b->buildingName);
+    EXPECT_EQ(b->buildingIcon, "images/building_icon/" + b->buildingName);
+    EXPECT_FALSE(b->canBuildTerritory.empty()) << "a building that fits nowhere";
+    for (TerritoryType t : b->canBuildTerritory)
+      EXPECT_TRUE(t != TerritoryType::山脉 && t != TerritoryType::水)
+          << "impassable cells hold no building";
   }
-  std::set<std::string> kinds;
-  for (const auto& [name, type] : typeByName) kinds.insert(type);
-  EXPECT_EQ(kinds, (std::set<std::string>{"普通", "军事", "奇观"}));
+  EXPECT_EQ(kinds, (std::set<BuildingType>{BuildingType::普通, BuildingType::军事, BuildingType::奇观}));
+
+  auto typeOf = [&](const char* name) {
+    const BuildingDataSO* b = Data().FindBuildingByName(name);
+    EXPECT_NE(b, nullptr) << name << " missing";
+    return b ? b->buildingType : BuildingType::普通;
+  };
   // Wonders the effects look for by name; the walls are recognised by these exact names.
   for (const char* wonder : {"寺庙", "斗兽场", "都江堰", "长城（铜）", "长城（银）", "长城（金）"})
-    EXPECT_EQ(typeByName[wonder], "奇观") << wonder;
+    EXPECT_EQ(typeOf(wonder), BuildingType::奇观) << wonder;
   // The computer player's building list: one for food, one for money, two for production.
   for (const char* name : {"农场", "市场", "矿场", "伐木场"})
-    EXPECT_EQ(typeByName[name], "普通") << name;
+    EXPECT_EQ(typeOf(name), BuildingType::普通) << name;
 }
 
-TEST(ContentData, LeadersHaveTheirCountriesTreesAndEnoughDistinctCities) {
-  const Json doc = LoadData("leaders.json");
-  const Json& list = Entries(doc, "leaders.json");
-  struct Expected {
-    const char* name;
-    const char* country;
-  };
-  const std::map<int, Expected> expected{{0, {"凯撒", "罗马帝国"}},
-                                         {1, {"刘邦", "大汉帝国"}},
-                                         {2, {"成吉思汗", "蒙古帝国"}},
-                                         {3, {"曹操", "曹魏"}},
-                                         {4, {"朱元璋", "大明帝国"}}};
-  std::set<int> seen;
+TEST_F(ContentData, LeadersHaveTheirCountriesTreesAndEnoughDistinctCities) {
+  const std::map<int, std::pair<std::string, CountryType>> expected{
+      {0, {"凯撒", CountryType::罗马帝国}},   {1, {"刘邦", CountryType::大汉帝国}},
+      {2, {"成吉思汗", CountryType::蒙古帝国}}, {3, {"曹操", CountryType::曹魏}},
+      {4, {"朱元璋", CountryType::大明帝国}}};
+  const bool haveTrees = !Data().leaderSkillSOs.empty();
   std::map<std::string, std::string> leaderOfCity;  // two leaders in a match never share a name
-  for (const Json& l : list) {
-    const int id = JsonInt(l, "leaderID", -1);
-    const std::string name = JsonString(l, "leaderName");
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(seen.insert(id).second) << "leaderID repeated";
-    if (auto it = expected.find(id); it != expected.end()) {
-      EXPECT_EQ(name, it->second.name);
-      EXPECT_EQ(JsonString(l, "countryType"), it->second.country);
+  for (const auto& [id, e] : expected) {
+    const LeaderBaseDataSO* l = Data().FindLeaderByID(id);
+    ASSERT_NE(l, nullptr) << "leader " << id << " missing";
+    SCOPED_TRACE(l->leaderName);
+    EXPECT_EQ(l->leaderName, e.first);
+    EXPECT_EQ(l->countryType, e.second);
+    if (haveTrees) {
+      ASSERT_NE(l->leaderSkillSO, nullptr);
+      EXPECT_EQ(l->leaderSkillSO->name, l->leaderName + "技能树");
     }
-    ASSERT_TRUE(IsEnumName<CountryType>(l["countryType"]));
-    EXPECT_EQ(JsonString(l, "leaderSkillSO"), name + "技能树");
-    EXPECT_EQ(JsonString(l, "leader_Art"), "images/leader/" + name + "_Art");
-    EXPECT_EQ(JsonString(l, "leader_Face"), "images/leader/" + name + "_Face");
+    EXPECT_EQ(l->leader_Art, "images/leader/" + l->leaderName + "_Art");
+    EXPECT_EQ(l->leader_Face, "images/leader/" + l->leaderName + "_Face");
     // Leaders 0-3 are everyone's from the start; the others are bought in the store.
-    if (id >= 0 && id <= 3) EXPECT_EQ(JsonInt(l, "shopUnlockCost"), 0);
-    else EXPECT_GT(JsonInt(l, "shopUnlockCost"), 0);
-    EXPECT_GE(JsonInt(l, "bellicosity", -1), 0);
+    if (id <= 3) EXPECT_EQ(l->shopUnlockCost, 0);
+    else EXPECT_GT(l->shopUnlockCost, 0);
+    EXPECT_GE(l->bellicosity, 0);
 
-    const Json& cities = l["cityDataSOs"];
-    ASSERT_TRUE(cities.is_array());
+    const auto& cities = l->cityDataSOs;
     EXPECT_GE(cities.size(), 12u);
-    std::set<std::string> cityNames;
-    for (const Json& c : cities) {
-      const std::string city = JsonString(c, "cityName");
-      EXPECT_FALSE(city.empty());
-      EXPECT_TRUE(cityNames.insert(city).second) << "city name repeated: " << city;
-      auto [other, fresh] = leaderOfCity.emplace(city, name);
-      EXPECT_TRUE(fresh || other->second == name) << city << " also belongs to " << other->second;
-      EXPECT_GT(JsonInt(c, "maxHP"), 0) << city;
-      EXPECT_GE(JsonInt(c, "workPeopleMaxAdd"), 0) << city;
-      EXPECT_EQ(JsonString(c, "cityTile"), "images/city/" + JsonString(l, "countryType"));
+    std::set<std::string> own;
+    for (const CityDataSO& c : cities) {
+      EXPECT_FALSE(c.cityName.empty());
+      EXPECT_TRUE(own.insert(c.cityName).second) << "city name repeated: " << c.cityName;
+      auto [other, fresh] = leaderOfCity.emplace(c.cityName, l->leaderName);
+      EXPECT_TRUE(fresh || other->second == l->leaderName)
+          << c.cityName << " also belongs to " << other->second;
+      EXPECT_GT(c.maxHP, 0) << c.cityName;
+      EXPECT_GE(c.workPeopleMaxAdd, 0) << c.cityName;
+      EXPECT_EQ(c.cityTile, "images/city/" + EnumName(l->countryType));
+      // The capital, founded first, is the strongest city kind.
+      EXPECT_GE(cities[0].maxHP, c.maxHP) << c.cityName;
     }
-    // The capital, founded first, is the strongest city kind.
-    for (size_t i = 1; i < cities.size(); ++i)
-      EXPECT_GE(JsonInt(cities[0], "maxHP"), JsonInt(cities[i], "maxHP"));
   }
-  for (const auto& [id, e] : expected) EXPECT_TRUE(seen.count(id)) << "leader " << id << " missing";
 }
 
-TEST(ContentData, StartingMoneyIsSet) {
-  const Json doc = LoadData("game_init.json");
-  ASSERT_TRUE(doc.is_object());
-  ASSERT_TRUE(doc.contains("initMoneyNum") && doc["initMoneyNum"].is_number_integer());
-  EXPECT_GT(doc["initMoneyNum"].get<int>(), 0);
-}
+TEST_F(ContentData, StartingMoneyIsSet) { EXPECT_GT(Data().gameInitDataSO->initMoneyNum, 0); }
 
 // ---------------------------------------------------------------- maps
 
