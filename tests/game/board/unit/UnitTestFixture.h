@@ -134,6 +134,9 @@ class UnitTest : public ::testing::Test {
     actions->view = &actionView;
     players = PlayerActionManager::Instance();
     players->unitViewFactory = &views;
+    // The fixture builds the match itself: the managers start now, without the set-up routine.
+    SceneHub::Current().StartObjects();
+    Routines().StopAll(match);
   }
 
   void TearDown() override {
