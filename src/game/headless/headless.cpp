@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/runtime.h"
 #include "core/scene.h"
+#include "game/ai/BoardInvariants.h"
 #include "game/board/PlayerBoard.h"
 #include "game/headless/MatchHarness.h"
 #include "game/headless/ScenarioSupport.h"
@@ -103,9 +104,14 @@ std::string MapList() {
 
 int RunHeadlessMatch(const std::vector<std::string>& args) {
   std::string mapArg, playersArg = "ai,ai", victoryArg, seedArg, maxRoundsArg, startRoundArg;
+  bool checkInvariants = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") continue;
+    if (a == "--check-invariants") {
+      checkInvariants = true;
+      continue;
+    }
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) return false;
       out = args[++i];
@@ -210,6 +216,8 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
 
   MatchManager* mm = MatchManager::Instance();
   long endedTurn = -1;
+  long checkedTurn = -1;
+  bool invariantsBroken = false;
   while (!mm->isGameOver) {
     PlayerBoard* current = mm->GetBoard(tm->currentTurnPlayerID);
     if (current && !current->isAI && endedTurn != tm->turnSerial) {
@@ -224,13 +232,21 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
       break;
     }
     SceneHub::Current().StartObjects();
+    // After every frame that ended a turn (its dead units are gone by now) the board must hold.
+    if (checkInvariants && checkedTurn != tm->turnSerial) {
+      checkedTurn = tm->turnSerial;
+      for (const std::string& problem : BoardInvariants::Check()) {
+        Log::Error("invariant: " + problem);
+        invariantsBroken = true;
+      }
+    }
   }
   std::string reason = tm->roundLimitReached ? "max-rounds" : "no-person";
   for (const PlayerBoard* b : mm->playerBoards)
     if (b && b->countryStageType() == CountryStageType::鼎盛) reason = "victory";
   PrintLine("RESULT " + MatchResult(static_cast<int>(startRound), reason).dump());
   FreshStart();
-  return 0;
+  return invariantsBroken ? 3 : 0;
 }
 
 namespace {
