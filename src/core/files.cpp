@@ -1,13 +1,18 @@
 #include "core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "core/log.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +75,8 @@ std::string Files::AssetsPath() {
 }
 
 std::optional<std::string> Files::ReadText(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
@@ -81,24 +88,39 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
 bool Files::WriteTextAtomic(const std::string& path, const std::string& text) {
   std::error_code ec;
   fs::path target(path);
+  if (path.empty() || fs::is_directory(target, ec)) return false;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string tmp = path + ".tmp" + std::to_string(getpid());
-  {
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-      fs::remove(tmp, ec);
-      return false;
-    }
+  // A fresh temporary beside the target (same file system, so the rename is atomic): a crash
+  // leaves the old file whole, never half of the new one.
+  std::string tmp = path + ".tmpXXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, 0644) == 0;
+  size_t written = 0;
+  while (ok && written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      written += size_t(n);
   }
-  fs::rename(tmp, target, ec);
-  if (ec) {
+  ok = ok && fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) {
+    fs::rename(tmp, target, ec);
+    ok = !ec;
+  }
+  if (!ok) {
     fs::remove(tmp, ec);
     return false;
+  }
+  // Make the rename itself durable.
+  std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    ::close(dfd);
   }
   return true;
 }
@@ -142,20 +164,39 @@ std::string Files::Join(const std::string& a, const std::string& b) {
 std::string Files::FileName(const std::string& path) { return fs::path(path).filename().string(); }
 std::string Files::Stem(const std::string& path) { return fs::path(path).stem().string(); }
 
+namespace {
+// Resource paths are relative paths inside the assets folder: no root, no "..".
+bool SafeResourcePath(const std::string& path) {
+  fs::path p(path);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
 std::vector<Resources::TextResource> Resources::LoadAllText(const std::string& folder) {
   std::vector<TextResource> out;
+  if (!SafeResourcePath(folder)) {
+    Log::Error("resource folder outside the assets: " + folder);
+    return out;
+  }
   std::string dir = Files::Join(Files::AssetsPath(), folder);
   for (const auto& path : Files::List(dir)) {
     std::string ext = fs::path(path).extension().string();
     if (ext != ".json" && ext != ".txt") continue;
     auto text = Files::ReadText(path);
-    if (!text) continue;
+    if (!text) {
+      Log::Warning("cannot read resource " + path);
+      continue;
+    }
     out.push_back({Files::Stem(path), path, std::move(*text)});
   }
   return out;
 }
 
 std::string Resources::Find(const std::string& pathWithoutExtension) {
+  if (pathWithoutExtension.empty() || !SafeResourcePath(pathWithoutExtension)) return "";
   fs::path p = fs::path(Files::AssetsPath()) / pathWithoutExtension;
   std::error_code ec;
   fs::path dir = p.parent_path();
@@ -164,7 +205,9 @@ std::string Resources::Find(const std::string& pathWithoutExtension) {
   std::vector<std::string> found;
   for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
        it.increment(ec)) {
-    if (it->path().stem().string() == stem && it->is_regular_file(ec))
+    if (!it->is_regular_file(ec)) continue;
+    // "Audio/SFX/单位攻击" finds 单位攻击.wav; a path given with its extension finds itself.
+    if (it->path().stem().string() == stem || it->path().filename().string() == stem)
       found.push_back(it->path().string());
   }
   if (found.empty()) return "";

@@ -1,5 +1,10 @@
 #include "core/json.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "core/files.h"
 
 namespace tx {
@@ -23,7 +28,12 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {
   OrderedJson j = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) {
-    if (error) *error = "invalid JSON";
+    if (error) {
+      // The reason (with its position) is the same as for the unordered parse.
+      std::string reason;
+      ParseJson(text, &reason);
+      *error = reason.empty() ? "invalid JSON" : reason;
+    }
     return std::nullopt;
   }
   return j;
@@ -57,15 +67,31 @@ int JsonInt(const Json& j, const char* key, int fallback) {
   if (!j.is_object()) return fallback;
   auto it = j.find(key);
   if (it == j.end() || !it->is_number()) return fallback;
-  if (it->is_number_float()) return int(it->get<double>());
-  return it->get<int>();
+  // Out-of-range numbers are held at the ends of int rather than wrapped; fractions truncate.
+  constexpr double kMin = double(std::numeric_limits<int>::min());
+  constexpr double kMax = double(std::numeric_limits<int>::max());
+  if (it->is_number_unsigned()) {
+    auto u = it->get<uint64_t>();
+    return u > uint64_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(u);
+  }
+  if (it->is_number_integer()) {
+    auto v = it->get<int64_t>();
+    return int(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
+  double d = it->get<double>();
+  if (!std::isfinite(d)) return fallback;
+  return int(std::clamp(std::trunc(d), kMin, kMax));
 }
 
 float JsonFloat(const Json& j, const char* key, float fallback) {
   if (!j.is_object()) return fallback;
   auto it = j.find(key);
   if (it == j.end() || !it->is_number()) return fallback;
-  return it->get<float>();
+  double d = it->get<double>();
+  if (!std::isfinite(d)) return fallback;
+  constexpr double kMax = double(std::numeric_limits<float>::max());
+  return float(std::clamp(d, -kMax, kMax));
 }
 
 bool JsonBool(const Json& j, const char* key, bool fallback) {

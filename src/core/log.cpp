@@ -12,6 +12,7 @@ namespace {
 struct LogState {
   std::vector<ILogSink*> sinks;
   bool console = true;
+  ConsoleColours colours = ConsoleColours::Auto;
 };
 
 LogState& State() {
@@ -21,24 +22,35 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "[I] ";
-    case LogLevel::Warning: return "[W] ";
-    case LogLevel::Error: return "[E] ";
+    case LogLevel::Info:
+      return "[I] ";
+    case LogLevel::Warning:
+      return "[W] ";
+    case LogLevel::Error:
+      return "[E] ";
   }
   return "[I] ";
 }
 
 // Named colours that rich text may use, as terminal 24-bit colours.
 bool NamedColour(std::string_view name, int& r, int& g, int& b) {
-  struct Named { const char* n; int r, g, b; };
-  static const Named table[] = {{"red", 255, 0, 0},     {"green", 0, 255, 0},  {"blue", 0, 0, 255},
-                                {"yellow", 255, 255, 0}, {"white", 255, 255, 255},
-                                {"black", 0, 0, 0},     {"orange", 255, 165, 0},
-                                {"purple", 160, 32, 240}, {"grey", 128, 128, 128},
-                                {"gray", 128, 128, 128}, {"cyan", 0, 255, 255},
-                                {"magenta", 255, 0, 255}, {"lightblue", 173, 216, 230}};
+  struct Named {
+    const char* n;
+    int r, g, b;
+  };
+  static const Named table[] = {
+      {"red", 255, 0, 0},          {"green", 0, 255, 0},     {"blue", 0, 0, 255},
+      {"yellow", 255, 255, 0},     {"white", 255, 255, 255}, {"black", 0, 0, 0},
+      {"orange", 255, 165, 0},     {"purple", 160, 32, 240}, {"grey", 128, 128, 128},
+      {"gray", 128, 128, 128},     {"cyan", 0, 255, 255},    {"magenta", 255, 0, 255},
+      {"lightblue", 173, 216, 230}};
   for (const auto& n : table) {
-    if (name == n.n) { r = n.r; g = n.g; b = n.b; return true; }
+    if (name == n.n) {
+      r = n.r;
+      g = n.g;
+      b = n.b;
+      return true;
+    }
   }
   return false;
 }
@@ -55,8 +67,10 @@ int Hex(char c) {
 std::string FormatHeadlessLine(const LogEntry& entry) {
   std::string out = Prefix(entry.level);
   for (char c : entry.text) {
-    if (c == '\n') out += "\\n";
-    else if (c != '\r') out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c != '\r')
+      out += c;
   }
   return out;
 }
@@ -76,10 +90,15 @@ std::string RichTextToTerminal(std::string_view text, bool useColours) {
           if (!v.empty() && v.front() == '"') v.remove_prefix(1);
           if (!v.empty() && v.back() == '"') v.remove_suffix(1);
           int r = 255, g = 255, b = 255;
-          if (!v.empty() && v[0] == '#' && v.size() >= 7) {
-            r = Hex(v[1]) * 16 + Hex(v[2]);
-            g = Hex(v[3]) * 16 + Hex(v[4]);
-            b = Hex(v[5]) * 16 + Hex(v[6]);
+          if (!v.empty() && v[0] == '#') {
+            // #RRGGBB or #RRGGBBAA; anything else keeps white.
+            bool ok = v.size() == 7 || v.size() == 9;
+            for (size_t k = 1; ok && k < v.size(); ++k) ok = Hex(v[k]) >= 0;
+            if (ok) {
+              r = Hex(v[1]) * 16 + Hex(v[2]);
+              g = Hex(v[3]) * 16 + Hex(v[4]);
+              b = Hex(v[5]) * 16 + Hex(v[6]);
+            }
           } else {
             NamedColour(v, r, g, b);
           }
@@ -121,8 +140,11 @@ void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
   if (s.console) {
     static const bool tty = isatty(fileno(stdout));
+    const bool colours =
+        s.colours == ConsoleColours::Always || (s.colours == ConsoleColours::Auto && tty);
     std::string line = FormatHeadlessLine(entry);
-    if (tty) line = RichTextToTerminal(line, true);
+    // On a terminal the tags become colours; elsewhere they stay in the text as written.
+    if (colours) line = RichTextToTerminal(line, true);
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
   }
@@ -147,6 +169,8 @@ void Log::ClearSinks() {
 }
 
 void Log::EnableConsole(bool on) { State().console = on; }
+
+void Log::SetConsoleColours(ConsoleColours mode) { State().colours = mode; }
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 

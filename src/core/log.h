@@ -1,7 +1,7 @@
 // Game log: info, warning and error lines with rich-text colour tags kept in the text,
 // written to any number of sinks (console, file, in-memory capture for tests).
 #pragma once
-#include <mutex>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +9,13 @@
 namespace tx {
 
 enum class LogLevel { Info, Warning, Error };
+
+// Whether the console turns colour tags into terminal colours.
+enum class ConsoleColours {
+  Auto,  // only when standard output is a terminal
+  Always,
+  Never,  // the tags stay in the text
+};
 
 struct LogEntry {
   LogLevel level;
@@ -41,6 +48,7 @@ class Log {
   static void ClearSinks();
   // Writes to standard output in the headless line form (colours only on a terminal).
   static void EnableConsole(bool on);
+  static void SetConsoleColours(ConsoleColours mode);
 };
 
 // Keeps every entry in memory; used by tests to read what was logged.

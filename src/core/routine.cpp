@@ -79,7 +79,7 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
     size_t before = e.stack.size();
     Routine::Handle top = e.stack.back();
     top.resume();
-    if (e.finished) break;  // stopped from inside
+    if (e.finished) break;                  // stopped from inside
     if (e.stack.size() > before) continue;  // awaited a child routine: run it now
     if (top.done()) {
       top.destroy();
@@ -175,7 +175,10 @@ void RoutineScheduler::Update(double time) {
   for (uint64_t id : ids) {
     RoutineEntry* e = nullptr;
     for (auto& x : entries_)
-      if (x->id == id) { e = x.get(); break; }
+      if (x->id == id) {
+        e = x.get();
+        break;
+      }
     if (!e || e->finished) continue;
     bool ready = (e->wait == RoutineEntry::Wait::Seconds && e->wakeTime <= now) ||
                  (e->wait == RoutineEntry::Wait::Until && e->until && e->until());

@@ -112,7 +112,8 @@ class RoutineScheduler {
   void Update(double now);
   // Resumes every routine waiting for the end of the frame.
   void EndOfFrame();
-  // The earliest game time at which a waiting routine wakes; a negative value when none waits on time.
+  // The earliest game time at which a waiting routine wakes; a negative value when none waits on
+  // time.
   double NextWakeTime() const;
   bool HasEndOfFrameWaiters() const;
   bool HasConditionWaiters() const;

@@ -23,6 +23,9 @@ void Runtime::Frame(double realSeconds) {
 }
 
 void Runtime::Tick() {
+  // Objects placed since the last frame start before anything of this frame runs.
+  SceneHub::Persistent().StartObjects();
+  SceneHub::Current().StartObjects();
   routines.Update(clock.time);
   tweens.Update(clock.deltaTime, clock.unscaledDeltaTime);
   routines.EndOfFrame();
@@ -33,7 +36,7 @@ void Runtime::Tick() {
 
 bool Runtime::FastForward(double maxSeconds) {
   if (routines.HasEndOfFrameWaiters() || routines.HasConditionWaiters()) {
-    Frame(1.0 / clock.targetFrameRate);
+    Frame(clock.FrameInterval());
     return true;
   }
   if (clock.timeScale <= 0) return false;

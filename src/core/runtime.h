@@ -18,8 +18,9 @@ class Runtime {
   RoutineScheduler routines;
   TweenManager tweens;
 
-  // One frame: advance the clock by realSeconds, resume timed routines, move the tweens, then
-  // the end of the frame (routines waiting for it, then destroyed scene objects are freed).
+  // One frame: advance the clock by realSeconds, start the scene objects placed since the last
+  // frame, resume timed routines, move the tweens, then the end of the frame (routines waiting
+  // for it, then destroyed scene objects are freed).
   void Frame(double realSeconds);
   // Headless: advance game time to the next wake-up of a routine or the next end of a finite
   // tween (at most maxSeconds) and run one frame. Returns false when nothing waits on time or

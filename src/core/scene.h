@@ -16,7 +16,7 @@ class Scene;
 class SceneObject {
  public:
   virtual ~SceneObject() = default;
-  // Called right after the object is placed on its scene (Unity's Awake).
+  // Called right after the object is placed on its scene.
   virtual void Awake() {}
   // Called once before the object's first frame, or by the scene's Start().
   virtual void Start() {}
@@ -32,6 +32,7 @@ class SceneObject {
 
  private:
   friend class Scene;
+  friend class SceneHub;
   Scene* scene_ = nullptr;
   std::string name_;
   bool destroyed_ = false;
@@ -56,7 +57,7 @@ class Scene {
   T* Add(Args&&... args) {
     auto obj = std::make_shared<T>(std::forward<Args>(args)...);
     obj->scene_ = this;
-    if (obj->name_.empty()) obj->name_ = typeid(T).name();
+    if (obj->name_.empty()) obj->name_ = ClassName(typeid(T));
     objects_.push_back(obj);
     T* raw = obj.get();
     raw->Awake();
@@ -79,15 +80,18 @@ class Scene {
     return {};
   }
 
-  // Runs Start on every object that has not started yet.
+  // Runs Start on every object that has not started yet (the frame loop calls it each frame).
   void StartObjects();
   // Drops destroyed objects.
   void CollectDestroyed();
   // Destroys every object (OnDestroy in reverse order of creation).
   void DestroyAll();
   size_t ObjectCount() const { return objects_.size(); }
+  // The class name without namespaces ("GridMapManager").
+  static std::string ClassName(const std::type_info& type);
 
  private:
+  friend class SceneHub;
   std::string name_;
   std::vector<std::shared_ptr<SceneObject>> objects_;
 };
@@ -102,89 +106,93 @@ class SceneHub {
   static Scene& Load(const std::string& name);
   // Closes the current screen's objects and the persistent ones (tests start afresh).
   static void Reset();
+  // Moves the object from its scene to the persistent one, so that it outlives screen changes.
+  static void KeepAcrossScreens(SceneObject* object);
 };
 
-// Scene-scoped single instance: found or created on the current scene, ends with it.
+// What the three kinds of single instance share: the recorded instance of T, which counts as
+// absent once destroyed (or freed).
+template <class T>
+class SingleInstanceRecord {
+ public:
+  static T* Live() {
+    if (auto p = recorded_.lock(); p && !p->IsDestroyed()) return p.get();
+    return nullptr;
+  }
+  // Records obj unless another live instance is recorded; false when obj must destroy itself.
+  static bool Claim(T* obj) {
+    T* live = Live();
+    if (live && live != obj) return false;
+    if (!live) recorded_ = obj->GetScene() ? obj->GetScene()->RefOf(obj) : std::weak_ptr<T>();
+    return true;
+  }
+  static void Record(Scene& scene, T* obj) { recorded_ = scene.RefOf(obj); }
+
+ private:
+  static inline std::weak_ptr<T> recorded_;
+};
+
+// Scene-scoped single instance: the recorded one, else one found on the current scene, else a
+// new object named after the class on the current scene. A second instance destroys itself
+// when it wakes. It ends with its scene.
 template <class T>
 class MonoSingleton : public SceneObject {
  public:
   static T* Instance() {
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed()) return p.get();
+    if (T* live = SingleInstanceRecord<T>::Live()) return live;
     Scene& scene = SceneHub::Current();
     if (T* found = scene.Find<T>()) {
-      recorded_ = scene.RefOf<T>(found);
+      SingleInstanceRecord<T>::Record(scene, found);
       return found;
     }
     return scene.Add<T>();
   }
   // The recorded live instance or null; never creates one.
-  static T* Existing() {
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed()) return p.get();
-    return nullptr;
-  }
+  static T* Existing() { return SingleInstanceRecord<T>::Live(); }
+  // A derived class that overrides Awake calls this first and stops when IsDestroyed().
   void Awake() override {
-    auto self = static_cast<T*>(this);
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed() && p.get() != self) {
-      Destroy();  // a second instance destroys itself
-      return;
-    }
-    recorded_ = GetScene()->RefOf<T>(self);
+    if (!SingleInstanceRecord<T>::Claim(static_cast<T*>(this))) Destroy();
   }
-
- private:
-  static inline std::weak_ptr<T> recorded_;
 };
 
-// Persistent single instance: lives on the persistent scene and survives screen changes.
+// Persistent single instance: the same rules, and the recorded instance — whether it was made
+// by Instance() or placed on a screen — moves to the persistent scene and survives screen
+// changes. Once destroyed, the record is cleared.
 template <class T>
 class MonoSingletonPersistent : public SceneObject {
  public:
   static T* Instance() {
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed()) return p.get();
-    Scene& scene = SceneHub::Persistent();
-    if (T* found = scene.Find<T>()) {
-      recorded_ = scene.RefOf<T>(found);
+    if (T* live = SingleInstanceRecord<T>::Live()) return live;
+    Scene& persistent = SceneHub::Persistent();
+    T* found = persistent.Find<T>();
+    if (!found) found = SceneHub::Current().Find<T>();
+    if (found) {
+      SceneHub::KeepAcrossScreens(found);
+      SingleInstanceRecord<T>::Record(persistent, found);
       return found;
     }
-    return scene.Add<T>();
+    return persistent.Add<T>();
   }
-  static T* Existing() {
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed()) return p.get();
-    return nullptr;
-  }
+  static T* Existing() { return SingleInstanceRecord<T>::Live(); }
   void Awake() override {
-    auto self = static_cast<T*>(this);
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed() && p.get() != self) {
+    if (!SingleInstanceRecord<T>::Claim(static_cast<T*>(this))) {
       Destroy();
       return;
     }
-    recorded_ = GetScene()->RefOf<T>(self);
+    SceneHub::KeepAcrossScreens(this);
   }
-
- private:
-  static inline std::weak_ptr<T> recorded_;
 };
 
-// Self-registering manager of a screen: the first live one created is the instance;
-// later ones destroy themselves. Asking never creates one.
+// Self-registering manager of a screen: keeps a process-wide reference to the first live one
+// created; later ones destroy themselves while it lives. Asking never creates one, and a
+// destroyed instance counts as absent, so the next screen's manager registers anew.
 template <class T>
 class SelfRegistering : public SceneObject {
  public:
-  static T* Instance() {
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed()) return p.get();
-    return nullptr;
-  }
+  static T* Instance() { return SingleInstanceRecord<T>::Live(); }
   void Awake() override {
-    auto self = static_cast<T*>(this);
-    if (auto p = recorded_.lock(); p && !p->IsDestroyed() && p.get() != self) {
-      Destroy();
-      return;
-    }
-    recorded_ = GetScene()->RefOf<T>(self);
+    if (!SingleInstanceRecord<T>::Claim(static_cast<T*>(this))) Destroy();
   }
-
- private:
-  static inline std::weak_ptr<T> recorded_;
 };
 
 }  // namespace tx
