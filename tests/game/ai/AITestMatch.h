@@ -24,6 +24,12 @@
 
 namespace tx::testing {
 
+// The match manager of a hand-built match: no set-up routine when the frame loop starts it.
+class FixtureMatchManager : public MatchManager {
+ public:
+  void Start() override {}
+};
+
 struct AITestMatch {
   std::vector<PlayerBoard*> players;
   const UnitDataSO* pioneer = nullptr;
@@ -69,7 +75,7 @@ struct AITestMatch {
     GameManager::Instance()->victoryInfluence = 130;
 
     Scene& scene = SceneHub::Current();
-    match = scene.Add<MatchManager>();
+    match = scene.Add<FixtureMatchManager>();
     turns = scene.Add<TurnManager>();
     scene.Add<ScoringManager>();
     MapData map;
