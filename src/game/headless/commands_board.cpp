@@ -285,8 +285,27 @@ void Score(ScenarioCall& call) {
                                           TurnManager::Instance()->currentRound);
 }
 
+// "cells": false leaves the cells out, a list of [x, y] keeps only those.
 void Dump(ScenarioCall& call) {
-  std::string line = "DUMP " + DumpState().dump();
+  OrderedJson state = DumpState();
+  if (call.Has("cells")) {
+    const Json& sel = call.command["cells"];
+    if (sel.is_boolean()) {
+      if (!sel.get<bool>()) state.erase("cells");
+    } else if (sel.is_array()) {
+      OrderedJson kept = OrderedJson::array();
+      for (const Json& c : sel) {
+        if (!c.is_array() || c.size() != 2 || !c[0].is_number_integer() || !c[1].is_number_integer())
+          return call.Fail("\"cells\" must be true, false or a list of [x, y]");
+        for (const auto& cell : state["cells"])
+          if (cell["position"][0] == c[0] && cell["position"][1] == c[1]) kept.push_back(cell);
+      }
+      state["cells"] = kept;
+    } else {
+      return call.Fail("\"cells\" must be true, false or a list of [x, y]");
+    }
+  }
+  std::string line = "DUMP " + state.dump();
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
