@@ -75,8 +75,7 @@ void PlayerBoard::UpdateAuraEffect() {
       if (it != buffEffects.end()) buffEffects.erase(it);
     }
   }
-  if (PlayerController::Instance()->currentControlPlayerID == playerID)
-    if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();
+  if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();
 }
 
 void PlayerBoard::UpdateUnitState() {

@@ -138,6 +138,7 @@ void MatchManager::GeneratePlayer(int& playerCount) {
     // The computer-player components sit on every player object; only computer players run them.
     board->playerAIBehaviorTreeOwner = std::make_shared<PlayerAIBehaviorTree>();
     board->playerAIBehaviorTree = board->playerAIBehaviorTreeOwner.get();
+    if (board->isAI) board->playerAIBehaviorTree->Activate(board);
     playerBoards[i] = board;
   }
 }
