@@ -312,9 +312,11 @@ def check(grid, recipe):
 RECIPES = [
     {
         "mapId": 0, "mapName": "中原逐鹿", "size": (16, 16), "seed": 20260101, "min_sites": 6,
+        "symmetric": True,
         "features": [
-            {"kind": "lake", "box": (6, 6, 10, 10), "radius": 1.0, "blobs": 2},
-            {"kind": "peaks", "count": 6, "cluster": 0.5},
+            {"kind": "lake", "box": (7, 7, 9, 9), "radius": 1.0, "blobs": 2},
+            {"kind": "ridge", "box": (2, 4, 5, 6), "heading": 0.0, "length": 6, "pass_every": 4},
+            {"kind": "peaks", "count": 4, "cluster": 0.5},
         ],
     },
     {
@@ -355,13 +357,25 @@ RECIPES = [
 ]
 
 
+def mirror(grid):
+    """Point symmetry about the map's centre: the lower half is copied onto the upper half, so
+    two players starting on opposite sides see the same land."""
+    for i, j in grid.all_cells():
+        if (j, i) < (grid.h - 1 - j, grid.w - 1 - i):
+            grid.cells[grid.w - 1 - i][grid.h - 1 - j] = grid.cells[i][j]
+
+
 def build(recipe):
     w, h = recipe["size"]
     grid = Grid(w, h)
     rng = Rng(recipe["seed"])
     for spec in recipe["features"]:
         FEATURES[spec["kind"]](rng, grid, spec)
+    if recipe.get("symmetric"):
+        mirror(grid)
     join_land(grid)
+    if recipe.get("symmetric"):
+        mirror(grid)
     return grid
 
 

@@ -1,0 +1,124 @@
+// Money, influence and country stages, lasting effects counting down, and the HUD refreshes.
+#include "game/board/PlayerBoard.h"
+
+#include "game/BoardFixture.h"
+#include "game/manager/PlayerController.h"
+#include "game/tool/IHUDView.h"
+
+namespace tx {
+namespace {
+
+using testing::BoardFixture;
+using testing::OpenField;
+
+// A lasting effect that records its removal.
+struct CountingEffect : Effect {
+  std::vector<std::string>* removed = nullptr;
+  void Apply(int) override {}
+  void Remove(int) override { removed->push_back(effectName); }
+  const char* ClassName() const override { return "CountingEffect"; }
+};
+
+struct RecordingHUD : IHUDView {
+  std::vector<std::string> calls;
+  void UpdateResourceText(int id) override { calls.push_back("resources " + std::to_string(id)); }
+  void UpdateBuffView() override { calls.push_back("buffs"); }
+  void ShowPlayerInfo(int id) override { calls.push_back("info " + std::to_string(id)); }
+  void UpdateActionPlayerText() override { calls.push_back("round line"); }
+  void ShowPlayerDieEffect(int id) override { calls.push_back("dead " + std::to_string(id)); }
+  void ShowMatchEnd() override { calls.push_back("end panel"); }
+  void ShowTurnBanner(const std::string& t) override { calls.push_back("banner " + t); }
+};
+
+class PlayerBoardTest : public BoardFixture {};
+
+TEST_F(PlayerBoardTest, StageFollowsInfluenceBothWays) {
+  GameManager::Instance()->victoryInfluence = 130;
+  PlayerBoard b;
+  EXPECT_EQ(b.influence(), 0);
+  EXPECT_EQ(b.countryStageType(), CountryStageType::发展);
+  struct Case { int influence; CountryStageType stage; };
+  const Case cases[] = {{19, CountryStageType::发展}, {20, CountryStageType::崛起}, {49, CountryStageType::崛起},
+                        {50, CountryStageType::繁荣}, {129, CountryStageType::繁荣}, {130, CountryStageType::鼎盛},
+                        {-3, CountryStageType::发展}};
+  for (const Case& c : cases) EXPECT_EQ(PlayerBoard::StageOf(c.influence, 130), c.stage) << c.influence;
+  // The thresholds 20 and 50 hold whatever the winning influence.
+  EXPECT_EQ(PlayerBoard::StageOf(45, 100), CountryStageType::崛起);
+  b.scoreRecords.emplace_back(25, "a", 1, 0);
+  EXPECT_EQ(b.countryStageType(), CountryStageType::崛起);
+  b.scoreRecords.emplace_back(-10, "b", 1, 0);
+  EXPECT_EQ(b.influence(), 15);
+  EXPECT_EQ(b.countryStageType(), CountryStageType::发展);
+  EXPECT_EQ(b.scoreRecords[1].description, "第1轮 玩家0的回合 b");
+
+  EXPECT_EQ(PlayerBoard::GetNextStage(CountryStageType::鼎盛), CountryStageType::发展);
+  EXPECT_EQ(PlayerBoard::GetNextStage(CountryStageType::崛起), CountryStageType::繁荣);
+  EXPECT_EQ(b.GetStageInfluence(CountryStageType::繁荣), 50);
+  EXPECT_EQ(b.GetStageInfluence(CountryStageType::鼎盛), 130);
+}
+
+TEST_F(PlayerBoardTest, InitAndMoney) {
+  StartMatch(OpenField(), {false, false});
+  PlayerBoard* b = Board(1);
+  EXPECT_TRUE(b->isActive);
+  EXPECT_EQ(b->leaderID, 1);
+  EXPECT_EQ(b->rollCardCost, 2);
+  EXPECT_EQ(b->moneyNum, 10);
+  Found(1, 3, 3);  // five people on plains: 5 money per turn
+  b->moneySpeedFixed = 2;
+  EXPECT_EQ(b->cityMoneySpeed(), 5);
+  EXPECT_EQ(b->moneySpeed(), 7);
+  b->MoneyGrowth();
+  EXPECT_EQ(b->moneyNum, 17);
+
+  LogCapture log;
+  b->moneyNum = 1;
+  EXPECT_FALSE(b->CheckMoneyEnough());
+  EXPECT_TRUE(log.Contains("玩家1的Roll卡费用不够"));
+  b->moneyNum = 2;
+  EXPECT_TRUE(b->CheckMoneyEnough());
+}
+
+TEST_F(PlayerBoardTest, MoneyChangeRefreshesTheHUDOnlyForThePlayerOnScreen) {
+  StartMatch(OpenField(), {false, false});
+  RecordingHUD hud;
+  MatchManager::Instance()->hudView = &hud;
+  PlayerController::Instance()->currentControlPlayerID = 0;
+  Board(1)->MoneyChange(-4);
+  EXPECT_EQ(Board(1)->moneyNum, 6);
+  EXPECT_TRUE(hud.calls.empty());
+  Board(0)->MoneyChange(3);
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"resources 0"}));
+  MatchManager::Instance()->hudView = nullptr;
+}
+
+TEST_F(PlayerBoardTest, ExpiringEffectsAreRemovedWithoutSkippingOthers) {
+  StartMatch(OpenField(), {false, false});
+  PlayerBoard* b = Board(0);
+  std::vector<std::string> removed;
+  auto make = [&](const char* name, int rounds) {
+    auto e = std::make_shared<CountingEffect>();
+    e->effectName = name;
+    e->durationRound = rounds;
+    e->removed = &removed;
+    b->buffEffects.push_back(e);
+  };
+  make("甲", 1);
+  make("乙", 3);
+  make("丙", 1);
+  make("丁", -1);
+  make("戊", 0);
+  LogCapture log;
+  b->UpdateAuraEffect();
+  EXPECT_EQ(removed, (std::vector<std::string>{"丙", "甲"}));  // last to first
+  EXPECT_EQ(log.Count("玩家0移除光环效果"), 2u);
+  ASSERT_EQ(b->buffEffects.size(), 3u);
+  EXPECT_EQ(b->buffEffects[0]->effectName, "乙");
+  EXPECT_EQ(b->buffEffects[0]->durationRound, 2);
+  EXPECT_TRUE(b->CheckAuraEffect("丁"));
+  EXPECT_FALSE(b->CheckAuraEffect("甲"));
+  EXPECT_FALSE(b->CheckAuraEffect("丁 "));
+}
+
+}  // namespace
+}  // namespace tx

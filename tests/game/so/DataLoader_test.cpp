@@ -1,0 +1,155 @@
+// Loading the content files: a complete set, and the clear stop on each kind of fault.
+#include "game/so/DataLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+#include "core/scene.h"
+#include "game/manager/global/DataManager.h"
+#include "game/manager/global/GameManager.h"
+
+namespace tx {
+namespace {
+
+std::map<std::string, std::string> GoodFiles() {
+  std::string terrains = "[";
+  const char* names[] = {"平原", "草原", "荒地", "树林", "丘陵", "山脉", "水"};
+  for (int i = 0; i < 7; ++i)
+    terrains += std::string(i ? "," : "") + R"({"territoryType": ")" + names[i] + R"(", "terrainMoveCost": )" +
+                (i >= 5 ? "255" : "1") + R"(, "foodProduce": 2})";
+  terrains += "]";
+  std::string leaders = "[";
+  for (int i = 0; i < 4; ++i)
+    leaders += std::string(i ? "," : "") + R"({"leaderID": )" + std::to_string(i) + R"(, "leaderName": "L)" +
+               std::to_string(i) + R"(", "countryType": 2, "leaderSkillSO": "树",
+                "cityDataSOs": [{"cityName": "罗马", "maxHP": 150, "foodAdd": 1}]})";
+  leaders += "]";
+  return {
+      {"terrains.json", terrains},
+      {"units.json", R"([{"unitID": 0, "unitName": "开拓者"}, {"unitID": 1, "unitName": "剑士", "unitType": "步",
+          "baseUnitAttr": {"minAtk": 5, "maxAtk": 10, "atkRange": 1, "maxHP": 30, "moveDist": 3},
+          "equippedBadges": [{"badgeName": "冲击", "tier": "银"}, {"badgeName": "重甲", "tier": 2}]},
+          {"unitID": 2, "unitName": "骑兵", "unitType": 1}, {"unitID": 3, "unitName": "弓手", "unitType": "远程"}])"},
+      {"buildings.json", R"([{"buildingName": "农场", "buildingType": "普通", "foodAdd": 1,
+          "canBuildTerritory": ["平原", 1], "buildingEffect": []}])"},
+      {"skill_trees.json", R"([{"name": "树", "skillNodes": [{"nodeID": 1, "nodeName": "甲",
+          "nodePosition": [2, 3], "unlockConditions": [0], "countryStageType": "崛起", "skillEffects": []}]}])"},
+      {"leaders.json", leaders},
+      {"game_init.json", R"({"initMoneyNum": 12})"},
+      {"cards.json", R"([{"cardID": 0, "cardName": "奖励", "cardTier": "银"}, {"cardID": 5, "cardName": "铜卡"}])"},
+      {"card_pools.json", R"({"cardPoolDatas0": ["铜卡", "铜卡"], "cardPoolDatas1": ["奖励"], "cardPoolDatas2": []})"},
+      {"ai.json", R"({"AIBuildingDataSOs": ["农场"]})"},
+  };
+}
+
+class Loading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::EnableConsole(false);
+    SceneHub::Reset();
+  }
+  void TearDown() override {
+    SceneHub::Reset();
+    Log::EnableConsole(true);
+  }
+  std::string Fails(std::map<std::string, std::string> files) {
+    std::string error;
+    EXPECT_FALSE(DataLoader::LoadTexts(*DataManager::Instance(), files, &error));
+    EXPECT_TRUE(DataManager::Instance()->unitDataSOs.empty());  // nothing half-loaded stays
+    return error;
+  }
+};
+
+TEST_F(Loading, ACompleteSetYieldsEveryRecord) {
+  DataManager* dm = DataManager::Instance();
+  std::string error;
+  ASSERT_TRUE(DataLoader::LoadTexts(*dm, GoodFiles(), &error)) << error;
+  ASSERT_EQ(dm->territoryDataSOs.size(), 7u);
+  EXPECT_EQ(dm->territoryDataSOs[6]->territoryTile, "images/terrain/水");
+  const UnitDataSO* u = dm->FindUnitByName("剑士");
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->baseUnitAttr, UnitAttr(5, 10, 1, 30, 3));
+  ASSERT_EQ(u->equippedBadges.size(), 2u);
+  EXPECT_EQ(u->equippedBadges[0], EquippedBadge("冲击", BadgeTier::银));
+  EXPECT_EQ(u->equippedBadges[1].tier, BadgeTier::金);
+  EXPECT_EQ(u->unitImageLeft, "images/unit/剑士_L");
+  EXPECT_EQ(dm->FindUnitByName("骑兵")->unitType, UnitType::骑);
+  const BuildingDataSO* farm = dm->FindBuildingByName("农场");
+  ASSERT_NE(farm, nullptr);
+  EXPECT_EQ(farm->canBuildTerritory, (std::vector<TerritoryType>{TerritoryType::平原, TerritoryType::草原}));
+  const LeaderBaseDataSO* l = dm->FindLeaderByID(2);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->countryType, CountryType::罗马帝国);
+  ASSERT_NE(l->leaderSkillSO, nullptr);
+  EXPECT_EQ(l->leaderSkillSO->skillNodes[0].countryStageType, CountryStageType::崛起);
+  EXPECT_EQ(l->leaderSkillSO->skillNodes[0].nodePosition, V2Int({2, 3}));
+  EXPECT_EQ(l->cityDataSOs[0].cityTile, "images/city/罗马帝国");
+  EXPECT_EQ(dm->gameInitDataSO->initMoneyNum, 12);
+  EXPECT_EQ(dm->cardDataSOs[0]->cardName, "奖励");
+  EXPECT_EQ(dm->cardPoolConfigSO->cardPoolConfig.cardPoolDatas0.size(), 2u);
+  EXPECT_EQ(GameManager::Instance()->cardPoolConfigs, dm->cardPoolConfigSO);
+  EXPECT_EQ(dm->aiConfig["AIBuildingDataSOs"][0], "农场");
+  // Look-ups are exact.
+  EXPECT_EQ(dm->FindCardByName("奖励 "), nullptr);
+  EXPECT_EQ(dm->FindUnitByName("剑"), nullptr);
+}
+
+TEST_F(Loading, TheFirstOfTwoSameNamesIsFound) {
+  auto files = GoodFiles();
+  files["cards.json"] = R"([{"cardID": 0, "cardName": "同名"}, {"cardID": 1, "cardName": "同名"}, {"cardID": 5, "cardName": "铜卡"}])";
+  files["card_pools.json"] = "{}";
+  ASSERT_TRUE(DataLoader::LoadTexts(*DataManager::Instance(), files, nullptr));
+  EXPECT_EQ(DataManager::Instance()->FindCardByName("同名")->cardID, 0);
+}
+
+TEST_F(Loading, EveryFaultNamesItsFileAndEntry) {
+  struct Case {
+    const char* file;
+    std::string text;
+    std::string expected;  // a part of the message
+  };
+  const Case cases[] = {
+      {"units.json", "[{\"unitID\": 0", "units.json 无法解析"},
+      {"units.json", R"({"notAList": 1})", "units.json：应为数组"},
+      {"units.json", R"([{"unitID": 0}])", "units.json：第 0 项：缺少字段 \"unitName\""},
+      {"units.json", R"([{"unitID": 0, "unitName": "甲", "unitType": "飞"}, {}, {}, {}])", "units.json：第 0 项（甲）：字段 \"unitType\""},
+      {"units.json", R"([{"unitID": 0, "unitName": "甲", "baseUnitAttr": {"maxHP": "多"}}])", "baseUnitAttr.maxHP"},
+      {"units.json", R"([{"unitID": 0, "unitName": "甲"}, {"unitID": 1, "unitName": "乙"}])", "units.json：需要至少 4 种单位"},
+      {"buildings.json", R"([{"buildingName": "庙", "buildingEffect": [{"class": "不存在的效果"}]}])",
+       "buildings.json: 第 0 项（庙） buildingEffect: effect 0: unknown effect class"},
+      {"buildings.json", R"([{"buildingName": "庙", "canBuildTerritory": ["海底"]}])", "canBuildTerritory"},
+      {"terrains.json", R"([{"territoryType": "平原", "terrainMoveCost": 1}])", "terrains.json：需要按 TerritoryType 顺序列出 7 种地形"},
+      {"leaders.json", R"([{"leaderID": 0, "leaderName": "甲", "countryType": "曹魏", "cityDataSOs": []}])", "cityDataSOs"},
+      {"leaders.json", R"([{"leaderID": 0, "leaderName": "甲", "countryType": "曹魏", "leaderSkillSO": "无此树", "cityDataSOs": [{"cityName": "a", "maxHP": 1}]}])", "技能树 \"无此树\""},
+      {"leaders.json", R"([{"leaderID": 0, "leaderName": "甲", "countryType": "曹魏", "cityDataSOs": [{"cityName": "a", "maxHP": 1}]}])", "缺少 leaderID 1"},
+      {"game_init.json", "{}", "game_init.json：GameInitDataSO：缺少字段 \"initMoneyNum\""},
+      {"cards.json", "[]", "cards.json：第 0 项应为国家阶段改变时获得的卡牌"},
+      {"card_pools.json", R"({"cardPoolDatas0": ["无此卡"]})", "\"无此卡\""},
+      {"card_pools.json", R"({"cardPoolDatas2": ["铜卡"]})", "不属于此卡池"},
+  };
+  for (const Case& c : cases) {
+    auto files = GoodFiles();
+    files[c.file] = c.text;
+    if (std::string(c.file) == "cards.json") files["card_pools.json"] = "{}";
+    std::string error = Fails(files);
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.file << ": " << error;
+  }
+  auto files = GoodFiles();
+  files.erase("leaders.json");
+  EXPECT_EQ(Fails(files), "数据文件 leaders.json 不存在");
+}
+
+TEST_F(Loading, FilesOfLaterContentMayBeAbsent) {
+  auto files = GoodFiles();
+  files.erase("cards.json");
+  files.erase("card_pools.json");
+  files.erase("skill_trees.json");
+  files.erase("ai.json");
+  LogCapture log;
+  std::string error;
+  EXPECT_TRUE(DataLoader::LoadTexts(*DataManager::Instance(), files, &error)) << error;
+  EXPECT_TRUE(log.Contains("数据文件 cards.json 不存在，跳过"));
+}
+
+}  // namespace
+}  // namespace tx
