@@ -4,11 +4,11 @@
 
 #include "core/log.h"
 #include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerController.h"
 #include "game/manager/global/GameManager.h"
 #include "game/tool/IHUDView.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx {
 
@@ -75,12 +75,10 @@ void PlayerBoard::UpdateAuraEffect() {
       if (it != buffEffects.end()) buffEffects.erase(it);
     }
   }
-  if (PlayerController::Instance()->currentControlPlayerID == playerID)
-    if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();
+  if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();
 }
 
 void PlayerBoard::UpdateUnitState() {
-#if TX_HAVE_UNIT
   // A countdown may end a unit's life or add one; walk a copy in list order.
   std::vector<Unit*> snapshot = units;
   for (Unit* u : snapshot) {
@@ -88,15 +86,18 @@ void PlayerBoard::UpdateUnitState() {
     u->UpdateStatus();
     u->CountDown();
   }
-#endif
 }
 
 int PlayerBoard::GetStageInfluence(CountryStageType stage) const {
   switch (stage) {
-    case CountryStageType::发展: return 0;
-    case CountryStageType::崛起: return 20;
-    case CountryStageType::繁荣: return 50;
-    case CountryStageType::鼎盛: return GameManager::Instance()->victoryInfluence;
+    case CountryStageType::发展:
+      return 0;
+    case CountryStageType::崛起:
+      return 20;
+    case CountryStageType::繁荣:
+      return 50;
+    case CountryStageType::鼎盛:
+      return GameManager::Instance()->victoryInfluence;
   }
   return 0;
 }

@@ -7,6 +7,8 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
+#include "game/manager/CardPoolManager.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/ScoringManager.h"
@@ -15,7 +17,6 @@
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/so/DataLoader.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx::headless {
 
@@ -29,9 +30,7 @@ void CreateMatchScene() {
   scene.Add<EventManager>();
   scene.Add<TurnManager>();
   scene.Add<ScoringManager>();
-#if TX_HAVE_CARD_POOL
   scene.Add<CardPoolManager>();
-#endif
   scene.Add<MatchManager>();
 }
 
@@ -69,7 +68,9 @@ bool PassGameTime(double seconds) {
   return true;
 }
 
-bool LoadGameData(std::string* error) { return DataLoader::LoadAll(*DataManager::Instance(), error); }
+bool LoadGameData(std::string* error) {
+  return DataLoader::LoadAll(*DataManager::Instance(), error);
+}
 
 OrderedJson CellJson(V3Int cell) { return OrderedJson::array({cell.x, cell.y}); }
 
@@ -124,7 +125,6 @@ OrderedJson DumpCity(const City& c) {
 
 OrderedJson DumpUnit(const Unit& u) {
   OrderedJson j;
-#if TX_HAVE_UNIT
   j["unitName"] = u.unitDataSO ? u.unitDataSO->unitName : "";
   j["unitID"] = u.unitDataSO ? u.unitDataSO->unitID : -1;
   j["currentGridPos"] = CellJson(u.currentGridPos);
@@ -151,7 +151,6 @@ OrderedJson DumpUnit(const Unit& u) {
     badges.push_back(bj);
   }
   j["equippedBadges"] = badges;
-#endif
   for (auto& hook : DumpHooks::Get().unit) hook(j, u);
   return j;
 }
@@ -177,7 +176,8 @@ OrderedJson DumpPlayer(const PlayerBoard& b) {
   j["rollCards"] = DumpCardList(b.rollCards);
   j["permanentCards"] = DumpCardList(b.permanentCards);
   j["buffEffects"] = DumpEffects(b.buffEffects);
-  j["unlockedSkillIDs"] = OrderedJson(std::vector<int>(b.unlockedSkillIDs.begin(), b.unlockedSkillIDs.end()));
+  j["unlockedSkillIDs"] =
+      OrderedJson(std::vector<int>(b.unlockedSkillIDs.begin(), b.unlockedSkillIDs.end()));
   OrderedJson cities = OrderedJson::array();
   for (const City* c : b.cities) cities.push_back(DumpCity(*c));
   j["cities"] = cities;
@@ -198,11 +198,11 @@ OrderedJson DumpCell(V3Int cell, const TerritoryData& t) {
   j["position"] = CellJson(cell);
   j["playerID"] = t.playerID;
   j["territoryType"] = t.territoryDataSO ? EnumName(t.territoryDataSO->territoryType) : "";
-  j["city"] = t.city && t.city->cityDataSO ? OrderedJson(t.city->cityDataSO->cityName) : OrderedJson();
+  j["city"] =
+      t.city && t.city->cityDataSO ? OrderedJson(t.city->cityDataSO->cityName) : OrderedJson();
   j["building"] = t.buildingSlot && t.buildingSlot->buildingDataSO
                       ? OrderedJson(t.buildingSlot->buildingDataSO->buildingName)
                       : OrderedJson();
-#if TX_HAVE_UNIT
   if (t.unit) {
     OrderedJson u;
     u["playerID"] = t.unit->playerID;
@@ -211,9 +211,6 @@ OrderedJson DumpCell(V3Int cell, const TerritoryData& t) {
   } else {
     j["unit"] = nullptr;
   }
-#else
-  j["unit"] = nullptr;
-#endif
   j["food"] = t.food;
   j["production"] = t.production;
   j["money"] = t.money;
@@ -235,13 +232,11 @@ OrderedJson DumpState() {
       if (b) players.push_back(DumpPlayer(*b));
   j["players"] = players;
   OrderedJson pools = OrderedJson::array();
-#if TX_HAVE_CARD_POOL
   if (CardPoolManager* pool = CardPoolManager::Instance()) {
     pools.push_back(pool->cardPool.cardPoolDatas0.size());
     pools.push_back(pool->cardPool.cardPoolDatas1.size());
     pools.push_back(pool->cardPool.cardPoolDatas2.size());
   }
-#endif
   j["cardPool"] = pools;
   OrderedJson cells = OrderedJson::array();
   if (GridMapManager* grid = GridMapManager::Existing())

@@ -57,21 +57,23 @@ const T* ByIndexOrName(ScenarioCall& call, const char* key, const std::vector<co
 
 const UnitDataSO* ArgUnitKind(ScenarioCall& call, const char* key) {
   DataManager* dm = DataManager::Instance();
-  return ByIndexOrName<UnitDataSO>(call, key, dm->unitDataSOs,
-                                   [dm](const std::string& n) { return dm->FindUnitByName(n); }, "unit kind");
+  return ByIndexOrName<UnitDataSO>(
+      call, key, dm->unitDataSOs, [dm](const std::string& n) { return dm->FindUnitByName(n); },
+      "unit kind");
 }
 
 const BuildingDataSO* ArgBuilding(ScenarioCall& call, const char* key) {
   DataManager* dm = DataManager::Instance();
-  return ByIndexOrName<BuildingDataSO>(call, key, dm->buildingDataSOs,
-                                       [dm](const std::string& n) { return dm->FindBuildingByName(n); },
-                                       "building");
+  return ByIndexOrName<BuildingDataSO>(
+      call, key, dm->buildingDataSOs,
+      [dm](const std::string& n) { return dm->FindBuildingByName(n); }, "building");
 }
 
 const CardDataSO* ArgCard(ScenarioCall& call, const char* key) {
   DataManager* dm = DataManager::Instance();
-  return ByIndexOrName<CardDataSO>(call, key, dm->cardDataSOs,
-                                   [dm](const std::string& n) { return dm->FindCardByName(n); }, "card");
+  return ByIndexOrName<CardDataSO>(
+      call, key, dm->cardDataSOs, [dm](const std::string& n) { return dm->FindCardByName(n); },
+      "card");
 }
 
 TerritoryData* ArgCell(ScenarioCall& call, const char* key, V3Int& cell) {

@@ -1,20 +1,23 @@
 // Scenario commands of the board and the match flow: start the match, write fields, found
 // cities, put up buildings, summon, occupy, end turns, let time pass, award influence, dump.
+
 #include <cstdio>
 
 #include "core/log.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
 #include "game/headless/MatchHarness.h"
 #include "game/headless/ScenarioSupport.h"
 #include "game/headless/scenario_commands.h"
 #include "game/manager/MatchManager.h"
+#include "game/manager/PlayerActionManager.h"
 #include "game/manager/ScoringManager.h"
 #include "game/manager/TurnManager.h"
+#include "game/manager/UnitActionManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx::headless {
 
@@ -62,13 +65,20 @@ bool SetPlayerField(ScenarioCall& call, PlayerBoard& b, const std::string& f, Fi
 
 bool SetCityField(ScenarioCall& call, City& c, const std::string& f, FieldWriter& w) {
   bool ok = false;
-  if (f == "currentHP") ok = w.Int(c.currentHP);
-  else if (f == "freePeopleNum") ok = w.Int(c.freePeopleNum);
-  else if (f == "foodNum") ok = w.Int(c.foodNum);
-  else if (f == "productionNum") ok = w.Int(c.productionNum);
-  else if (f == "stabilityNum") ok = w.Int(c.stabilityNum);
-  else if (f == "stabilityMax") ok = w.Int(c.stabilityMax);
-  else if (f == "isCapital") ok = w.Bool(c.isCapital);
+  if (f == "currentHP")
+    ok = w.Int(c.currentHP);
+  else if (f == "freePeopleNum")
+    ok = w.Int(c.freePeopleNum);
+  else if (f == "foodNum")
+    ok = w.Int(c.foodNum);
+  else if (f == "productionNum")
+    ok = w.Int(c.productionNum);
+  else if (f == "stabilityNum")
+    ok = w.Int(c.stabilityNum);
+  else if (f == "stabilityMax")
+    ok = w.Int(c.stabilityMax);
+  else if (f == "isCapital")
+    ok = w.Bool(c.isCapital);
   else {
     call.Fail("a city has no field \"" + f + "\"");
     return false;
@@ -80,7 +90,8 @@ bool SetCityField(ScenarioCall& call, City& c, const std::string& f, FieldWriter
   return ok;
 }
 
-bool SetCellField(ScenarioCall& call, TerritoryData& t, V3Int cell, const std::string& f, FieldWriter& w) {
+bool SetCellField(ScenarioCall& call, TerritoryData& t, V3Int cell, const std::string& f,
+                  FieldWriter& w) {
   if (f == "playerID") return w.Int(t.playerID);
   if (f == "food") return w.Int(t.food);
   if (f == "money") return w.Int(t.money);
@@ -91,8 +102,10 @@ bool SetCellField(ScenarioCall& call, TerritoryData& t, V3Int cell, const std::s
   if (f == "territoryType") {
     // The cell's terrain asset changes; its outputs stay as they are.
     std::optional<TerritoryType> type;
-    if (w.value.is_string()) type = EnumFromName<TerritoryType>(w.value.get<std::string>());
-    else if (w.value.is_number_integer()) type = EnumFromInt<TerritoryType>(w.value.get<long long>());
+    if (w.value.is_string())
+      type = EnumFromName<TerritoryType>(w.value.get<std::string>());
+    else if (w.value.is_number_integer())
+      type = EnumFromInt<TerritoryType>(w.value.get<long long>());
     const auto& terrains = DataManager::Instance()->territoryDataSOs;
     if (!type || static_cast<size_t>(*type) >= terrains.size()) return w.Fail("a terrain name");
     t.territoryDataSO = terrains[static_cast<size_t>(*type)];
@@ -104,7 +117,6 @@ bool SetCellField(ScenarioCall& call, TerritoryData& t, V3Int cell, const std::s
   return false;
 }
 
-#if TX_HAVE_UNIT
 bool SetUnitField(ScenarioCall& call, Unit& u, const std::string& f, FieldWriter& w) {
   if (f == "unitAttr.minAtk") return w.Int(u.unitAttr.minAtk);
   if (f == "unitAttr.maxAtk") return w.Int(u.unitAttr.maxAtk);
@@ -127,9 +139,12 @@ bool SetUnitField(ScenarioCall& call, Unit& u, const std::string& f, FieldWriter
         return w.Fail("a list of {\"badgeName\", \"tier\"}");
       std::optional<BadgeTier> tier = BadgeTier::铜;
       if (b.contains("tier")) {
-        if (b["tier"].is_string()) tier = EnumFromName<BadgeTier>(b["tier"].get<std::string>());
-        else if (b["tier"].is_number_integer()) tier = EnumFromInt<BadgeTier>(b["tier"].get<long long>());
-        else tier.reset();
+        if (b["tier"].is_string())
+          tier = EnumFromName<BadgeTier>(b["tier"].get<std::string>());
+        else if (b["tier"].is_number_integer())
+          tier = EnumFromInt<BadgeTier>(b["tier"].get<long long>());
+        else
+          tier.reset();
       }
       if (!tier) return w.Fail("badge tiers 铜, 银, 金, 特殊 (or 0 to 3)");
       badges.emplace_back(b["badgeName"].get<std::string>(), *tier);
@@ -140,11 +155,11 @@ bool SetUnitField(ScenarioCall& call, Unit& u, const std::string& f, FieldWriter
   call.Fail("a unit has no field \"" + f + "\"");
   return false;
 }
-#endif
 
 void Set(ScenarioCall& call) {
   if (!RequireMatch(call)) return;
-  if (!call.Has("field") || !call.command["field"].is_string()) return call.Fail("missing \"field\"");
+  if (!call.Has("field") || !call.command["field"].is_string())
+    return call.Fail("missing \"field\"");
   if (!call.Has("value")) return call.Fail("missing \"value\"");
   const std::string field = call.command["field"].get<std::string>();
   FieldWriter writer{call, call.command["value"]};
@@ -165,14 +180,10 @@ void Set(ScenarioCall& call) {
     return;
   }
   if (call.Has("unitAt")) {
-#if TX_HAVE_UNIT
     TerritoryData* t = ArgCell(call, "unitAt", cell);
     if (!t) return;
     if (!t->unit) return call.Fail("no unit on " + cell.ToString());
     SetUnitField(call, *t->unit, field, writer);
-#else
-    call.Fail("units are not part of this build");
-#endif
     return;
   }
   call.Fail("name the target with \"player\", \"unitAt\", \"cityAt\" or \"cell\"");
@@ -195,13 +206,9 @@ void BuildCity(ScenarioCall& call) {
   if (!b->leaderBaseDataSO ||
       b->currentBuildCityIndex >= static_cast<int>(b->leaderBaseDataSO->cityDataSOs.size()))
     return call.Fail("player " + std::to_string(b->playerID) + " has no city kind left to found");
-#if TX_HAVE_PLAYER_ACTIONS
   PlayerActionManager* actions = PlayerActionManager::Instance();
   actions->targetVector3Int = cell;
   if (!actions->BuildCity(b->playerID)) call.Fail("the city could not be founded");
-#else
-  call.Fail("player actions are not part of this build");
-#endif
 }
 
 void BuildingOn(ScenarioCall& call) {
@@ -212,14 +219,11 @@ void BuildingOn(ScenarioCall& call) {
   TerritoryData* t = building ? ArgCell(call, "cell", cell) : nullptr;
   if (!t) return;
   if (!t->CheckCanBuilding())
-    return call.Fail("nothing can be built on " + cell.ToString() + " (impassable, a city or a building)");
-#if TX_HAVE_PLAYER_ACTIONS
+    return call.Fail("nothing can be built on " + cell.ToString() +
+                     " (impassable, a city or a building)");
   PlayerActionManager* actions = PlayerActionManager::Instance();
   actions->targetVector3Int = cell;
   actions->BuildingOn(b->playerID, building);
-#else
-  call.Fail("player actions are not part of this build");
-#endif
 }
 
 void Summon(ScenarioCall& call) {
@@ -230,14 +234,11 @@ void Summon(ScenarioCall& call) {
   TerritoryData* t = kind ? ArgCell(call, "cell", cell) : nullptr;
   if (!t) return;
   if (!t->CheckCanSummonUnit())
-    return call.Fail("no unit can be placed on " + cell.ToString() + " (impassable, a unit or a city)");
-#if TX_HAVE_PLAYER_ACTIONS
+    return call.Fail("no unit can be placed on " + cell.ToString() +
+                     " (impassable, a unit or a city)");
   PlayerActionManager* actions = PlayerActionManager::Instance();
   actions->targetVector3Int = cell;
   if (!actions->SummonUnit(b->playerID, kind, cell)) call.Fail("the unit could not be summoned");
-#else
-  call.Fail("player actions are not part of this build");
-#endif
 }
 
 void Occupy(ScenarioCall& call) {
@@ -250,11 +251,7 @@ void Occupy(ScenarioCall& call) {
     return call.Fail("cell " + cityCell.ToString() + " belongs to no city");
   if (t->playerID != -1) return call.Fail("cell " + cell.ToString() + " is not neutral");
   if (t->IsImpassable()) return call.Fail("cell " + cell.ToString() + " is impassable");
-#if TX_HAVE_UNIT_ACTIONS
   UnitActionManager::Instance()->OccupyTerritory(cityCell, cell);
-#else
-  call.Fail("unit actions are not part of this build");
-#endif
 }
 
 void EndTurn(ScenarioCall& call) {
@@ -265,9 +262,11 @@ void EndTurn(ScenarioCall& call) {
 }
 
 void Wait(ScenarioCall& call) {
-  if (!call.Has("seconds") || !call.command["seconds"].is_number() || call.command["seconds"].get<double>() < 0)
+  if (!call.Has("seconds") || !call.command["seconds"].is_number() ||
+      call.command["seconds"].get<double>() < 0)
     return call.Fail("\"seconds\" must be a number of at least 0");
-  if (!PassGameTime(call.command["seconds"].get<double>())) call.Fail("game time stands still (the match is over)");
+  if (!PassGameTime(call.command["seconds"].get<double>()))
+    call.Fail("game time stands still (the match is over)");
 }
 
 void Score(ScenarioCall& call) {
@@ -278,14 +277,35 @@ void Score(ScenarioCall& call) {
   if (!points) return;
   std::string description = "";
   if (call.Has("description")) {
-    if (!call.command["description"].is_string()) return call.Fail("\"description\" must be a string");
+    if (!call.command["description"].is_string())
+      return call.Fail("\"description\" must be a string");
     description = call.command["description"].get<std::string>();
   }
-  ScoringManager::Instance()->PlayerScore(b->playerID, *points, description, TurnManager::Instance()->currentRound);
+  ScoringManager::Instance()->PlayerScore(b->playerID, *points, description,
+                                          TurnManager::Instance()->currentRound);
 }
 
+// "cells": false leaves the cells out, a list of [x, y] keeps only those.
 void Dump(ScenarioCall& call) {
-  std::string line = "DUMP " + DumpState().dump();
+  OrderedJson state = DumpState();
+  if (call.Has("cells")) {
+    const Json& sel = call.command["cells"];
+    if (sel.is_boolean()) {
+      if (!sel.get<bool>()) state.erase("cells");
+    } else if (sel.is_array()) {
+      OrderedJson kept = OrderedJson::array();
+      for (const Json& c : sel) {
+        if (!c.is_array() || c.size() != 2 || !c[0].is_number_integer() || !c[1].is_number_integer())
+          return call.Fail("\"cells\" must be true, false or a list of [x, y]");
+        for (const auto& cell : state["cells"])
+          if (cell["position"][0] == c[0] && cell["position"][1] == c[1]) kept.push_back(cell);
+      }
+      state["cells"] = kept;
+    } else {
+      return call.Fail("\"cells\" must be true, false or a list of [x, y]");
+    }
+  }
+  std::string line = "DUMP " + state.dump();
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);

@@ -85,18 +85,19 @@ void FreshStart() {
 // Every turn that begins and every new round is printed, so that a run shows the turn order.
 void TraceTurns() {
   static const int token = 0;
-  EventManager::roundChangedEvent.AddListener(&token, "TraceRound", [](int round) {
-    PrintLine("ROUND " + std::to_string(round));
-  });
+  EventManager::roundChangedEvent.AddListener(
+      &token, "TraceRound", [](int round) { PrintLine("ROUND " + std::to_string(round)); });
   EventManager::actionPlayerChangedEvent.AddListener(&token, "TraceTurn", [](int playerID) {
     TurnManager* tm = TurnManager::Instance();
-    PrintLine("TURN round " + std::to_string(tm ? tm->currentRound : 0) + " player " + std::to_string(playerID));
+    PrintLine("TURN round " + std::to_string(tm ? tm->currentRound : 0) + " player " +
+              std::to_string(playerID));
   });
 }
 
 std::string MapList() {
   std::string s;
-  for (const auto& m : DataManager::Instance()->mapDatas) s += (s.empty() ? "" : ", ") + std::to_string(m.mapId);
+  for (const auto& m : DataManager::Instance()->mapDatas)
+    s += (s.empty() ? "" : ", ") + std::to_string(m.mapId);
   return s.empty() ? "none" : s;
 }
 
@@ -118,18 +119,27 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
       return true;
     };
     bool ok = true;
-    if (a == "--map") ok = value(mapArg);
-    else if (a == "--players") ok = value(playersArg);
-    else if (a == "--victory") ok = value(victoryArg);
-    else if (a == "--seed") ok = value(seedArg);
-    else if (a == "--max-rounds") ok = value(maxRoundsArg);
-    else if (a == "--start-round") ok = value(startRoundArg);
-    else return BadArguments("unknown argument " + a);
+    if (a == "--map")
+      ok = value(mapArg);
+    else if (a == "--players")
+      ok = value(playersArg);
+    else if (a == "--victory")
+      ok = value(victoryArg);
+    else if (a == "--seed")
+      ok = value(seedArg);
+    else if (a == "--max-rounds")
+      ok = value(maxRoundsArg);
+    else if (a == "--start-round")
+      ok = value(startRoundArg);
+    else
+      return BadArguments("unknown argument " + a);
     if (!ok) return BadArguments(a + " needs a value");
   }
 
-  long long seed = 0, victory = GameManager::kDefaultVictoryInfluence, maxRounds = 100, startRound = 1, mapId = 0;
-  if (!seedArg.empty() && !ParseInt(seedArg, seed)) return BadArguments("--seed must be an integer");
+  long long seed = 0, victory = GameManager::kDefaultVictoryInfluence, maxRounds = 100,
+            startRound = 1, mapId = 0;
+  if (!seedArg.empty() && !ParseInt(seedArg, seed))
+    return BadArguments("--seed must be an integer");
   if (!victoryArg.empty() && !ParseInt(victoryArg, victory))
     return BadArguments("--victory must be an integer");
   if (victory < 100) return BadArguments("--victory must be at least 100 (got " + victoryArg + ")");
@@ -157,9 +167,13 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
         if (!ParseInt(leader, seat.leader) || seat.leader < 0)
           return BadArguments("bad leader id in --players entry \"" + item + "\"");
       }
-      if (kind == "ai") seat.ai = true;
-      else if (kind == "human") seat.ai = false;
-      else return BadArguments("--players entries are ai, human, ai:N or human:N (got \"" + item + "\")");
+      if (kind == "ai")
+        seat.ai = true;
+      else if (kind == "human")
+        seat.ai = false;
+      else
+        return BadArguments("--players entries are ai, human, ai:N or human:N (got \"" + item +
+                            "\")");
       seats.push_back(seat);
     }
   }
@@ -167,8 +181,10 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     return BadArguments("a match has 2 to 4 players (got " + std::to_string(seats.size()) + ")");
 
   FreshStart();
-  if (!seedArg.empty()) Random::Seed(static_cast<uint64_t>(seed));
-  else Random::SeedFromSystem();
+  if (!seedArg.empty())
+    Random::Seed(static_cast<uint64_t>(seed));
+  else
+    Random::SeedFromSystem();
 
   HeldLog held;
   auto bad = [&held](const std::string& why) {
@@ -196,7 +212,8 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     gm->playerConfigs.push_back(config);
   }
   if (dm->mapDatas.empty()) return bad("no map is loaded");
-  const MapData* map = mapArg.empty() ? &dm->mapDatas.front() : dm->FindMapById(static_cast<int>(mapId));
+  const MapData* map =
+      mapArg.empty() ? &dm->mapDatas.front() : dm->FindMapById(static_cast<int>(mapId));
   if (!map) return bad("unknown map id " + mapArg + " (maps: " + MapList() + ")");
   gm->mapData = *map;
   gm->victoryInfluence = static_cast<int>(victory);
@@ -294,8 +311,8 @@ bool ReadScenario(const std::string& path, Scenario& out, std::string& why,
   }
   if (!d.contains("players") || !d["players"].is_array() || d["players"].empty() ||
       d["players"].size() > MatchManager::ColorPalette().size()) {
-    why = "\"players\" must be an array of 1 to " + std::to_string(MatchManager::ColorPalette().size()) +
-          " players";
+    why = "\"players\" must be an array of 1 to " +
+          std::to_string(MatchManager::ColorPalette().size()) + " players";
     return false;
   }
   for (size_t i = 0; i < d["players"].size(); ++i) {
@@ -378,14 +395,17 @@ bool SetUpMap(const Json& d, std::string& why) {
   if (m.contains("terrain")) {
     const Json& t = m["terrain"];
     if (!t.is_array() || t.size() != map->tiles.size()) {
-      why = "\"map.terrain\" must list one terrain per tile (" + std::to_string(map->tiles.size()) + ")";
+      why = "\"map.terrain\" must list one terrain per tile (" + std::to_string(map->tiles.size()) +
+            ")";
       return false;
     }
     for (const Json& e : t) {
       int index = -1;
-      if (e.is_number_integer()) index = e.get<int>();
+      if (e.is_number_integer())
+        index = e.get<int>();
       else if (e.is_string())
-        if (auto type = EnumFromName<TerritoryType>(e.get<std::string>())) index = static_cast<int>(*type);
+        if (auto type = EnumFromName<TerritoryType>(e.get<std::string>()))
+          index = static_cast<int>(*type);
       if (index < 0 || index >= static_cast<int>(dm->territoryDataSOs.size())) {
         why = "\"map.terrain\" holds an unknown terrain " + e.dump();
         return false;
@@ -416,7 +436,8 @@ int RunScenario(const std::vector<std::string>& args) {
     }
   }
   long long seed = 0;
-  if (!seedArg.empty() && !ParseInt(seedArg, seed)) return BadArguments("--seed must be an integer");
+  if (!seedArg.empty() && !ParseInt(seedArg, seed))
+    return BadArguments("--seed must be an integer");
 
   ScenarioCommands registry;
   RegisterBoardCommands(registry);
@@ -430,8 +451,10 @@ int RunScenario(const std::vector<std::string>& args) {
   const Json& d = scenario.doc;
 
   FreshStart();
-  if (!seedArg.empty()) Random::Seed(static_cast<uint64_t>(seed));
-  else Random::Seed(static_cast<uint64_t>(d.value("seed", 0)));
+  if (!seedArg.empty())
+    Random::Seed(static_cast<uint64_t>(seed));
+  else
+    Random::Seed(static_cast<uint64_t>(d.value("seed", 0)));
   HeldLog held;
   auto bad = [&held](const std::string& why) {
     held.Drop();

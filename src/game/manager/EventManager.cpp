@@ -2,12 +2,14 @@
 
 #include "core/log.h"
 #include "core/runtime.h"
+#include "game/ai/AISupMethods.h"
+#include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
+#include "game/manager/CardPoolManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerController.h"
 #include "game/manager/TurnManager.h"
 #include "game/tool/IHUDView.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx {
 
@@ -66,13 +68,14 @@ namespace {
 
 // The banner of a person's turn: shown for 2 s of game time.
 Routine PersonTurnBanner(int playerID) {
-  if (IHUDView* hud = MatchManager::HUD()) hud->ShowTurnBanner("玩家：" + std::to_string(playerID) + " 行动");
+  if (IHUDView* hud = MatchManager::HUD())
+    hud->ShowTurnBanner("玩家：" + std::to_string(playerID) + " 行动");
   co_await WaitForSeconds(2);
   if (IHUDView* hud = MatchManager::HUD()) hud->HideTurnBanner();
 }
 
 // A computer player whose decision logic is not in this build waits its 2 s and ends its turn.
-[[maybe_unused]] Routine IdleComputerTurn() {
+Routine IdleComputerTurn() {
   co_await WaitForSeconds(2);
   if (TurnManager* tm = TurnManager::Instance()) tm->EndTurn();
 }
@@ -87,9 +90,7 @@ void EventManager::OnActionPlayerChanged(int p) {
 
   if (!board->isAI) PlayerController::Instance()->currentControlPlayerID = p;
   if (hud) hud->UpdateActionPlayerText();
-#if TX_HAVE_CARD_POOL
   if (CardPoolManager* pool = CardPoolManager::Instance()) pool->PlayerRollCard(p, false, false);
-#endif
   board->UpdateAuraEffect();
   board->UpdateUnitState();
   board->isRollCard = false;
@@ -102,22 +103,16 @@ void EventManager::OnActionPlayerChanged(int p) {
   if (!board->isAI) {
     Routines().Start(this, PersonTurnBanner(p));
     mm->MoveCameraToCurrentPlayer(p);
-#if TX_HAVE_CARD_POOL
     if (CardPoolManager* pool = CardPoolManager::Instance()) pool->UpdateRollCardView(p);
-#endif
     if (hud) hud->ShowPlayerInfo(p);
   } else {
     if (hud) hud->ShowTurnBanner("AI玩家：" + std::to_string(p) + " 行动中......");
-#if TX_HAVE_AI
     if (PlayerAIBehaviorTree* tree = board->playerAIBehaviorTree) {
       if (!tree->IsActivated()) tree->Activate(board);
       Routines().Start(this, tree->回合执行行为树根节点());
     } else {
       Routines().Start(this, IdleComputerTurn());
     }
-#else
-    Routines().Start(this, IdleComputerTurn());
-#endif
   }
 }
 

@@ -6,8 +6,13 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/runtime.h"
+#include "game/ai/AISupMethods.h"
+#include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
+#include "game/manager/CardPoolManager.h"
+#include "game/manager/PlayerActionManager.h"
 #include "game/manager/PlayerController.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
@@ -15,7 +20,6 @@
 #include "game/map/GridMapManager.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx {
 
@@ -72,9 +76,7 @@ Routine MatchManager::SetUpRoutine() {
   GeneratePlayer(playerCount);
   GenerateMap();
   if (!skipStartPioneers) GenerateStartPioneer();
-#if TX_HAVE_CARD_POOL
   if (CardPoolManager* pool = CardPoolManager::Instance()) pool->InitCardPool();
-#endif
   if (hudView) hudView->InitHUD();
   isSetUp = true;
   if (TurnManager* tm = TurnManager::Instance()) {
@@ -102,7 +104,8 @@ void MatchManager::GeneratePlayer(int& playerCount) {
       auto it = std::find(freeLeaders.begin(), freeLeaders.end(), c->leaderBaseDataSO);
       if (it != freeLeaders.end()) {
         freeLeaders.erase(it);
-        Log::Info("玩家" + std::to_string(index) + "使用配置领袖: " + c->leaderBaseDataSO->leaderName);
+        Log::Info("玩家" + std::to_string(index) +
+                  "使用配置领袖: " + c->leaderBaseDataSO->leaderName);
       }
     }
     ++index;
@@ -132,11 +135,10 @@ void MatchManager::GeneratePlayer(int& playerCount) {
     RGBA color = freeColors[pick];
     freeColors.erase(freeColors.begin() + pick);
     board->InitData(i, leader, dm->gameInitDataSO, color, c->isAI);
-#if TX_HAVE_AI
     // The computer-player components sit on every player object; only computer players run them.
     board->playerAIBehaviorTreeOwner = std::make_shared<PlayerAIBehaviorTree>();
     board->playerAIBehaviorTree = board->playerAIBehaviorTreeOwner.get();
-#endif
+    if (board->isAI) board->playerAIBehaviorTree->Activate(board);
     playerBoards[i] = board;
   }
 }
@@ -145,9 +147,8 @@ void MatchManager::GenerateMap() {
   GridMapManager::Instance()->GenerateMap(GameManager::Instance()->mapData.mapId);
 }
 
-std::optional<V3Int> MatchManager::SelectPositionWithMinDistance(const std::vector<V3Int>& available,
-                                                                 const std::vector<V3Int>& selected,
-                                                                 float minDistance) {
+std::optional<V3Int> MatchManager::SelectPositionWithMinDistance(
+    const std::vector<V3Int>& available, const std::vector<V3Int>& selected, float minDistance) {
   if (selected.empty()) {
     if (available.empty()) return std::nullopt;
     return available[Random::Range(0, static_cast<int>(available.size()))];
@@ -210,13 +211,9 @@ void MatchManager::GenerateStartPioneer() {
     }
     candidates.erase(std::find(candidates.begin(), candidates.end(), *cell));
     chosen.push_back(*cell);
-#if TX_HAVE_PLAYER_ACTIONS
     PlayerActionManager* actions = PlayerActionManager::Instance();
     actions->targetVector3Int = *cell;
     actions->SummonUnit(board->playerID, pioneer, *cell);
-#else
-    (void)pioneer;
-#endif
     Log::Info("玩家 " + std::to_string(board->playerID) + " 出生在位置: " + cell->ToString());
   }
 }
@@ -239,7 +236,6 @@ void MatchManager::CityDataGrow(int playerID) {
 void MatchManager::CheckPlayerIsDead(int playerID) {
   PlayerBoard* board = GetBoard(playerID);
   if (!board || !board->cities.empty()) return;
-#if TX_HAVE_UNIT
   // Last to first; each death takes the unit out of the list.
   while (!board->units.empty()) {
     Unit* u = board->units.back();
@@ -247,7 +243,6 @@ void MatchManager::CheckPlayerIsDead(int playerID) {
     u->UnitDie();
     if (board->units.size() == before) board->units.pop_back();
   }
-#endif
   board->isActive = false;
   if (hudView) hudView->ShowPlayerDieEffect(playerID);
   Log::Info("玩家" + std::to_string(playerID) + "已灭亡");

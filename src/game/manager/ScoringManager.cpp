@@ -1,13 +1,15 @@
 #include "game/manager/ScoringManager.h"
 
 #include "core/log.h"
+#include "game/ai/AISupMethods.h"
+#include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
+#include "game/manager/CardPoolManager.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerController.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx {
 
@@ -21,25 +23,20 @@ void ScoringManager::PlayerScore(int playerID, int points, const std::string& de
   }
   const CountryStageType before = board->countryStageType();
   TurnManager* tm = TurnManager::Instance();
-  board->scoreRecords.emplace_back(points, description, turnEarned, tm ? tm->currentTurnPlayerID : -1);
+  board->scoreRecords.emplace_back(points, description, turnEarned,
+                                   tm ? tm->currentTurnPlayerID : -1);
   const CountryStageType after = board->countryStageType();
   if (after != before && after != CountryStageType::鼎盛) {
     // Every change of stage is rewarded, a fall back included.
     if (board->isAI) {
-#if TX_HAVE_AI
       AISupMethods::AIBuildCity(playerID);
-#endif
     } else {
       DataManager* dm = DataManager::Instance();
       if (!dm->cardDataSOs.empty()) {
-#if TX_HAVE_CARD_POOL
         if (CardPoolManager* pool = CardPoolManager::Instance())
           pool->AddHandCardDirect(dm->cardDataSOs[0], playerID);
         else
           board->handCards.push_back(dm->cardDataSOs[0]);
-#else
-        board->handCards.push_back(dm->cardDataSOs[0]);
-#endif
       }
     }
     Log::Info("国家阶段发生改变");

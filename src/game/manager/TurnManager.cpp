@@ -4,10 +4,10 @@
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerController.h"
+#include "game/manager/UnitActionManager.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
-#include "game/tool/OptionalParts.h"
 
 namespace tx {
 
@@ -55,9 +55,7 @@ void TurnManager::EndTurn() {
 
 void TurnManager::ResetPlayerAction() {
   // The selection, the drawn path and the territory panel go with the turn.
-#if TX_HAVE_UNIT_ACTIONS
   if (UnitActionManager* actions = UnitActionManager::Existing()) actions->OnActionCancle.Raise();
-#endif
   resetPlayerActionEvent.Raise();
   if (IHUDView* hud = MatchManager::HUD()) hud->HideTurnPanels();
 }

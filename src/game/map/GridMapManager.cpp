@@ -4,9 +4,9 @@
 #include "core/random.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"
-#include "game/tool/OptionalParts.h"
 #include "game/tool/SquareGridMethod.h"
 
 namespace tx {
@@ -85,7 +85,9 @@ TerritoryData* GridMapManager::GetTerritoryData(V3Int cell) const {
   return currentTerritoryDatas.Find(cell);
 }
 
-TerritoryData* GridMapManager::GetTerritoryData() { return GetTerritoryData(GetTerritoryVector3Int()); }
+TerritoryData* GridMapManager::GetTerritoryData() {
+  return GetTerritoryData(GetTerritoryVector3Int());
+}
 
 V3Int GridMapManager::GetTerritoryVector3Int() {
   Vec3 world = pointerWorldPosition;
@@ -100,7 +102,9 @@ V3Int GridMapManager::GetVector3Int(const TerritoryData* territoryData) const {
   return {0, 0, 0};
 }
 
-Vec3 GridMapManager::GetVector3(V3Int cell) const { return CellToWorldCenter(territoryTilemap, cell); }
+Vec3 GridMapManager::GetVector3(V3Int cell) const {
+  return CellToWorldCenter(territoryTilemap, cell);
+}
 
 Vec3 GridMapManager::GetVector3(const TerritoryData* territoryData) const {
   return GetVector3(GetVector3Int(territoryData));
@@ -133,12 +137,10 @@ int GridMapManager::GetTerritoryMoveCostFromV3Int(V3Int cell) const {
 
 int GridMapManager::获得一个位置九宫格内玩家单位数量(V3Int cell, int playerID) const {
   int n = 0;
-#if TX_HAVE_UNIT
   for (const V3Int& c : SquareGridMethod::GetSquareNeighborsWithDiagonals(cell, true)) {
     const TerritoryData* t = GetTerritoryData(c);
     if (t && t->unit && t->unit->playerID == playerID) ++n;
   }
-#endif
   return n;
 }
 
@@ -148,12 +150,10 @@ V3Int GridMapManager::GetCapitalVector3Int(int playerID) const {
   if (board) {
     for (City* c : board->cities)
       if (c->isCapital) return c->currentV3Int;
-#if TX_HAVE_UNIT
     if (!board->units.empty()) {
       Log::Info("玩家" + std::to_string(playerID) + "没有首都，返回玩家第一个单位的V3Int信息");
       return board->units.front()->currentGridPos;
     }
-#endif
   }
   Log::Info("玩家既无首都，也无单位");
   return {0, 0, 0};

@@ -24,6 +24,12 @@
 
 namespace tx::testing {
 
+// The match manager of a hand-built match: no set-up routine when the frame loop starts it.
+class FixtureMatchManager : public MatchManager {
+ public:
+  void Start() override {}
+};
+
 struct AITestMatch {
   std::vector<PlayerBoard*> players;
   const UnitDataSO* pioneer = nullptr;
@@ -69,7 +75,7 @@ struct AITestMatch {
     GameManager::Instance()->victoryInfluence = 130;
 
     Scene& scene = SceneHub::Current();
-    match = scene.Add<MatchManager>();
+    match = scene.Add<FixtureMatchManager>();
     turns = scene.Add<TurnManager>();
     scene.Add<ScoringManager>();
     MapData map;
@@ -86,11 +92,28 @@ struct AITestMatch {
       t->money = plain->moneyProduce;
     }
 
+    // One small tree shared by all leaders: two free nodes of the first stage, a third behind
+    // the first, and a fourth that needs the 繁荣 stage.
+    LeaderSkillSO tree;
+    tree.name = "测试技能树";
+    auto node = [](int id, const char* name, std::vector<int> parents, CountryStageType stage) {
+      SkillNodeData n;
+      n.nodeID = id;
+      n.nodeName = name;
+      n.unlockConditions = std::move(parents);
+      n.countryStageType = stage;
+      return n;
+    };
+    tree.skillNodes = {node(10, "屯田", {}, CountryStageType::发展), node(11, "练兵", {}, CountryStageType::发展),
+                       node(12, "精兵", {10}, CountryStageType::发展), node(13, "王道", {}, CountryStageType::繁荣)};
+    const LeaderSkillSO* storedTree = &dm->AddSkillTree(tree);
     const char* leaders[] = {"凯撒", "刘邦", "成吉思汗", "曹操"};
     for (size_t i = 0; i < ai.size(); ++i) {
       LeaderBaseDataSO leader;
       leader.leaderID = int(i);
       leader.leaderName = leaders[i % 4];
+      leader.leaderSkillSO = storedTree;
+      leader.bellicosity = 10;
       for (int c = 0; c < 12; ++c) leader.cityDataSOs.push_back(CityDataSO{leader.leaderName + "城" + std::to_string(c), "", 100, 0, 0, 0, 0});
       const LeaderBaseDataSO& stored = dm->AddLeader(leader);
       PlayerBoard* board = scene.Add<PlayerBoard>();

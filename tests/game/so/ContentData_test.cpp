@@ -14,30 +14,16 @@
 
 #include "core/files.h"
 #include "core/scene.h"
+#include "game/board/unit/BadgeDatabase.h"
 #include "game/manager/global/DataManager.h"
 #include "game/map/MapData.h"
 #include "game/so/DataLoader.h"
 #include "game/so/Enums.h"
 
-#if __has_include("game/board/unit/BadgeDatabase.h")
-#include "game/board/unit/BadgeDatabase.h"
-#define TX_HAS_BADGE_DATABASE 1
-#endif
-
 namespace tx {
 namespace {
 
-bool IsKnownBadge(const std::string& name) {
-#ifdef TX_HAS_BADGE_DATABASE
-  return BadgeDatabase::GetBadgeByName(name) != nullptr;
-#else
-  // The badge table's names, in id order (the table itself lives with the units).
-  static const std::set<std::string> names{"骑兵克星", "重甲", "后发制人", "冲击", "沉舟",
-                                           "破舰者", "拓荒者", "爆伤", "远程抗性", "专注",
-                                           "军团", "凯旋", "破城"};
-  return names.count(name) > 0;
-#endif
-}
+bool IsKnownBadge(const std::string& name) { return BadgeDatabase::GetBadgeByName(name) != nullptr; }
 
 // Loads the shipped data files once, exactly as the game does at start-up.
 class ContentData : public ::testing::Test {

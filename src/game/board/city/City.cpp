@@ -7,8 +7,8 @@
 #include "game/board/TerritoryData.h"
 #include "game/manager/MatchManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/tool/EffectApplyAndRemoveMethod.h"
 #include "game/tool/ICityView.h"
-#include "game/tool/OptionalParts.h"
 #include "game/tool/SquareGridMethod.h"
 
 namespace tx {
@@ -80,19 +80,16 @@ void City::AddTerritory(TerritoryData* t) {
   territorys.push_back(t);
   t->belongCity = this;
   t->playerID = playerID;
-#if TX_HAVE_EFFECT_DISPATCH
   if (t->buildingSlot)
     EffectApplyAndRemoveMethod::ApplyBuildingEffects(playerID, t->buildingSlot.get(),
                                                      t->buildingSlot->buildingDataSO);
-#endif
   UpdateTerritoryBorder();
 }
 
 void City::RemoveTerritory(TerritoryData* t) {
   if (!t) return;
-#if TX_HAVE_EFFECT_DISPATCH
-  if (t->buildingSlot) EffectApplyAndRemoveMethod::RemoveBuildingEffects(playerID, t->buildingSlot.get());
-#endif
+  if (t->buildingSlot)
+    EffectApplyAndRemoveMethod::RemoveBuildingEffects(playerID, t->buildingSlot.get());
   t->belongCity = nullptr;
   t->playerID = -1;
   territorys.erase(std::remove(territorys.begin(), territorys.end(), t), territorys.end());
@@ -132,8 +129,10 @@ void City::PeopleGrowth(int value) {
   for (int i = 0; i < value; ++i) {
     auto it = std::find_if(territorys.begin(), territorys.end(),
                            [](const TerritoryData* t) { return t->people < t->peopleMax; });
-    if (it != territorys.end()) ++(*it)->people;
-    else ++freePeopleNum;
+    if (it != territorys.end())
+      ++(*it)->people;
+    else
+      ++freePeopleNum;
   }
   RefreshResources();
 }
@@ -142,8 +141,10 @@ void City::PeopleLoss(int value) {
   for (int i = 0; i < value; ++i) {
     auto it = std::find_if(territorys.begin(), territorys.end(),
                            [](const TerritoryData* t) { return t->people > 0; });
-    if (it != territorys.end()) --(*it)->people;
-    else if (freePeopleNum > 0) --freePeopleNum;  // an empty city has nobody left to lose
+    if (it != territorys.end())
+      --(*it)->people;
+    else if (freePeopleNum > 0)
+      --freePeopleNum;  // an empty city has nobody left to lose
   }
   RefreshResources();
 }

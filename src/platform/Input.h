@@ -1,0 +1,73 @@
+// What the player did this frame: keys and pointer buttons going down, held and coming up, the
+// pointer position (in output pixels) and movement, the wheel, touches (the first one also drives
+// the pointer), typed text and the text being composed by an input method.
+#pragma once
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/types.h"
+
+union SDL_Event;
+
+namespace tx::platform {
+
+enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
+
+struct Touch {
+  long long id = 0;
+  Vec2 position;
+};
+
+class Input {
+ public:
+  // Forgets what happened last frame; held keys and buttons stay held.
+  void BeginFrame();
+  // `pixelScale` turns window points into output pixels (HiDPI).
+  void HandleEvent(const SDL_Event& event, Vec2 pixelScale = {1, 1}, Vec2 outputSize = {0, 0});
+
+  bool KeyDown(int keycode) const { return keysDown_.count(keycode) > 0; }
+  bool KeyHeld(int keycode) const { return keysHeld_.count(keycode) > 0; }
+  bool KeyUp(int keycode) const { return keysUp_.count(keycode) > 0; }
+  bool AltHeld() const;
+  // The modifier keys (SDL's KMOD_ bits) held at the last key event.
+  int Modifiers() const { return modifiers_; }
+
+  bool ButtonDown(PointerButton b) const { return buttonsDown_[int(b)]; }
+  bool ButtonHeld(PointerButton b) const { return buttonsHeld_[int(b)]; }
+  bool ButtonUp(PointerButton b) const { return buttonsUp_[int(b)]; }
+
+  Vec2 PointerPosition() const { return pointer_; }
+  Vec2 PointerDelta() const { return pointer_ - lastPointer_; }
+  // Wheel steps this frame, positive away from the player.
+  float Wheel() const { return wheel_; }
+
+  const std::vector<Touch>& Touches() const { return touches_; }
+  int TouchCount() const { return int(touches_.size()); }
+
+  // Text typed this frame (UTF-8), and the input method's text still being composed.
+  const std::string& TextTyped() const { return text_; }
+  const std::string& Composition() const { return composition_; }
+
+  bool QuitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+
+  // Tests and tools drive the input directly.
+  void SimulatePointer(Vec2 position) { pointer_ = position; }
+  void SimulateButton(PointerButton b, bool down);
+  void SimulateKey(int keycode, bool down);
+  void SimulateWheel(float steps) { wheel_ += steps; }
+  void SimulateText(const std::string& text) { text_ += text; }
+
+ private:
+  std::unordered_set<int> keysDown_, keysHeld_, keysUp_;
+  bool buttonsDown_[3] = {}, buttonsHeld_[3] = {}, buttonsUp_[3] = {};
+  Vec2 pointer_, lastPointer_;
+  float wheel_ = 0;
+  std::vector<Touch> touches_;
+  std::string text_, composition_;
+  bool quit_ = false;
+  int modifiers_ = 0;
+};
+
+}  // namespace tx::platform

@@ -1,0 +1,344 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/files.h"
+#include "core/log.h"
+
+namespace tx::platform {
+
+namespace {
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(RGBA c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void ApplyTint(SDL_Texture* t, RGBA tint) {
+  SDL_SetTextureColorMod(t, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(t, Channel(tint.a));
+}
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+  bool neg = d1 < 0 || d2 < 0 || d3 < 0;
+  bool pos = d1 > 0 || d2 > 0 || d3 > 0;
+  return !(neg && pos);
+}
+
+}  // namespace
+
+std::vector<int> TriangulatePolygon(std::span<const Vec2> pts) {
+  std::vector<int> out;
+  const int n = int(pts.size());
+  if (n < 3) return out;
+  float area = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vec2& a = pts[i];
+    const Vec2& b = pts[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  const float orient = area >= 0 ? 1.0f : -1.0f;
+  std::vector<int> idx(n);
+  for (int i = 0; i < n; ++i) idx[i] = i;
+  int guard = 0;
+  while (idx.size() > 3 && guard < 4 * n * n) {
+    ++guard;
+    bool clipped = false;
+    const int m = int(idx.size());
+    for (int i = 0; i < m; ++i) {
+      int ia = idx[(i + m - 1) % m], ib = idx[i], ic = idx[(i + 1) % m];
+      Vec2 a = pts[ia], b = pts[ib], c = pts[ic];
+      if (Cross(a, b, c) * orient <= 0) continue;  // reflex or flat corner
+      bool empty = true;
+      for (int j : idx) {
+        if (j == ia || j == ib || j == ic) continue;
+        if (InTriangle(pts[j], a, b, c)) {
+          empty = false;
+          break;
+        }
+      }
+      if (!empty) continue;
+      out.insert(out.end(), {ia, ib, ic});
+      idx.erase(idx.begin() + i);
+      clipped = true;
+      break;
+    }
+    if (!clipped) {
+      // Degenerate input (collinear points, self-touching): drop a corner so we always end.
+      idx.erase(idx.begin());
+    }
+  }
+  if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
+  return out;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, bool owns) : renderer_(renderer), owns_(owns) {
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  textures_.clear();  // textures go before their renderer
+  if (owns_ && renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  auto out = std::make_unique<Renderer>(r, true);
+  out->target_ = s;
+  return out;
+}
+
+int Renderer::OutputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Renderer::OutputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+Texture* Renderer::LoadTexture(const std::string& resourcePath) {
+  auto it = textures_.find(resourcePath);
+  if (it != textures_.end()) return it->second.get();
+  std::string file = Files::Exists(resourcePath) && !Files::IsDirectory(resourcePath)
+                         ? resourcePath
+                         : Resources::Find(resourcePath);
+  std::unique_ptr<Texture> tex;
+  if (file.empty()) {
+    Log::Warning("找不到图片：" + resourcePath);
+  } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    tex = Texture::FromSurface(renderer_, s, resourcePath);
+    SDL_FreeSurface(s);
+    if (!tex) Log::Warning("图片无法上传：" + resourcePath + "（" + SDL_GetError() + "）");
+  } else {
+    Log::Warning("图片无法读取：" + file + "（" + IMG_GetError() + "）");
+  }
+  Texture* raw = tex.get();
+  textures_[resourcePath] = std::move(tex);  // a missing picture is remembered as none
+  return raw;
+}
+
+Texture* Renderer::AddTexture(const std::string& resourcePath, std::unique_ptr<Texture> texture) {
+  Texture* raw = texture.get();
+  textures_[resourcePath] = std::move(texture);
+  return raw;
+}
+
+void Renderer::ClearTextureCache() { textures_.clear(); }
+
+void Renderer::Clear(RGBA c) {
+  SDL_Color s = ToSdl(c);
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::FillRect(RectF r, RGBA c) {
+  SDL_Color s = ToSdl(c);
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  SDL_FRect fr{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &fr);
+}
+
+void Renderer::DrawRectOutline(RectF r, float width, RGBA c) {
+  FillRect({r.x, r.y, r.w, width}, c);
+  FillRect({r.x, r.y + r.h - width, r.w, width}, c);
+  FillRect({r.x, r.y + width, width, r.h - 2 * width}, c);
+  FillRect({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
+}
+
+void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle& style) {
+  if (!texture.Sdl() || dst.w == 0 || dst.h == 0) return;
+  ApplyTint(texture.Sdl(), style.tint);
+  SDL_Rect src{int(style.source.x), int(style.source.y), int(style.source.w),
+               int(style.source.h)};
+  const SDL_Rect* srcp = (style.source.w > 0 && style.source.h > 0) ? &src : nullptr;
+  // Negative sizes mean a mirrored picture.
+  bool flipX = style.flipX, flipY = style.flipY;
+  if (dst.w < 0) {
+    dst.x += dst.w;
+    dst.w = -dst.w;
+    flipX = !flipX;
+  }
+  if (dst.h < 0) {
+    dst.y += dst.h;
+    dst.h = -dst.h;
+    flipY = !flipY;
+  }
+  SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  if (style.rotation == 0 && !flipX && !flipY) {
+    SDL_RenderCopyF(renderer_, texture.Sdl(), srcp, &d);
+    return;
+  }
+  SDL_FPoint center{style.pivot.x * dst.w, style.pivot.y * dst.h};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture.Sdl(), srcp, &d, style.rotation, &center,
+                    SDL_RendererFlip(flip));
+}
+
+void Renderer::DrawTextureQuad(const Texture* texture, const Vec2 corners[4], RectF uv,
+                               RGBA tint) {
+  SDL_Color c = ToSdl(tint);
+  const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+  SDL_Vertex v[4] = {
+      {{corners[0].x, corners[0].y}, c, {u0, v0}},
+      {{corners[1].x, corners[1].y}, c, {u1, v0}},
+      {{corners[2].x, corners[2].y}, c, {u1, v1}},
+      {{corners[3].x, corners[3].y}, c, {u0, v1}},
+  };
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Texture* t = texture ? texture->Sdl() : nullptr;
+  if (t) SDL_SetTextureAlphaMod(t, 255), SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+void Renderer::DrawTextureFilled(const Texture* texture, RectF dst, float fill, FillMethod method,
+                                 RGBA tint) {
+  fill = std::clamp(fill, 0.0f, 1.0f);
+  if (fill <= 0) return;
+  if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
+    RectF part = dst, uv{0, 0, 1, 1};
+    if (method == FillMethod::Horizontal) {
+      part.w = dst.w * fill;
+      uv.w = fill;
+    } else {
+      part.h = dst.h * fill;
+      part.y = dst.y + dst.h - part.h;
+      uv.y = 1 - fill;
+      uv.h = fill;
+    }
+    Vec2 q[4] = {{part.x, part.y}, {part.x + part.w, part.y}, {part.x + part.w, part.y + part.h},
+                 {part.x, part.y + part.h}};
+    DrawTextureQuad(texture, q, uv, tint);
+    return;
+  }
+  // Clockwise from the top: a fan from the middle through the rectangle's edge points, with
+  // every corner passed on the way, so the fan follows the rectangle exactly.
+  const float hw = dst.w / 2, hh = dst.h / 2;
+  const Vec2 mid{dst.x + hw, dst.y + hh};
+  const float end = fill * 2 * float(M_PI);
+  const float cornerA = std::atan2(hw, hh);
+  std::vector<float> angles{0};
+  for (float a : {cornerA, float(M_PI) - cornerA, float(M_PI) + cornerA, 2 * float(M_PI) - cornerA})
+    if (a < end) angles.push_back(a);
+  angles.push_back(end);
+  auto edgePoint = [&](float a) {
+    float dx = std::sin(a), dy = -std::cos(a);
+    float s = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f,
+                       std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+    return Vec2{mid.x + dx * s, mid.y + dy * s};
+  };
+  SDL_Color c = ToSdl(tint);
+  auto vertex = [&](Vec2 p) {
+    float u = dst.w != 0 ? (p.x - dst.x) / dst.w : 0;
+    float v = dst.h != 0 ? (p.y - dst.y) / dst.h : 0;
+    return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+  };
+  std::vector<SDL_Vertex> verts;
+  verts.push_back(vertex(mid));
+  for (float a : angles) verts.push_back(vertex(edgePoint(a)));
+  std::vector<int> idx;
+  for (int i = 1; i + 1 < int(verts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+  SDL_Texture* t = texture ? texture->Sdl() : nullptr;
+  if (t) SDL_SetTextureAlphaMod(t, 255), SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_RenderGeometry(renderer_, t, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, float width, RGBA color) {
+  float dx = b.x - a.x, dy = b.y - a.y;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (len < 1e-4f) return;
+  if (width <= 1.0f) {
+    SDL_Color s = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+    return;
+  }
+  float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+  Vec2 q[6] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+               {a.x + nx, a.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+  FillTriangles(q, color);
+}
+
+void Renderer::FillTriangles(std::span<const Vec2> pts, RGBA color) {
+  if (pts.size() < 3) return;
+  SDL_Color c = ToSdl(color);
+  std::vector<SDL_Vertex> v;
+  v.reserve(pts.size());
+  for (const Vec2& p : pts) v.push_back({{p.x, p.y}, c, {0, 0}});
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+}
+
+void Renderer::FillPolygon(std::span<const Vec2> pts, RGBA color) {
+  std::vector<int> idx = TriangulatePolygon(pts);
+  if (idx.empty()) return;
+  SDL_Color c = ToSdl(color);
+  std::vector<SDL_Vertex> v;
+  v.reserve(pts.size());
+  for (const Vec2& p : pts) v.push_back({{p.x, p.y}, c, {0, 0}});
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void Renderer::DrawPolygonOutline(std::span<const Vec2> pts, float width, RGBA color, bool closed) {
+  const size_t n = pts.size();
+  if (n < 2) return;
+  for (size_t i = 0; i + 1 < n; ++i) DrawLine(pts[i], pts[i + 1], width, color);
+  if (closed && n > 2) DrawLine(pts[n - 1], pts[0], width, color);
+  if (width <= 2.0f) return;
+  // Round joints so thick outlines have no notches at the corners.
+  for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+    Vec2 joint[8];
+    for (int k = 0; k < 8; ++k) {
+      float a = float(k) * float(M_PI) / 4;
+      joint[k] = {pts[i].x + std::cos(a) * width / 2, pts[i].y + std::sin(a) * width / 2};
+    }
+    FillPolygon(joint, color);
+  }
+}
+
+void Renderer::SetClip(RectF r) {
+  if (r.w <= 0 || r.h <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect c{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)), int(std::ceil(r.h))};
+  SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void Renderer::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+SDL_Surface* Renderer::ReadPixels() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+  SDL_Surface* s = ReadPixels();
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace tx::platform

@@ -1,0 +1,101 @@
+// Drawing on the window in screen pixels: pictures loaded by resource path and cached, sprites
+// with tint, alpha, flip, rotation and scale, lines with a width, filled and outlined polygons,
+// pictures filled part-way (health bars, cooldown rings), clipping and reading the pixels back.
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/types.h"
+#include "platform/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace tx::platform {
+
+struct RectF {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  bool operator==(const RectF&) const = default;
+};
+
+// How a sprite is drawn. Rotation is in degrees, clockwise on screen, about the pivot (0..1 of
+// the destination rectangle, (0.5, 0.5) the middle).
+struct SpriteStyle {
+  RGBA tint{1, 1, 1, 1};
+  bool flipX = false;
+  bool flipY = false;
+  float rotation = 0;
+  Vec2 pivot{0.5f, 0.5f};
+  RectF source{};  // part of the picture in its pixels; empty = the whole picture
+};
+
+// How an image is filled part-way: left to right, bottom to top, or clockwise from the top.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Renderer {
+ public:
+  // Wraps an SDL renderer; when `owns` it is destroyed with this object.
+  explicit Renderer(SDL_Renderer* renderer, bool owns = false);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // A software renderer drawing into a new surface of the given size (tests, benchmarks).
+  static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
+
+  SDL_Renderer* Sdl() const { return renderer_; }
+  int OutputWidth() const;
+  int OutputHeight() const;
+
+  // The picture at a resource path under the assets ("images/terrain/平原", any extension),
+  // loaded once; null when there is none (logged once per path).
+  Texture* LoadTexture(const std::string& resourcePath);
+  // Puts a picture made in code under a resource path (it is then found like a loaded one).
+  Texture* AddTexture(const std::string& resourcePath, std::unique_ptr<Texture> texture);
+  // Drops every cached picture (they are loaded again on the next request).
+  void ClearTextureCache();
+  size_t CachedTextureCount() const { return textures_.size(); }
+
+  void Clear(RGBA color);
+  void FillRect(RectF rect, RGBA color);
+  void DrawRectOutline(RectF rect, float width, RGBA color);
+  void DrawTexture(const Texture& texture, RectF destination, const SpriteStyle& style = {});
+  // A picture stretched over any four corners (top-left, top-right, bottom-right, bottom-left),
+  // with the part `uv` of the picture in 0..1 texture coordinates.
+  void DrawTextureQuad(const Texture* texture, const Vec2 corners[4], RectF uv, RGBA tint);
+  // A picture drawn only up to `fillAmount` (0..1) of its area.
+  void DrawTextureFilled(const Texture* texture, RectF destination, float fillAmount,
+                         FillMethod method, RGBA tint);
+  void DrawLine(Vec2 from, Vec2 to, float width, RGBA color);
+  // Any simple polygon (convex or not), its points in order around it.
+  void FillPolygon(std::span<const Vec2> points, RGBA color);
+  void DrawPolygonOutline(std::span<const Vec2> points, float width, RGBA color,
+                          bool closed = true);
+  // Coloured triangles (three points each).
+  void FillTriangles(std::span<const Vec2> points, RGBA color);
+
+  // Clipping to a rectangle; an empty rectangle turns clipping off.
+  void SetClip(RectF rect);
+  void ClearClip();
+
+  // The drawn pixels of the current frame (call before presenting), as an RGBA32 surface the
+  // caller frees with SDL_FreeSurface; null on failure.
+  SDL_Surface* ReadPixels() const;
+  // Writes the current frame to a PNG file.
+  bool SavePng(const std::string& path) const;
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  bool owns_ = false;
+  SDL_Surface* target_ = nullptr;  // the surface of an offscreen renderer
+  std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+};
+
+// Splits a simple polygon into triangles (ear clipping); returns indices into `points`.
+std::vector<int> TriangulatePolygon(std::span<const Vec2> points);
+
+}  // namespace tx::platform

@@ -1,1 +1,0 @@
-#include "ui/widget_base.h"
