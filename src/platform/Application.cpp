@@ -47,7 +47,7 @@ bool Application::Init(const AppOptions& options) {
 }
 
 FrameContext Application::MakeContext(float dt) {
-  return FrameContext{*this, input_, *renderer_, *text_, audio_, dt, false};
+  return FrameContext{this, input_, *renderer_, *text_, audio_, dt, false, settings_.uiScale};
 }
 
 void Application::SaveSettings() {

@@ -11,6 +11,7 @@
 #include "game/ai/AISupMethods.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/BoardInvariants.h"
+#include "game/ai/NumberFormat.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/ai/UnitAI.h"
 #include "game/board/PlayerBoard.h"
@@ -73,6 +74,9 @@ const std::map<std::string, std::function<void(PlayerAIBehaviorTree&)>>& Nodes()
 
 Json CellJson(V3Int c) { return Json::array({c.x, c.y}); }
 
+// A chance as the log shows it, four decimals, without the binary noise of the float.
+double Chance(float v) { return std::stod(NumberFormat::Fixed(v, 4)); }
+
 Json BlackBoardJson(const AIBlackBoard& bb) {
   Json enemies = Json::object();
   for (const auto& [id, turns] : bb.enemyPlayers) enemies[std::to_string(id)] = turns;
@@ -85,9 +89,9 @@ Json BlackBoardJson(const AIBlackBoard& bb) {
           {"currentMilStrategy", ToString(bb.currentMilStrategy)},
           {"baseMilPressure", bb.baseMilPressure},
           {"playerDefensePressure", bb.playerDefensePressure()},
-          {"unlockNodeProbability", bb.unlockNodeProbability},
-          {"autoExpandTerritoryProbability", bb.autoExpandTerritoryProbability},
-          {"attackProbability", bb.attackProbability},
+          {"unlockNodeProbability", Chance(bb.unlockNodeProbability)},
+          {"autoExpandTerritoryProbability", Chance(bb.autoExpandTerritoryProbability)},
+          {"attackProbability", Chance(bb.attackProbability)},
           {"attackPlayerID", bb.attackPlayerID},
           {"attackTargetCityV3Int", CellJson(bb.attackTargetCityV3Int)},
           {"attackCountDown", bb.attackCountDown},
