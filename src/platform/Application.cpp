@@ -80,6 +80,9 @@ std::string Application::SaveScreenshotToDataFolder() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", std::localtime(&now));
   std::string path = Files::Join(folder, std::string("天下_") + stamp + ".png");
+  // Two shots in one second get a number rather than overwriting each other.
+  for (int n = 2; Files::Exists(path); ++n)
+    path = Files::Join(folder, std::string("天下_") + stamp + "_" + std::to_string(n) + ".png");
   if (renderer_->SavePng(path)) {
     Log::Info("截图已保存：" + path);
     return path;
