@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "core/files.h"
@@ -60,6 +61,13 @@ void Application::SaveSettings() {
   if (!settings_.Save(options_.settingsPath)) Log::Warning("窗口设置无法保存：" + options_.settingsPath);
 }
 
+void Application::SetUiScale(float scale) {
+  scale = std::clamp(std::round(scale * 10) / 10, 0.5f, 3.0f);
+  if (scale == settings_.uiScale) return;
+  settings_.uiScale = scale;
+  settings_.Save(options_.settingsPath);
+}
+
 void Application::ToggleFullscreen() {
   // Remember the windowed size before leaving it.
   if (!window_.IsFullscreen()) SaveSettings();
@@ -103,6 +111,15 @@ void Application::Frame(float dt) {
   if (input_.KeyDown(SDLK_F11) || (input_.KeyDown(SDLK_RETURN) && input_.AltHeld()))
     ToggleFullscreen();
   if (input_.KeyDown(SDLK_F12)) screenshotRequested_ = true;
+  // Ctrl + plus / minus / 0: the interface scale, remembered with the window settings.
+  if (input_.Modifiers() & KMOD_CTRL) {
+    float scale = settings_.uiScale;
+    if (input_.KeyDown(SDLK_EQUALS) || input_.KeyDown(SDLK_PLUS) || input_.KeyDown(SDLK_KP_PLUS))
+      scale += 0.1f;
+    if (input_.KeyDown(SDLK_MINUS) || input_.KeyDown(SDLK_KP_MINUS)) scale -= 0.1f;
+    if (input_.KeyDown(SDLK_0) || input_.KeyDown(SDLK_KP_0)) scale = 1;
+    SetUiScale(scale);
+  }
 
   FrameContext ctx = MakeContext(dt);
   screens_.ApplyPending(ctx);
