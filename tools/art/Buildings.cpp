@@ -500,11 +500,19 @@ void GreatWall(Canvas& c, const Iso& iso, Rng& r, uint32_t seed, Col accent, int
 
 // Generic designs for buildings without a design of their own.
 void GenericCivil(Canvas& c, const Iso& iso, Rng& r, uint32_t seed) {
-  Col wall = Mix(Hex(0xe6dcc4), Hex(0xb89a70), r.F());
-  Col roof = Mix(pal::roofGrey, Hex(0x6a4a30), r.F());
-  float w = r.R(0.6f, 1.0f), d = r.R(0.5f, 0.8f);
-  IsoBox(c, iso, -w / 2, w / 2, -d / 2 - 0.2f, d / 2 - 0.2f, 0, r.R(9, 14), wall);
-  IsoHipRoof(c, iso, -w / 2, w / 2, -d / 2 - 0.2f, d / 2 - 0.2f, 12, 8, 0.1f, roof);
+  // One to three halls of a courtyard, their colours and sizes drawn from the name.
+  int n = 1 + static_cast<int>((seed >> 4) % 3);
+  const float spots[3][2] = {{-0.55f, -0.6f}, {0.1f, -0.55f}, {-0.5f, 0.1f}};
+  for (int i = 0; i < n; ++i) {
+    Col wall = Mix(Hex(0xe6dcc4), Hex(0xb89a70), r.F());
+    Col roof = Mix(pal::roofGrey, r.F() < 0.5f ? Hex(0x6a4a30) : pal::jadeDark, r.F());
+    float w = r.R(0.4f, n == 1 ? 1.0f : 0.55f), d = r.R(0.35f, n == 1 ? 0.8f : 0.45f), h = r.R(8, 13);
+    float u0 = n == 1 ? -w / 2 : spots[i][0], v0 = n == 1 ? -d / 2 - 0.2f : spots[i][1];
+    IsoBox(c, iso, u0, u0 + w, v0, v0 + d, 0, h, wall);
+    P door = iso.At(u0 + w * 0.5f, v0 + d, 0);
+    c.Fill(Rect(door.x - 2, door.y - 6, 4, 6), Hex(0x5a3a22));
+    IsoHipRoof(c, iso, u0, u0 + w, v0, v0 + d, h, r.R(6, 9), 0.08f, roof);
+  }
   if (r.F() < 0.6f) Tree(c, iso.At(0.6f, 0.3f), 0.8f, Hex(0x5a8a3a));
   else IsoBox(c, iso, 0.35f, 0.65f, 0.3f, 0.6f, 0, 5, Hex(0xd0b070));
 }
@@ -524,17 +532,25 @@ void GenericMilitary(Canvas& c, const Iso& iso, Rng& r, uint32_t seed) {
 
 void GenericWonder(Canvas& c, const Iso& iso, Rng& r, uint32_t seed) {
   IsoBox(c, iso, -0.7f, 0.7f, -0.7f, 0.7f, 0, 4, Hex(0xd8d0bc));
-  IsoBox(c, iso, -0.5f, 0.5f, -0.5f, 0.5f, 4, 4, Hex(0xcfc6b0));
-  int kind = static_cast<int>(seed % 3);
+  int kind = static_cast<int>((seed >> 7) % 4);
   if (kind == 0) {
     Pagoda(c, iso, r, seed);
-  } else if (kind == 1) {
-    // A stele on a tortoise-like plinth under a gilded roof.
-    IsoBox(c, iso, -0.15f, 0.15f, -0.08f, 0.08f, 8, 30, Hex(0x4a4c52));
-    IsoHipRoof(c, iso, -0.18f, 0.18f, -0.1f, 0.1f, 38, 6, 0.06f, pal::gold);
+    return;
+  }
+  IsoBox(c, iso, -0.5f, 0.5f, -0.5f, 0.5f, 4, 4, Hex(0xcfc6b0));
+  if (kind == 1) {
+    // A great stele under a gilded pavilion.
+    IsoBox(c, iso, -0.18f, 0.18f, -0.1f, 0.1f, 8, 26, Hex(0x4a4c52));
+    for (float u : {-0.4f, 0.4f})
+      for (float v : {-0.4f, 0.4f}) c.Line(iso.At(u, v, 8), iso.At(u, v, 38), 1.8f, pal::lacquer);
+    IsoHipRoof(c, iso, -0.42f, 0.42f, -0.42f, 0.42f, 38, 10, 0.1f, pal::gold);
+  } else if (kind == 2) {
+    IsoCylinder(c, iso, 0, 0, 0.38f, 8, 18, Mix(Hex(0xefe6d2), pal::jade, r.F() * 0.5f));
+    IsoDome(c, iso, 0, 0, 0.38f, 26, pal::gold);
   } else {
-    IsoCylinder(c, iso, 0, 0, 0.35f, 8, 16, Mix(Hex(0xefe6d2), pal::jade, r.F() * 0.5f));
-    IsoDome(c, iso, 0, 0, 0.35f, 24, pal::gold);
+    // A stepped terrace with a hall on top.
+    IsoBox(c, iso, -0.38f, 0.38f, -0.38f, 0.38f, 8, 8, Hex(0xc4baa2));
+    ChineseHall(c, Iso{iso.cx, iso.cy - 16 * iso.scale, iso.sx, iso.sy, iso.scale}, -0.28f, 0.28f, -0.28f, 0.28f, 10, pal::lacquer, Mix(pal::gold, pal::jadeDark, r.F()), 2);
   }
 }
 

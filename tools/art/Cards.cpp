@@ -218,35 +218,100 @@ void PaintCardArt(Canvas& c, const CardLook& card) {
       // A round seal behind the emblem.
       c.Ink(Ellipse(84, 62, 40, 40, 48), WithAlpha(pal::parchment, 0.92f), 2.0f, 0.1f);
       c.Stroke(Ellipse(84, 62, 35, 35, 48), 1.4f, card.kind == CardKind::Event ? pal::lacquer : pal::jade, true);
-      int icon = -1;
-      if (has("钱") || has("财") || has("宝") || has("商") || has("国库") || has("拨款") || has("金")) icon = 2;
-      else if (has("粮") || has("谷") || has("丰") || has("灾") || has("宴")) icon = 0;
-      else if (has("水利") || has("堰")) icon = -2;
-      else if (has("兵") || has("刃") || has("军") || has("战") || has("武") || has("英雄") || has("募")) icon = -3;
-      else if (has("土") || has("荒") || has("疆") || has("开垦")) icon = -4;
-      else if (has("民") || has("人")) icon = 3;
-      else if (has("祭") || has("国运") || has("坚壁") || has("稳")) icon = 4;
-      else icon = static_cast<int>(seed % 5);
-      if (icon >= 0) {
-        c.SetView(1.0f, 52 - 0, 30);
-        PaintResourceIcon(c, icon, 0);
-        c.ResetView();
-      } else if (icon == -2) {
-        for (int i = 0; i < 3; ++i)
-          c.Stroke(Bezier({58, 50.0f + i * 10}, {72, 42.0f + i * 10}, {96, 58.0f + i * 10}, {110, 50.0f + i * 10}, 12), 4, i == 1 ? pal::water : Shade(pal::water, 1.2f));
-      } else if (icon == -3) {
-        for (int side = -1; side <= 1; side += 2) {
-          P a{84.0f - side * 22, 88}, b{84.0f + side * 20, 36};
-          c.Ink({{a.x - 2, a.y}, {b.x - 2, b.y + 2}, {b.x + side * 2, b.y - 4}, {b.x + 2, b.y + 2}, {a.x + 2, a.y}}, pal::silver, 1.2f, 0);
-          c.Line({a.x - side * 2 - 6, a.y - 10}, {a.x - side * 2 + 6, a.y - 8}, 3, pal::gold);
-        }
-        c.Line({84, 30}, {84, 94}, 1.6f, pal::woodDark);
-        c.Ink({{84, 30}, {104, 34}, {98, 42}, {104, 50}, {84, 48}}, pal::lacquer, 1.2f, 0.05f);
-      } else {
-        c.Ink({{56, 72}, {84, 58}, {112, 72}, {84, 86}}, Hex(0x8fac58), 1.4f, 0.1f);
-        c.Stroke({{64, 72}, {84, 62}, {104, 72}}, 0.8f, WithAlpha(pal::ink, 0.5f));
-        c.Line({84, 72}, {84, 36}, 1.6f, pal::woodDark);
-        c.Ink({{84, 36}, {102, 40}, {96, 46}, {102, 52}, {84, 50}}, pal::lacquer, 1.2f, 0.05f);
+      enum Emblem { Grain, Hammer, Coin, People, Shield, Water, Swords, Land, Anvil, Ding, Drum, Wall, Lanterns, Decree, Sun };
+      Emblem e;
+      if (has("国运")) e = Sun;
+      else if (has("祭")) e = Ding;
+      else if (has("鼓") || has("战旗")) e = Drum;
+      else if (has("坚壁") || has("城")) e = Wall;
+      else if (has("宴") || has("庆")) e = Lanterns;
+      else if (has("令") || has("诏")) e = Decree;
+      else if (has("磨砺") || has("军械") || has("锻")) e = Anvil;
+      else if (has("钱") || has("财") || has("宝") || has("商") || has("国库") || has("拨款") || has("金")) e = Coin;
+      else if (has("粮") || has("谷") || has("丰") || has("灾")) e = Grain;
+      else if (has("水利") || has("堰") || has("河")) e = Water;
+      else if (has("兵") || has("刃") || has("军") || has("战") || has("武") || has("英雄")) e = Swords;
+      else if (has("土") || has("荒") || has("疆") || has("开垦")) e = Land;
+      else if (has("民") || has("人")) e = People;
+      else if (has("稳") || has("安")) e = Shield;
+      else e = static_cast<Emblem>(seed % 15);
+      switch (e) {
+        case Grain: case Hammer: case Coin: case People: case Shield:
+          c.SetView(1.0f, 52, 30);
+          PaintResourceIcon(c, static_cast<int>(e), 0);
+          c.ResetView();
+          break;
+        case Water:
+          for (int i = 0; i < 3; ++i)
+            c.Stroke(Bezier({58, 50.0f + i * 10}, {72, 42.0f + i * 10}, {96, 58.0f + i * 10}, {110, 50.0f + i * 10}, 12), 4, i == 1 ? pal::water : Shade(pal::water, 1.2f));
+          break;
+        case Swords:
+          for (int side = -1; side <= 1; side += 2) {
+            P a{84.0f - side * 22, 88}, b{84.0f + side * 20, 36};
+            c.Ink({{a.x - 2, a.y}, {b.x - 2, b.y + 2}, {b.x + side * 2, b.y - 4}, {b.x + 2, b.y + 2}, {a.x + 2, a.y}}, pal::silver, 1.2f, 0);
+            c.Line({a.x - side * 2 - 6, a.y - 10}, {a.x - side * 2 + 6, a.y - 8}, 3, pal::gold);
+          }
+          c.Line({84, 30}, {84, 94}, 1.6f, pal::woodDark);
+          c.Ink({{84, 30}, {104, 34}, {98, 42}, {104, 50}, {84, 48}}, pal::lacquer, 1.2f, 0.05f);
+          break;
+        case Land:
+          c.Ink({{56, 72}, {84, 58}, {112, 72}, {84, 86}}, Hex(0x8fac58), 1.4f, 0.1f);
+          c.Stroke({{64, 72}, {84, 62}, {104, 72}}, 0.8f, WithAlpha(pal::ink, 0.5f));
+          c.Line({84, 72}, {84, 36}, 1.6f, pal::woodDark);
+          c.Ink({{84, 36}, {102, 40}, {96, 46}, {102, 52}, {84, 50}}, pal::lacquer, 1.2f, 0.05f);
+          break;
+        case Anvil:
+          c.Ink({{62, 66}, {108, 66}, {102, 74}, {92, 74}, {96, 86}, {72, 86}, {76, 74}, {66, 74}, {56, 70}}, Hex(0x4a4c52), 1.4f, 0.08f);
+          c.Ink({{70, 62}, {100, 34}, {104, 38}, {74, 66}}, pal::silver, 1.2f, 0);
+          c.Line({70, 64}, {64, 70}, 3, pal::gold);
+          for (int i = 0; i < 5; ++i) c.Disc(80.0f + i * 5, 58.0f - (i % 2) * 6, 1.4f, Hex(0xf8b040));
+          break;
+        case Ding:
+          c.Ink({{62, 52}, {106, 52}, {102, 76}, {66, 76}}, Hex(0x7a6a3a), 1.6f, 0.12f);
+          c.Stroke({{66, 60}, {102, 60}}, 1.2f, pal::goldLight);
+          c.Stroke(Bezier({66, 52}, {62, 40}, {72, 40}, {72, 52}, 8), 2.4f, Hex(0x7a6a3a));
+          c.Stroke(Bezier({96, 52}, {96, 40}, {106, 40}, {102, 52}, 8), 2.4f, Hex(0x7a6a3a));
+          for (float x : {70.0f, 84.0f, 98.0f}) c.Line({x, 76}, {x + (x - 84) * 0.15f, 90}, 3, Hex(0x5a4a2a));
+          for (int i = 0; i < 3; ++i) c.Stroke(Bezier({78.0f + i * 6, 48}, {74.0f + i * 6, 40}, {84.0f + i * 6, 36}, {80.0f + i * 6, 28}, 8), 1.2f, WithAlpha(pal::white, 0.7f));
+          break;
+        case Drum:
+          c.Ink(Ellipse(84, 76, 24, 9, 32), pal::lacquerDark, 1.4f, 0);
+          c.Ink({{60, 52}, {108, 52}, {108, 76}, {60, 76}}, pal::lacquer, 1.4f, 0.1f);
+          c.Ink(Ellipse(84, 52, 24, 9, 32), Hex(0xe8d8b0), 1.4f, 0.05f);
+          for (int i = 0; i < 7; ++i) c.Disc(62.0f + i * 7.3f, 56, 1.3f, pal::gold);
+          c.Line({66, 34}, {80, 50}, 2.4f, pal::woodDark);
+          c.Line({104, 32}, {90, 50}, 2.4f, pal::woodDark);
+          c.Ink({{108, 52}, {110, 24}, {124, 28}, {110, 36}}, pal::lacquer, 1.0f, 0);
+          break;
+        case Wall:
+          c.Ink({{54, 60}, {114, 60}, {114, 86}, {54, 86}}, Hex(0xa8a08c), 1.4f, 0.12f);
+          for (int i = 0; i < 5; ++i) c.Ink(Rect(54.0f + i * 13, 52, 8, 8), Hex(0xa8a08c), 1.2f, 0.05f);
+          for (int r2 = 0; r2 < 3; ++r2) c.Line({54, 68.0f + r2 * 7}, {114, 68.0f + r2 * 7}, 0.7f, WithAlpha(pal::ink, 0.5f));
+          c.Ink({{78, 86}, {78, 72}, {84, 66}, {90, 72}, {90, 86}}, Hex(0x3a2618), 1.0f, 0);
+          break;
+        case Lanterns:
+          for (int i = 0; i < 2; ++i) {
+            float x = 70.0f + i * 28;
+            c.Line({x, 26}, {x, 40}, 1.2f, pal::ink);
+            c.Ink(Ellipse(x, 54, 11, 14, 24), pal::lacquer, 1.4f, 0.08f);
+            c.Fill(Ellipse(x - 3, 50, 3, 6, 12), WithAlpha(pal::goldLight, 0.6f));
+            c.Ink(Rect(x - 5, 38, 10, 3), pal::gold, 0.9f, 0);
+            c.Ink(Rect(x - 5, 67, 10, 3), pal::gold, 0.9f, 0);
+            c.Line({x, 70}, {x, 82}, 1.6f, pal::gold);
+          }
+          break;
+        case Decree:
+          c.Ink({{58, 44}, {110, 44}, {110, 82}, {58, 82}}, pal::parchment, 1.4f, 0.1f);
+          c.Ink(RoundRect(52, 40, 8, 46, 3), pal::woodDark, 1.2f, 0);
+          c.Ink(RoundRect(108, 40, 8, 46, 3), pal::woodDark, 1.2f, 0);
+          for (int r2 = 0; r2 < 4; ++r2) c.Line({66, 52.0f + r2 * 7}, {92, 52.0f + r2 * 7}, 1.6f, WithAlpha(pal::ink, 0.7f));
+          c.Ink(Rect(94, 66, 12, 12), pal::lacquer, 1.0f, 0);
+          break;
+        case Sun:
+          c.InkFn(Ellipse(84, 58, 20, 20, 40), [](float x, float y) { return Mix(pal::goldLight, pal::lacquer, std::min(1.0f, std::hypot(x - 78, y - 52) / 28)); }, 1.6f);
+          for (int i = 0; i < 3; ++i)
+            c.Ink(RoundRect(52.0f + i * 14, 74.0f + (i % 2) * 6, 40, 9, 4.5f), pal::white, 1.2f, 0.05f);
+          break;
       }
       break;
     }

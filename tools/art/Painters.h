@@ -63,3 +63,9 @@ namespace art {
 // A building drawn small inside a round medallion, for the building and territory panels.
 void PaintBuildingIcon(Canvas& c, const std::string& name, int buildingType);
 }  // namespace art
+
+namespace art {
+// Badge icon (64×64, white for tinting) and the outline ring the tier colour takes.
+void PaintBadge(Canvas& c, const std::string& badgeName);
+void PaintBadgeOutline(Canvas& c);
+}  // namespace art

@@ -77,8 +77,10 @@ void PaintTerrainTile(Canvas& c, Terrain t, float cy, uint32_t seed) {
       float w = std::sin((x * 0.18f + y * 0.5f) + n * 4) * 0.5f + 0.5f;
       col = Mix(col, tc.light, w * w * w * 0.25f);
     }
+    // A soft rim marks the cell; on water it is fainter so a lake reads as one surface.
     float edge = 1 - (std::fabs(x - 64) / 64 + std::fabs(y - cy) / 32);
-    if (edge < 0.07f) col = Shade(col, 0.8f + edge * 2.8f);
+    float rim = t == Terrain::Water ? 0.9f : 0.8f;
+    if (edge < 0.07f) col = Shade(col, rim + edge * (1 - rim) / 0.07f);
     return col;
   });
   c.MaskTo(dia);

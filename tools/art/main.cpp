@@ -1,5 +1,5 @@
 // artgen: paints every picture of the game into assets/images from the data files.
-//   artgen ASSETS [section]       sections: terrain city building unit leader card icon ui
+//   artgen ASSETS [section]       sections: terrain city building unit leader card icon ui badge
 //   artgen --sheet OUT.png DIR... a contact sheet of every PNG under the folders, for review
 #include <SDL.h>
 #include <SDL_image.h>
@@ -216,6 +216,36 @@ void Icons() {
   Save(c, "ui/资源图标精灵图集");
 }
 
+// Badge names: the badges of the unit database and every badgeName any data file mentions.
+void CollectBadges(const tx::Json& j, std::set<std::string>& out) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "badgeName" && it->is_string()) out.insert(it->get<std::string>());
+      CollectBadges(*it, out);
+    }
+  } else if (j.is_array()) {
+    for (const auto& v : j) CollectBadges(v, out);
+  }
+}
+
+void Badges() {
+  std::set<std::string> names{"冲击", "骑兵克星", "后发制人", "拓荒者", "破舰者", "重甲", "远程抗性", "爆伤", "破城", "军团", "专注", "凯旋", "沉舟"};
+  for (const auto& e : fs::directory_iterator(gOut + "/data"))
+    if (e.path().extension() == ".json") {
+      auto j = tx::ReadJsonFile(e.path().string());
+      if (j) CollectBadges(*j, names);
+    }
+  for (const auto& n : names) {
+    if (n.empty() || n.find('/') != std::string::npos || n.find("..") != std::string::npos) continue;
+    Canvas c(64, 64, 4);
+    PaintBadge(c, n);
+    Save(c, "ui/badge/" + n);
+  }
+  Canvas o(64, 64, 4);
+  PaintBadgeOutline(o);
+  Save(o, "ui/badge_outline");
+}
+
 void Ui() {
   for (const UiPicture& p : UiPictures()) {
     Canvas c(p.w, p.h, 4);
@@ -253,7 +283,7 @@ int Sheet(const std::string& out, const std::vector<std::string>& dirs) {
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--sheet") return Sheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   if (argc < 2) {
-    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui]\n");
+    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge]\n");
     return 2;
   }
   gOut = argv[1];
@@ -267,6 +297,7 @@ int main(int argc, char** argv) {
   if (want("card")) Cards();
   if (want("icon")) Icons();
   if (want("ui")) Ui();
+  if (want("badge")) Badges();
   std::printf("artgen: %d pictures written, %d failed\n", gCount, gFailed);
   return gFailed ? 1 : 0;
 }

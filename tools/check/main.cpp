@@ -37,7 +37,7 @@ const std::vector<SizeRule> kRules{
     {"images/terrain/", "", 128, 64, 128},   {"images/city/", "", 128, 128, 0},       {"images/building/", "", 128, 128, 0},
     {"images/building_icon/", "", 96, 96, 0}, {"images/unit/", "", 128, 128, 0},       {"images/leader/", "_Art", 256, 320, 0},
     {"images/leader/", "_Face", 64, 64, 0},   {"images/card/frame_", "", 200, 280, 0}, {"images/card_art/", "", 168, 120, 0},
-    {"images/ui/资源图标精灵图集", "", 320, 64, 0},
+    {"images/ui/资源图标精灵图集", "", 320, 64, 0}, {"images/ui/badge/", "", 64, 64, 0},
 };
 
 bool EndsWith(const std::string& s, const std::string& e) { return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0; }
@@ -132,7 +132,12 @@ void Walk(const tx::Json& j, const std::string& file, std::set<std::string>& pic
     const std::string& s = j.get_ref<const std::string&>();
     if (s.rfind("images/", 0) == 0) pictures.insert(s);
     if (s.rfind("Audio/", 0) == 0) sounds.insert(s);
-  } else if (j.is_array() || j.is_object()) {
+  } else if (j.is_object()) {
+    // A badge shows its icon in the unit panels.
+    auto b = j.find("badgeName");
+    if (b != j.end() && b->is_string()) pictures.insert("images/ui/badge/" + b->get<std::string>());
+    for (const auto& v : j) Walk(v, file, pictures, sounds);
+  } else if (j.is_array()) {
     for (const auto& v : j) Walk(v, file, pictures, sounds);
   }
 }
