@@ -319,6 +319,20 @@ TEST_F(TweenTest, FastForwardRunsTweensToTheirEnd) {
   EXPECT_GE(Clock().time, 3.0);
 }
 
+TEST_F(TweenTest, GotoRendersThatTimeAndAFinishedTweenGoesAtTheNextFrame) {
+  float v = 0;
+  auto t = Tweens().To(&v, 4.f, 1.f);
+  t->SetEase(Ease::Linear).SetDelay(1);
+  t->Goto(1.5f);
+  EXPECT_FLOAT_EQ(v, 2.f);
+  t->Goto(5);
+  EXPECT_FLOAT_EQ(v, 4.f);
+  EXPECT_TRUE(t->IsComplete());
+  Runtime::Get().Frame(0.01);
+  EXPECT_FALSE(t->IsActive());
+  EXPECT_EQ(Tweens().Count(), 0);
+}
+
 TEST_F(TweenTest, NonAutoKillTweenStaysAtItsEndAndRestarts) {
   float v = 0;
   int completes = 0;
