@@ -222,6 +222,22 @@ TEST_F(TweenTest, SequenceStepsOnTheSameValueChainTheirStarts) {
   EXPECT_FLOAT_EQ(down->StartValue(), 2.f);
 }
 
+TEST_F(TweenTest, InsertPlacesATweenAtATimeWithoutMovingWhatFollows) {
+  float a = 0, w = 0;
+  auto seq = Tweens().NewSequence();
+  auto ta = Tweens().To(&a, 1.f, 1.f);
+  auto tw = Tweens().To(&w, 1.f, 0.25f);
+  ta->SetEase(Ease::Linear);
+  tw->SetEase(Ease::Linear);
+  seq->Append(ta).Insert(0.5f, tw);
+  EXPECT_FLOAT_EQ(seq->Duration(), 1.f);
+  Runtime::Get().Frame(0.4);
+  EXPECT_FLOAT_EQ(w, 0.f);
+  Runtime::Get().Frame(0.225);
+  EXPECT_NEAR(w, 0.5f, 1e-4f);
+  EXPECT_NEAR(a, 0.625f, 1e-4f);
+}
+
 TEST_F(TweenTest, PulsingSequenceLoopsForeverInYoyoAndPausesAndResumes) {
   // A pulse: scale up to 1.2 and back over 0.3 s each, looping in yoyo fashion.
   Vec3 scale{1, 1, 1};
