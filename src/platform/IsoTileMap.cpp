@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "platform/Renderer.h"
 
 namespace tx::platform {
@@ -56,10 +58,103 @@ const std::vector<V3Int>& TileMapLayer::DrawOrder() const {
   return order_;
 }
 
+struct IsoTileMap::LayerCache {
+  const TileMapLayer* layer = nullptr;
+  std::unique_ptr<Texture> texture;
+  float ppu = 0;
+  uint64_t version = 0;
+  RGBA tint;
+  bool opaque = false;
+  RGBA background;
+  WorldRect extent;
+};
+
 IsoTileMap::IsoTileMap() {
-  AddLayer(kTerritory);
+  AddLayer(kTerritory).cached = true;
   AddLayer(kOverlay);
-  AddLayer(kFog);
+  AddLayer(kFog).cached = true;
+}
+
+IsoTileMap::~IsoTileMap() = default;
+void IsoTileMap::DropCaches() { caches_.clear(); }
+
+WorldRect IsoTileMap::LayerExtent(const TileMapLayer& layer) const {
+  WorldRect r{1e30f, 1e30f, -1e30f, -1e30f};
+  for (const V3Int& cell : layer.DrawOrder()) {
+    const Tile* t = layer.GetTile(cell);
+    Vec3 b = CellToWorld(cell);
+    float pw = cellSize.x, ph = cellSize.y;
+    if (t->texture) {
+      pw = t->texture->Width() / picturePixelsPerUnit;
+      ph = t->texture->Height() / picturePixelsPerUnit;
+    }
+    r.minX = std::min(r.minX, b.x - pw * 0.5f);
+    r.maxX = std::max(r.maxX, b.x + pw * 0.5f);
+    r.minY = std::min(r.minY, b.y);
+    r.maxY = std::max(r.maxY, b.y + ph);
+  }
+  return r;
+}
+
+bool IsoTileMap::DrawCached(Renderer& renderer, const Camera& camera, const TileMapLayer& layer,
+                            bool opaque) {
+  const float ppu = camera.PixelsPerUnit();
+  LayerCache* cache = nullptr;
+  for (auto& c : caches_)
+    if (c->layer == &layer) cache = c.get();
+  const bool fresh = cache && cache->texture && cache->ppu == ppu &&
+                     cache->version == layer.Version() && cache->tint == layer.tint &&
+                     cache->opaque == opaque && (!opaque || cache->background == backgroundColor);
+  if (!fresh) {
+    WorldRect ext = LayerExtent(layer);
+    // Whole pixels, with the board's corner on a pixel, so the copy matches direct drawing.
+    int w = int(std::ceil((ext.maxX - ext.minX) * ppu)) + 2;
+    int h = int(std::ceil((ext.maxY - ext.minY) * ppu)) + 2;
+    if (w <= 0 || h <= 0 || w > maxCacheSide || h > maxCacheSide) return false;
+    SDL_Renderer* r = renderer.Sdl();
+    if (!cache) {
+      caches_.push_back(std::make_unique<LayerCache>());
+      cache = caches_.back().get();
+      cache->layer = &layer;
+    }
+    if (!cache->texture || cache->texture->Width() != w || cache->texture->Height() != h) {
+      SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!t) return false;
+      cache->texture = std::make_unique<Texture>(t, w, h);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_Rect clip;
+    SDL_bool clipped = SDL_RenderIsClipEnabled(r);
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_SetRenderTarget(r, cache->texture->Sdl());
+    SDL_RenderSetClipRect(r, nullptr);
+    if (opaque) renderer.Clear(backgroundColor);
+    else renderer.Clear({0, 0, 0, 0});
+    Camera local;
+    local.viewportWidth = w;
+    local.viewportHeight = h;
+    local.orthographicSize = float(h) / (2 * ppu);
+    local.position = {ext.minX - 1 / ppu + float(w) / (2 * ppu), ext.minY - 1 / ppu + float(h) / (2 * ppu)};
+    DrawLayer(renderer, local, layer);
+    SDL_SetRenderTarget(r, previous);
+    if (clipped) SDL_RenderSetClipRect(r, &clip);
+    SDL_SetTextureBlendMode(cache->texture->Sdl(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    cache->ppu = ppu;
+    cache->version = layer.Version();
+    cache->tint = layer.tint;
+    cache->opaque = opaque;
+    cache->background = backgroundColor;
+    cache->extent = {ext.minX - 1 / ppu, ext.minY - 1 / ppu, ext.minX - 1 / ppu + w / ppu,
+                     ext.minY - 1 / ppu + h / ppu};
+  } else {
+    lastDrawn_ += int(layer.Count());
+  }
+  Vec2 topLeft = camera.WorldToScreen({cache->extent.minX, cache->extent.maxY});
+  RectF dst{std::round(topLeft.x), std::round(topLeft.y), float(cache->texture->Width()),
+            float(cache->texture->Height())};
+  SpriteStyle plain;
+  renderer.DrawTexture(*cache->texture, dst, plain);
+  return true;
 }
 
 TileMapLayer& IsoTileMap::AddLayer(const std::string& name) {
@@ -104,8 +199,15 @@ std::pair<Vec2, Vec2> IsoTileMap::CellSide(V3Int cell, int direction) const {
 
 void IsoTileMap::Draw(Renderer& renderer, const Camera& camera) {
   lastDrawn_ = 0;
-  for (auto& l : layers_)
-    if (l->visible && l->Count() > 0) DrawLayer(renderer, camera, *l);
+  lastRendered_ = 0;
+  bool first = true;
+  for (auto& l : layers_) {
+    if (!l->visible || l->Count() == 0) continue;
+    bool opaque = first && opaqueBackground;
+    first = false;
+    if (l->cached && DrawCached(renderer, camera, *l, opaque)) continue;
+    DrawLayer(renderer, camera, *l);
+  }
 }
 
 void IsoTileMap::DrawLayer(Renderer& renderer, const Camera& camera, const TileMapLayer& layer) {
@@ -138,6 +240,7 @@ void IsoTileMap::DrawLayer(Renderer& renderer, const Camera& camera, const TileM
       renderer.FillPolygon(q, c);
     }
     ++lastDrawn_;
+    ++lastRendered_;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/types.h"
 #include "platform/Camera.h"
+#include "platform/Texture.h"
 
 namespace tx::platform {
 
@@ -37,6 +38,9 @@ class TileMapLayer {
   const std::string& Name() const { return name_; }
   bool visible = true;
   RGBA tint{1, 1, 1, 1};  // multiplies every tile of the layer (a fog that fades, a dim overlay)
+  // A layer that rarely changes is drawn once into a picture of the whole board and then only
+  // that picture is drawn while the zoom stays the same (panning costs one copy).
+  bool cached = false;
 
   void SetTile(V3Int cell, Tile tile);
   const Tile* GetTile(V3Int cell) const;
@@ -61,6 +65,9 @@ class TileMapLayer {
 class IsoTileMap {
  public:
   IsoTileMap();
+  ~IsoTileMap();
+  IsoTileMap(const IsoTileMap&) = delete;
+  IsoTileMap& operator=(const IsoTileMap&) = delete;
 
   // World size of one cell: a diamond twice as wide as it is high.
   Vec2 cellSize{1.0f, 0.5f};
@@ -93,13 +100,31 @@ class IsoTileMap {
 
   // Draws every visible layer's tiles that the camera sees.
   void Draw(Renderer& renderer, const Camera& camera);
-  // Tiles drawn by the last Draw (for tests and the frame statistics).
+  // Tiles drawn by the last Draw (for tests and the frame statistics); tiles coming from a
+  // cached picture count as drawn.
   int LastDrawnTiles() const { return lastDrawn_; }
+  // Tiles actually rendered one by one by the last Draw (a cached layer at an unchanged zoom
+  // renders none).
+  int LastRenderedTiles() const { return lastRendered_; }
+
+  // Cached layers are kept at most this many pixels on a side; beyond it (close zoom, where few
+  // cells are visible anyway) they are drawn cell by cell.
+  int maxCacheSide = 4096;
+  // When set, the first cached layer is drawn onto this opaque colour and copied without
+  // blending (the screen behind the board must be cleared to the same colour).
+  bool opaqueBackground = false;
+  RGBA backgroundColor{0, 0, 0, 1};
+  void DropCaches();
 
  private:
+  struct LayerCache;
   void DrawLayer(Renderer& renderer, const Camera& camera, const TileMapLayer& layer);
+  bool DrawCached(Renderer& renderer, const Camera& camera, const TileMapLayer& layer, bool opaque);
+  WorldRect LayerExtent(const TileMapLayer& layer) const;
   std::vector<std::unique_ptr<TileMapLayer>> layers_;
+  std::vector<std::unique_ptr<LayerCache>> caches_;
   int lastDrawn_ = 0;
+  int lastRendered_ = 0;
 };
 
 }  // namespace tx::platform

@@ -133,6 +133,12 @@ Texture* Renderer::LoadTexture(const std::string& resourcePath) {
   return raw;
 }
 
+Texture* Renderer::AddTexture(const std::string& resourcePath, std::unique_ptr<Texture> texture) {
+  Texture* raw = texture.get();
+  textures_[resourcePath] = std::move(texture);
+  return raw;
+}
+
 void Renderer::ClearTextureCache() { textures_.clear(); }
 
 void Renderer::Clear(RGBA c) {

@@ -54,6 +54,8 @@ class Renderer {
   // The picture at a resource path under the assets ("images/terrain/平原", any extension),
   // loaded once; null when there is none (logged once per path).
   Texture* LoadTexture(const std::string& resourcePath);
+  // Puts a picture made in code under a resource path (it is then found like a loaded one).
+  Texture* AddTexture(const std::string& resourcePath, std::unique_ptr<Texture> texture);
   // Drops every cached picture (they are loaded again on the next request).
   void ClearTextureCache();
   size_t CachedTextureCount() const { return textures_.size(); }

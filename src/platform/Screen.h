@@ -12,7 +12,7 @@ class Audio;
 class Application;
 
 struct FrameContext {
-  Application& app;
+  Application* app;  // null in tests and benchmarks that drive a screen by hand
   Input& input;
   Renderer& renderer;
   TextRenderer& text;
@@ -20,6 +20,7 @@ struct FrameContext {
   float deltaTime = 0;  // real seconds of the last frame
   // Set by a layer that took the pointer this frame (a press on a panel never reaches the map).
   bool pointerTaken = false;
+  float uiScale = 1;  // the interface scale setting
 };
 
 class Screen {

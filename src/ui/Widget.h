@@ -143,6 +143,8 @@ class Widget {
   float GroupAlpha() const;  // this alpha times every parent's
   bool IsInteractableInHierarchy() const;
   Canvas* GetCanvas() const;
+  // Expires when the widget is freed (tweens link to it).
+  std::weak_ptr<const void> AliveToken() const { return alive_; }
 
   // ---- pointer handlers (set any; the canvas sends each event to the topmost widget under the
   // pointer that handles it, going up the parents) ----

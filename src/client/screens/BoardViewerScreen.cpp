@@ -12,7 +12,6 @@
 #include "game/map/GridMapManager.h"
 #include "game/so/DataLoader.h"
 #include "game/so/Enums.h"
-#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "ui/Dropdown.h"
@@ -25,6 +24,7 @@ namespace tx::client {
 
 namespace {
 
+constexpr RGBA kBackground{0.09f, 0.12f, 0.15f, 1};
 const char* kHelp = "拖动：平移　滚轮：缩放　F：格子信息　F11：全屏　F12：截图";
 
 }  // namespace
@@ -34,7 +34,7 @@ void BoardViewerScreen::Enter(platform::FrameContext& ctx) {
   std::string error;
   dataOk_ = !data->territoryDataSOs.empty() || DataLoader::LoadAll(*data, &error);
   if (!dataOk_) Log::Error("数据文件无法读取：" + error);
-  canvas_.uiScale = ctx.app.Settings().uiScale;
+  canvas_.uiScale = ctx.uiScale;
   BuildInterface(ctx);
   int id = requestedMap_;
   if (id < 0 && !data->mapDatas.empty()) id = data->mapDatas.front().mapId;
@@ -96,20 +96,22 @@ void BoardViewerScreen::BuildInterface(platform::FrameContext& ctx) {
   // The legend: every terrain with its tile, move cost and produce.
   auto* legend = root.Add<Image>();
   legend->name = "legend";
-  legend->color = theme::kPanel;
+  legend->picture = "images/ui/panel_dark";
+  legend->sliceBorder = 16;
+  legend->missingColor = theme::kPanel;
   legend->anchorMin = legend->anchorMax = {0, 1};
   legend->pivot = {0, 1};
   legend->anchoredPosition = {16, -16};
   legend->sizeDelta = {330, 100};
   auto* column = legend->Add<VerticalLayoutGroup>();
-  column->Stretch(12, 10, 12, 10);
+  column->Stretch(16, 12, 16, 12);
   column->spacing = 4;
   column->controlChildWidth = true;
   auto* heading = column->Add<Label>("<b>图例</b>　<size=75%><color=#C8B48C>地形 · 移动消耗 · 产出</color></size>");
   heading->sizeDelta = {300, 30};
   heading->fontSize = 22;
   heading->color = theme::kParchment;
-  float height = 20 + 34;
+  float height = 24 + 34;
   for (const TerritoryDataSO* t : DataManager::Instance()->territoryDataSOs) {
     if (!t) continue;
     auto* row = column->Add<Widget>();
@@ -214,7 +216,7 @@ void BoardViewerScreen::Update(platform::FrameContext& ctx) {
     ShowMap(pendingMap_, ctx);
     pendingMap_ = -1;
   }
-  canvas_.uiScale = ctx.app.Settings().uiScale;
+  canvas_.uiScale = ctx.uiScale;
   canvas_.Frame(ctx);
   CameraController* cam = CameraController::Instance();
   const int w = ctx.renderer.OutputWidth(), h = ctx.renderer.OutputHeight();
@@ -237,7 +239,10 @@ void BoardViewerScreen::Update(platform::FrameContext& ctx) {
 }
 
 void BoardViewerScreen::Draw(platform::FrameContext& ctx) {
-  ctx.renderer.Clear({0.09f, 0.12f, 0.15f, 1});
+  // The board's picture is copied onto the same colour the screen is cleared to.
+  tileMap_.opaqueBackground = true;
+  tileMap_.backgroundColor = kBackground;
+  ctx.renderer.Clear(kBackground);
   tileMap_.Draw(ctx.renderer, CameraController::Instance()->camera);
   canvas_.Draw(ctx.renderer, ctx.text);
 }

@@ -205,7 +205,8 @@ HandCard* CardPoolManager::CreateHandCard(int handIndex, int playerID) {
   if (!GetScene()) return nullptr;
   HandCard* hc = GetScene()->Add<HandCard>();
   hc->playerID = playerID;
-  hc->SetName("HandCard_" + std::to_string(playerID) + "_" + std::to_string(handIndex));
+  // Named after its owner and a running number, so that log lines tell the cards apart.
+  hc->SetName("HandCard_" + std::to_string(playerID) + "_" + std::to_string(++handCardSerial_));
   handCardObjects.push_back(hc);
   if (presenter) presenter->AddHandCard(*hc);
   return hc;

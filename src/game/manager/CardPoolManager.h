@@ -72,6 +72,8 @@ class CardPoolManager : public SelfRegistering<CardPoolManager> {
  private:
   void AppendToTierPool(const CardDataSO* card);
   void ClearRollCardObjects();
+
+  int handCardSerial_ = 0;
 };
 
 }  // namespace tx

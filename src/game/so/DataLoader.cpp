@@ -189,7 +189,21 @@ class Loader {
       else if (file == "ai.json") dm_.aiConfig = *doc;
       if (!error_.empty()) return false;
     }
-    return CheckPositions();
+    return CheckPositions() && CheckEffectReferences();
+  }
+
+  // With every asset loaded: each effect finds the card, unit, building or terrain it names.
+  bool CheckEffectReferences() {
+    for (const CardDataSO* c : dm_.cardDataSOs)
+      if (!EffectFactory::CheckReferences(c->cardEffects, "cards.json", c->cardName, &error_)) return false;
+    for (const BuildingDataSO* b : dm_.buildingDataSOs)
+      if (!EffectFactory::CheckReferences(b->buildingEffect, "buildings.json", b->buildingName, &error_))
+        return false;
+    for (const LeaderSkillSO* t : dm_.leaderSkillSOs)
+      for (const SkillNodeData& n : t->skillNodes)
+        if (!EffectFactory::CheckReferences(n.skillEffects, "skill_trees.json", t->name + " " + n.nodeName, &error_))
+          return false;
+    return true;
   }
 
  private:

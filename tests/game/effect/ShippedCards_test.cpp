@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/files.h"
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/scene.h"
@@ -105,6 +106,28 @@ TEST_F(ShippedCards, SkillTreesAreTreesOverTheThreeStages) {
     EXPECT_EQ(roots, 1);
     EXPECT_EQ(stages, (std::set<int>{0, 1, 2}));
   }
+}
+
+}  // namespace
+}  // namespace tx
+
+namespace tx {
+namespace {
+
+TEST_F(ShippedCards, ACardNamingAMissingUnitIsRefusedWithItsFileAndEntry) {
+  std::map<std::string, std::string> files;
+  for (int i = 0; DataLoader::kFiles[i]; ++i) {
+    const std::string path = Files::Join(Files::Join(Files::AssetsPath(), "data"), DataLoader::kFiles[i]);
+    if (auto text = Files::ReadText(path)) files[DataLoader::kFiles[i]] = *text;
+  }
+  Json cards = Json::parse(files.at("cards.json"));
+  cards[1]["cardEffects"][0]["unitDataSO"] = "不存在的兵";
+  files["cards.json"] = cards.dump();
+  std::string why;
+  EXPECT_FALSE(DataLoader::LoadTexts(*dm, files, &why));
+  EXPECT_NE(why.find("cards.json"), std::string::npos) << why;
+  EXPECT_NE(why.find(cards[1]["cardName"].get<std::string>()), std::string::npos) << why;
+  EXPECT_NE(why.find("不存在的兵"), std::string::npos) << why;
 }
 
 }  // namespace

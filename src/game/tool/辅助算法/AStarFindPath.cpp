@@ -1,16 +1,49 @@
 #include "game/tool/辅助算法/AStarFindPath.h"
 
+#include <algorithm>
+
 #include "core/log.h"
+#include "game/board/TerritoryData.h"
+#include "game/board/unit/Unit.h"
 #include "game/map/GridMapManager.h"
 #include "game/tool/辅助算法/FindPathSupMethod.h"
 
 namespace tx {
 
+UnitPathGrid::UnitPathGrid(const Unit* u) : unit(u), map(GridMapManager::Existing()) {
+  bool first = true;
+  if (map)
+    for (const auto& entry : map->currentTerritoryDatas) {
+      const V3Int& c = entry.first;
+      if (first) {
+        low = high = c;
+        first = false;
+      }
+      low = V3Int(std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z));
+      high = V3Int(std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z));
+    }
+  if (first) {
+    low = V3Int(1, 1, 1);  // an empty box: every cell is off the map
+    high = V3Int(0, 0, 0);
+  }
+}
+
 bool UnitPathGrid::Passable(const V3Int& cell) const { return FindPathSupMethod::IsPositionPassable(cell, unit); }
 
-int UnitPathGrid::MoveCost(const V3Int& cell) const {
-  GridMapManager* map = GridMapManager::Existing();
-  return map ? map->GetTerritoryMoveCostFromV3Int(cell) : 1;
+int UnitPathGrid::MoveCost(const V3Int& cell) const { return map ? map->GetTerritoryMoveCostFromV3Int(cell) : 1; }
+
+void UnitPathGrid::Probe(const V3Int& cell, bool& passable, int& cost) const {
+  const bool inBox = cell.x >= low.x && cell.x <= high.x && cell.y >= low.y && cell.y <= high.y &&
+                     cell.z >= low.z && cell.z <= high.z;
+  const TerritoryData* t = map && inBox ? map->GetTerritoryData(cell) : nullptr;
+  if (!t) {
+    // Off the map: passable at the cost of one step.
+    passable = true;
+    cost = 1;
+    return;
+  }
+  cost = t->territoryDataSO ? t->territoryDataSO->terrainMoveCost : 1;
+  passable = !(t->unit && (!unit || t->unit->playerID != unit->playerID)) && !t->IsImpassable() && !t->city;
 }
 
 std::optional<std::vector<V3Int>> AStarFindPath::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,

@@ -11,6 +11,7 @@
 
 namespace tx {
 
+class GridMapManager;
 class Unit;
 
 class AStarFindPath {
@@ -34,9 +35,15 @@ class AStarFindPath {
 
 // The game's map as the search sees it, for one unit.
 struct UnitPathGrid {
+  explicit UnitPathGrid(const Unit* unit);
   const Unit* unit = nullptr;
+  const GridMapManager* map = nullptr;
+  // The map's bounding box: cells outside it are known to be off the map without a look-up.
+  V3Int low, high;
   bool Passable(const V3Int& cell) const;
   int MoveCost(const V3Int& cell) const;
+  // Both answers from one look-up of the cell (the same as the two above).
+  void Probe(const V3Int& cell, bool& passable, int& cost) const;
 };
 
 }  // namespace tx

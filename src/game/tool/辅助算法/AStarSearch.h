@@ -35,61 +35,82 @@ inline void AStarNeighbours(const V3Int& c, V3Int out[4]) {
 
 namespace astar_detail {
 
-// Open-addressing table from cell to node index; the search touches at most a few tens of
-// thousands of cells, so a flat table beats a node-based map by a wide margin.
+// Cell → node index, kept in 16 × 16 blocks of cells found through a small open-addressing
+// table; neighbouring cells almost always share a block, so most look-ups are one array read.
 class CellIndex {
  public:
-  CellIndex() { Reset(1u << 12); }
-  void Clear() { Reset(1u << 12); }
+  static constexpr int kShift = 4;
+  static constexpr int kSide = 1 << kShift;
+  CellIndex() { ResetTable(256); }
   // The node index of the cell, or -1.
-  int32_t Find(const V3Int& c) const {
-    for (uint32_t i = Hash(c) & mask_;; i = (i + 1) & mask_) {
-      const Slot& s = slots_[i];
-      if (s.index < 0) return -1;
-      if (s.cell == c) return s.index;
-    }
+  int32_t Find(const V3Int& c) {
+    int32_t* block = Block(c, false);
+    return block ? block[Offset(c)] : -1;
   }
-  void Insert(const V3Int& c, int32_t index) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    Place(c, index);
-  }
+  void Insert(const V3Int& c, int32_t index) { Block(c, true)[Offset(c)] = index; }
 
  private:
   struct Slot {
-    V3Int cell;
-    int32_t index = -1;
+    V3Int key;
+    int32_t block = -1;
   };
-  static uint32_t Hash(const V3Int& c) {
-    uint64_t h = uint64_t(uint32_t(c.x)) * 0x9E3779B97F4A7C15ULL ^
-                 (uint64_t(uint32_t(c.y)) + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL ^
-                 uint64_t(uint32_t(c.z)) * 0x165667B19E3779F9ULL;
-    return uint32_t(h >> 32) ^ uint32_t(h);
+  static int Offset(const V3Int& c) { return ((c.y & (kSide - 1)) << kShift) | (c.x & (kSide - 1)); }
+  static V3Int KeyOf(const V3Int& c) { return V3Int(c.x >> kShift, c.y >> kShift, c.z); }
+  static uint32_t Hash(const V3Int& k) {
+    uint64_t h = uint64_t(uint32_t(k.x)) * 0x9E3779B97F4A7C15ULL;
+    h ^= (uint64_t(uint32_t(k.y)) + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+    h ^= uint64_t(uint32_t(k.z)) * 0x165667B19E3779F9ULL;
+    h ^= h >> 29;
+    return uint32_t(h ^ (h >> 32));
   }
-  void Reset(size_t capacity) {
-    slots_.assign(capacity, Slot{});
+  int32_t* Block(const V3Int& c, bool create) {
+    const V3Int key = KeyOf(c);
+    if (lastBlock_ >= 0 && key == lastKey_) return &cells_[size_t(lastBlock_) * kSide * kSide];
+    uint32_t i = Hash(key) & mask_;
+    for (;; i = (i + 1) & mask_) {
+      if (table_[i].block < 0) break;
+      if (table_[i].key == key) {
+        lastKey_ = key;
+        lastBlock_ = table_[i].block;
+        return &cells_[size_t(lastBlock_) * kSide * kSide];
+      }
+    }
+    if (!create) return nullptr;
+    const int32_t b = blocks_++;
+    cells_.resize(size_t(blocks_) * kSide * kSide, -1);
+    table_[i] = Slot{key, b};
+    if (size_t(blocks_) * 2 > table_.size()) Grow();
+    lastKey_ = key;
+    lastBlock_ = b;
+    return &cells_[size_t(b) * kSide * kSide];
+  }
+  void ResetTable(size_t capacity) {
+    table_.assign(capacity, Slot{});
     mask_ = uint32_t(capacity - 1);
-    count_ = 0;
-  }
-  void Place(const V3Int& c, int32_t index) {
-    uint32_t i = Hash(c) & mask_;
-    while (slots_[i].index >= 0) i = (i + 1) & mask_;
-    slots_[i] = Slot{c, index};
-    ++count_;
   }
   void Grow() {
-    std::vector<Slot> old = std::move(slots_);
-    Reset(old.size() * 2);
+    std::vector<Slot> old = std::move(table_);
+    ResetTable(old.size() * 2);
     for (const Slot& s : old)
-      if (s.index >= 0) Place(s.cell, s.index);
+      if (s.block >= 0) {
+        uint32_t i = Hash(s.key) & mask_;
+        while (table_[i].block >= 0) i = (i + 1) & mask_;
+        table_[i] = s;
+      }
   }
-  std::vector<Slot> slots_;
+  std::vector<Slot> table_;
+  std::vector<int32_t> cells_;
   uint32_t mask_ = 0;
-  size_t count_ = 0;
+  int32_t blocks_ = 0;
+  V3Int lastKey_;
+  int32_t lastBlock_ = -1;
 };
 
 }  // namespace astar_detail
 
-// Grid needs `bool Passable(const V3Int&) const` and `int MoveCost(const V3Int&) const`.
+// Grid needs `bool Passable(const V3Int&) const` and `int MoveCost(const V3Int&) const`; a grid
+// that can answer both with one look-up offers `void Probe(const V3Int&, bool& passable,
+// int& cost) const` as well. Each cell is asked once per search.
 template <class Grid>
 AStarResult AStarSearch(const Grid& grid, const V3Int& start, const V3Int& target) {
   enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
@@ -99,7 +120,9 @@ AStarResult AStarSearch(const Grid& grid, const V3Int& start, const V3Int& targe
     float f;
     int32_t parent;  // -1 for none
     int32_t slot;
+    int32_t cost;    // entering the cell
     uint8_t state;
+    bool passable;
   };
   struct Entry {
     float f;
@@ -159,7 +182,14 @@ AStarResult AStarSearch(const Grid& grid, const V3Int& start, const V3Int& targe
     int32_t i = index.Find(c);
     if (i >= 0) return i;
     i = int32_t(nodes.size());
-    nodes.push_back(Node{c, std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -1, -1, kNone});
+    Node n{c, std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -1, -1, 1, kNone, true};
+    if constexpr (requires(bool& p, int& k) { grid.Probe(c, p, k); }) {
+      grid.Probe(c, n.passable, n.cost);
+    } else {
+      n.passable = grid.Passable(c);
+      n.cost = n.passable ? grid.MoveCost(c) : 1;
+    }
+    nodes.push_back(n);
     index.Insert(c, i);
     return i;
   };
@@ -205,12 +235,12 @@ AStarResult AStarSearch(const Grid& grid, const V3Int& start, const V3Int& targe
     for (const V3Int& n : around) {
       const int32_t ni = nodeOf(n);
       if (nodes[ni].state == kClosed) continue;
-      if (!grid.Passable(n)) {
+      if (!nodes[ni].passable) {
         // Open nodes were passable when they joined, so only new cells get here.
         nodes[ni].state = kClosed;
         continue;
       }
-      const float tentative = nodes[cur].g + static_cast<float>(grid.MoveCost(n));
+      const float tentative = nodes[cur].g + static_cast<float>(nodes[ni].cost);
       if (nodes[ni].state == kOpen && !(tentative < nodes[ni].g)) continue;
       nodes[ni].parent = cur;
       nodes[ni].g = tentative;
