@@ -70,7 +70,8 @@ std::string ImageRel(const std::string& path) {
 void Terrains() {
   for (int i = 0; i < 7; ++i) {
     Terrain t = static_cast<Terrain>(i);
-    bool tall = t == Terrain::Mountain;
+    // Peaks and tree crowns rise above the cell: those tiles are 128×128 with the diamond at the bottom.
+    bool tall = t == Terrain::Mountain || t == Terrain::Wood;
     Canvas c(128, tall ? 128 : 64);
     PaintTerrainTile(c, t, tall ? 96 : 32, 1000 + i * 17);
     Save(c, "terrain/" + kTerrains[i]);
