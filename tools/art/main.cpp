@@ -25,6 +25,12 @@ std::string gOut;
 int gCount = 0, gFailed = 0;
 
 void Save(const Canvas& c, const std::string& rel) {
+  // Names come from the data files: never write outside the picture folder.
+  if (rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos) {
+    std::fprintf(stderr, "artgen: refusing picture path %s\n", rel.c_str());
+    ++gFailed;
+    return;
+  }
   std::string path = gOut + "/images/" + rel + ".png";
   if (!c.SavePng(path)) {
     std::fprintf(stderr, "artgen: cannot write %s: %s\n", path.c_str(), SDL_GetError());
