@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "client/CameraController.h"
@@ -54,14 +55,20 @@ void BM_BoardViewerFrame(benchmark::State& state) {
   screen.Enter(ctx);
   screen.Update(ctx);
   screen.Draw(ctx);  // pictures and glyphs are loaded once, as on the first frame of the game
+  double seconds = 0;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     input.BeginFrame();
     ctx.pointerTaken = false;
     screen.Update(ctx);
     Runtime::Get().Frame(1.0 / 120);
     screen.Draw(ctx);
     benchmark::DoNotOptimize(renderer->Sdl());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  // The frame's share of the 8.3 ms a frame may take at 120 frames a second (target: under 0.48,
+  // i.e. 4 ms).
+  state.counters["share_of_8.3ms"] = seconds / double(state.iterations()) / (1.0 / 120);
   state.counters["tiles"] = double(screen.TileMap().LastDrawnTiles());
   state.counters["map"] = mapId;
   screen.Exit();

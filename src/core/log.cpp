@@ -16,8 +16,9 @@ struct LogState {
 };
 
 LogState& State() {
-  static LogState state;
-  return state;
+  // Never destroyed: objects closed at exit may still log.
+  static LogState* state = new LogState;
+  return *state;
 }
 
 const char* Prefix(LogLevel level) {

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/runtime.h"
+
 namespace tx {
 
 void SceneObject::Destroy() {
@@ -71,6 +73,9 @@ struct Hub {
   std::unique_ptr<Scene> current = std::make_unique<Scene>("");
 };
 Hub& TheHub() {
+  // The runtime is made first so that it is gone last: objects closed at exit may still stop
+  // their routines and tweens.
+  Runtime::Get();
   static Hub hub;
   return hub;
 }

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "core/files.h"
@@ -60,6 +61,13 @@ void Application::SaveSettings() {
   if (!settings_.Save(options_.settingsPath)) Log::Warning("窗口设置无法保存：" + options_.settingsPath);
 }
 
+void Application::SetUiScale(float scale) {
+  scale = std::clamp(std::round(scale * 10) / 10, 0.5f, 3.0f);
+  if (scale == settings_.uiScale) return;
+  settings_.uiScale = scale;
+  settings_.Save(options_.settingsPath);
+}
+
 void Application::ToggleFullscreen() {
   // Remember the windowed size before leaving it.
   if (!window_.IsFullscreen()) SaveSettings();
@@ -80,6 +88,9 @@ std::string Application::SaveScreenshotToDataFolder() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", std::localtime(&now));
   std::string path = Files::Join(folder, std::string("天下_") + stamp + ".png");
+  // Two shots in one second get a number rather than overwriting each other.
+  for (int n = 2; Files::Exists(path); ++n)
+    path = Files::Join(folder, std::string("天下_") + stamp + "_" + std::to_string(n) + ".png");
   if (renderer_->SavePng(path)) {
     Log::Info("截图已保存：" + path);
     return path;
@@ -100,6 +111,15 @@ void Application::Frame(float dt) {
   if (input_.KeyDown(SDLK_F11) || (input_.KeyDown(SDLK_RETURN) && input_.AltHeld()))
     ToggleFullscreen();
   if (input_.KeyDown(SDLK_F12)) screenshotRequested_ = true;
+  // Ctrl + plus / minus / 0: the interface scale, remembered with the window settings.
+  if (input_.Modifiers() & KMOD_CTRL) {
+    float scale = settings_.uiScale;
+    if (input_.KeyDown(SDLK_EQUALS) || input_.KeyDown(SDLK_PLUS) || input_.KeyDown(SDLK_KP_PLUS))
+      scale += 0.1f;
+    if (input_.KeyDown(SDLK_MINUS) || input_.KeyDown(SDLK_KP_MINUS)) scale -= 0.1f;
+    if (input_.KeyDown(SDLK_0) || input_.KeyDown(SDLK_KP_0)) scale = 1;
+    SetUiScale(scale);
+  }
 
   FrameContext ctx = MakeContext(dt);
   screens_.ApplyPending(ctx);

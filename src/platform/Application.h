@@ -52,6 +52,8 @@ class Application {
   FrameContext MakeContext(float dt);
 
   void ToggleFullscreen();
+  // The interface scale (0.5 .. 3 in tenths), saved with the window settings.
+  void SetUiScale(float scale);
   // Saves the current frame as a PNG in <data folder>/screenshots; returns the file.
   std::string SaveScreenshotToDataFolder();
   int FramesRun() const { return framesRun_; }

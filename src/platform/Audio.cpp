@@ -68,7 +68,11 @@ bool Audio::PlayMusic(const std::string& resourcePath, bool loop) {
   music_ = m;
   currentMusic_ = resourcePath;
   Mix_VolumeMusic(int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
-  Mix_PlayMusic(music_, loop ? -1 : 1);
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+    Log::Warning("音乐无法播放：" + resourcePath + "（" + Mix_GetError() + "）");
+    return false;
+  }
+  Log::Info("播放音乐：" + resourcePath);
   return true;
 }
 

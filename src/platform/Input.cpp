@@ -15,7 +15,9 @@ void Input::BeginFrame() {
   text_.clear();
 }
 
-bool Input::AltHeld() const { return KeyHeld(SDLK_LALT) || KeyHeld(SDLK_RALT); }
+bool Input::AltHeld() const {
+  return KeyHeld(SDLK_LALT) || KeyHeld(SDLK_RALT) || (modifiers_ & KMOD_ALT) != 0;
+}
 
 void Input::SimulateButton(PointerButton b, bool down) {
   int i = int(b);
@@ -42,9 +44,11 @@ void Input::HandleEvent(const SDL_Event& e, Vec2 scale, Vec2 output) {
       quit_ = true;
       break;
     case SDL_KEYDOWN:
+      modifiers_ = e.key.keysym.mod;
       if (!e.key.repeat) SimulateKey(e.key.keysym.sym, true);
       break;
     case SDL_KEYUP:
+      modifiers_ = e.key.keysym.mod;
       SimulateKey(e.key.keysym.sym, false);
       break;
     case SDL_MOUSEMOTION:

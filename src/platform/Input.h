@@ -30,6 +30,8 @@ class Input {
   bool KeyHeld(int keycode) const { return keysHeld_.count(keycode) > 0; }
   bool KeyUp(int keycode) const { return keysUp_.count(keycode) > 0; }
   bool AltHeld() const;
+  // The modifier keys (SDL's KMOD_ bits) held at the last key event.
+  int Modifiers() const { return modifiers_; }
 
   bool ButtonDown(PointerButton b) const { return buttonsDown_[int(b)]; }
   bool ButtonHeld(PointerButton b) const { return buttonsHeld_[int(b)]; }
@@ -65,6 +67,7 @@ class Input {
   std::vector<Touch> touches_;
   std::string text_, composition_;
   bool quit_ = false;
+  int modifiers_ = 0;
 };
 
 }  // namespace tx::platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/log.h"
@@ -92,6 +93,11 @@ bool Window::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
+      // Without a window manager nothing holds the minimum size: hold it here.
+      if (!IsFullscreen() && (e.window.data1 < WindowSettings::kMinWidth ||
+                              e.window.data2 < WindowSettings::kMinHeight))
+        SDL_SetWindowSize(window_, std::max<int>(e.window.data1, WindowSettings::kMinWidth),
+                          std::max<int>(e.window.data2, WindowSettings::kMinHeight));
       return true;
     default:
       break;

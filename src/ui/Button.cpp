@@ -63,7 +63,19 @@ void Button::Draw(DrawContext& ctx) {
     case State::Disabled: tint = disabledColor; break;
     default: break;
   }
-  platform::Texture* tex = picture.empty() ? nullptr : ctx.renderer.LoadTexture(picture);
+  const std::string* pic = &picture;
+  const std::string* statePic = nullptr;
+  switch (CurrentState()) {
+    case State::Hover: statePic = &hoverPicture; break;
+    case State::Pressed: statePic = &pressedPicture; break;
+    case State::Disabled: statePic = &disabledPicture; break;
+    default: break;
+  }
+  if (statePic && !statePic->empty() && ctx.renderer.LoadTexture(*statePic)) {
+    pic = statePic;
+    tint = {1, 1, 1, 1};  // the state's own picture shows the state
+  }
+  platform::Texture* tex = pic->empty() ? nullptr : ctx.renderer.LoadTexture(*pic);
   RGBA base = tex ? RGBA{1, 1, 1, 1} : baseColor;
   RGBA c{std::min(1.0f, base.r * tint.r), std::min(1.0f, base.g * tint.g),
          std::min(1.0f, base.b * tint.b), base.a * tint.a};

@@ -18,6 +18,8 @@ class Button : public Widget {
   enum class State { Normal, Hover, Pressed, Disabled };
 
   std::string picture;  // resource path; empty: a flat plate of baseColor
+  // Pictures for the other states (used untinted when set; otherwise `picture` is tinted).
+  std::string hoverPicture, pressedPicture, disabledPicture;
   RGBA baseColor;
   RGBA normalColor{1, 1, 1, 1};
   RGBA hoverColor{1.12f, 1.12f, 1.12f, 1};

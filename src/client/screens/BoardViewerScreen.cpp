@@ -96,20 +96,22 @@ void BoardViewerScreen::BuildInterface(platform::FrameContext& ctx) {
   // The legend: every terrain with its tile, move cost and produce.
   auto* legend = root.Add<Image>();
   legend->name = "legend";
-  legend->color = theme::kPanel;
+  legend->picture = "images/ui/panel_dark";
+  legend->sliceBorder = 16;
+  legend->missingColor = theme::kPanel;
   legend->anchorMin = legend->anchorMax = {0, 1};
   legend->pivot = {0, 1};
   legend->anchoredPosition = {16, -16};
   legend->sizeDelta = {330, 100};
   auto* column = legend->Add<VerticalLayoutGroup>();
-  column->Stretch(12, 10, 12, 10);
+  column->Stretch(16, 12, 16, 12);
   column->spacing = 4;
   column->controlChildWidth = true;
   auto* heading = column->Add<Label>("<b>图例</b>　<size=75%><color=#C8B48C>地形 · 移动消耗 · 产出</color></size>");
   heading->sizeDelta = {300, 30};
   heading->fontSize = 22;
   heading->color = theme::kParchment;
-  float height = 20 + 34;
+  float height = 24 + 34;
   for (const TerritoryDataSO* t : DataManager::Instance()->territoryDataSOs) {
     if (!t) continue;
     auto* row = column->Add<Widget>();

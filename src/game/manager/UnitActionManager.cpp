@@ -36,15 +36,11 @@ void UnitActionManager::Awake() {
     view->ClearOverlay();
     view->HideSelectedCellMarker();
   }
+  // Raised by the pointer, the panel buttons and the turn change (TurnManager::ResetPlayerAction).
   OnActionCancle.AddListener(this, "OnCancel", [this] { OnCancel(); });
-  // The turn change cancels whatever the previous player left selected.
-  TurnManager::resetPlayerActionEvent.AddListener(this, "OnActionCancle", [this] { OnActionCancle.Raise(); });
 }
 
-void UnitActionManager::OnDestroy() {
-  TurnManager::resetPlayerActionEvent.RemoveAllOf(this);
-  OnActionCancle.Clear();
-}
+void UnitActionManager::OnDestroy() { OnActionCancle.Clear(); }
 
 void UnitActionManager::OnCancel() {
   ClearSelection();
@@ -69,7 +65,8 @@ void UnitActionManager::SelectUnit(Unit* unit) {
   if (unit->unitView) unit->unitView->ShowSelectMarker(true);
   unit->isSelected = true;
   if (view) view->ShowUnitOperationPanel(*unit);
-  if (unit->playerID == controller->currentControlPlayerID) {
+  // A unit whose attack is still playing out is shown but takes no orders until it lands.
+  if (unit->playerID == controller->currentControlPlayerID && !unit->IsStriking()) {
     if (!unit->isMoved) {
       Log::Info("请选择移动目的地");
       currentMovableRange = GetMovableRange(unit);

@@ -130,3 +130,31 @@ TEST_F(Turns, AComputerPlayerEndsItsOwnTurnAfterTwoSecondsOfGameTime) {
 
 }  // namespace
 }  // namespace tx
+
+namespace tx {
+namespace {
+
+class Hub : public testing::BoardFixture {};
+
+TEST_F(Hub, ANewMatchStartsWithOnlyTheHubsThreeListeners) {
+  int stale = 0;
+  EventManager::occupyTerritoryEffectEvent.AddListener(&stale, "old", [](int, V3Int) {});
+  EventManager::actionPlayerChangedEvent.AddListener(&stale, "old", [](int) {});
+  EventManager::ClearAllListeners();  // the main menu opens
+  StartMatch(testing::OpenField(), {false, false});
+  EXPECT_EQ(EventManager::actionPlayerChangedEvent.ListenerCount(), 1u);
+  EXPECT_EQ(EventManager::playerInfoChangedEvent.ListenerCount(), 1u);
+  EXPECT_EQ(EventManager::playerResourcesChangedEvent.ListenerCount(), 1u);
+  EXPECT_TRUE(EventManager::occupyTerritoryEffectEvent.Empty());
+  EXPECT_TRUE(EventManager::actionStartEffectEvent.Empty());
+  // A second hub on the same screen destroys itself and adds nothing.
+  SceneHub::Current().Add<EventManager>();
+  SceneHub::Current().StartObjects();
+  EXPECT_EQ(EventManager::actionPlayerChangedEvent.ListenerCount(), 1u);
+  // Closing the match screen takes the match's listeners with it.
+  SceneHub::Load("MainMenu");
+  EXPECT_TRUE(EventManager::actionPlayerChangedEvent.Empty());
+}
+
+}  // namespace
+}  // namespace tx

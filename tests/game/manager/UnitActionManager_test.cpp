@@ -129,3 +129,22 @@ TEST_F(UnitActions, ASelectedUnitThatDiesIsForgotten) {
 
 }  // namespace
 }  // namespace tx::testing
+
+namespace tx::testing {
+namespace {
+
+TEST_F(UnitActions, AUnitWhoseAttackIsPlayingOutTakesNoFurtherOrders) {
+  Unit* u = Summon(0, infantry, V3Int(2, 1));
+  Summon(1, infantry, V3Int(3, 1));
+  turns->currentTurnPlayerID = 0;  // a person's attack plays out over 0.9 s
+  u->Attack(V3Int(3, 1));
+  actions->SelectUnit(u);
+  EXPECT_TRUE(actions->canAttackTargets.empty());
+  EXPECT_TRUE(actions->currentMovableRange.empty());
+  actions->OnActionCancle.Raise();
+  RunOut();
+  EXPECT_TRUE(u->isAttacked);
+}
+
+}  // namespace
+}  // namespace tx::testing

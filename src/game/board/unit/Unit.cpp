@@ -52,6 +52,8 @@ void Unit::OnDestroy() {
   if (unitMovement) unitMovement->Stop();
 }
 
+bool Unit::IsStriking() const { return Routines().CountFor(this) > 0; }
+
 const std::string& Unit::UnitName() const {
   static const std::string unnamed;
   return unitDataSO ? unitDataSO->unitName : unnamed;

@@ -72,6 +72,9 @@ class Unit : public SceneObject {
   void UnitDie();
   // True once UnitDie ran (the object itself lives until the end of the frame).
   bool IsDead() const { return dead_; }
+  // True while a person's attack or counter-attack is still playing out: the blow has not
+  // landed yet, so the unit takes no further orders until it has.
+  bool IsStriking() const;
 
   // Attacks the unit or city on the cell: at once for a computer player's turn, after a short
   // presentation for a person.
