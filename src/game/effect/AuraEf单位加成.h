@@ -16,6 +16,7 @@ class AuraEf单位加成 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   const char* ClassName() const override { return "AuraEf单位加成"; }
   // Builds the effect from its authored JSON fields.
   static EffectPtr Make(const Json& fields, std::string* error);

@@ -54,6 +54,7 @@ EffectPtr AuraEf对九宫格范围内领土施加防御加成::Make(const Json& 
 EffectPtr AuraEf对九宫格范围内领土施加防御加成::Clone() const {
   auto c = std::make_shared<AuraEf对九宫格范围内领土施加防御加成>();
   CopyBaseTo(*c);
+  Log::Info("克隆效果:" + std::string(effectType == EffectType::AuraEffect ? "AuraEffect" : effectType == EffectType::Action ? "Action" : "OnceEffect"));
   c->value = value;
   return c;
 }

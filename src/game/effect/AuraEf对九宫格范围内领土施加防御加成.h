@@ -14,6 +14,7 @@ class AuraEf对九宫格范围内领土施加防御加成 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void EffectHandle(V3Int pos);
   const std::vector<V3Int>& Territorys() const { return territorys; }
   const char* ClassName() const override { return "AuraEf对九宫格范围内领土施加防御加成"; }

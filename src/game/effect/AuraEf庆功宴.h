@@ -12,6 +12,7 @@ class AuraEf庆功宴 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 庆功宴(int playerID);
   // The feast for its owner when a unit of playerID destroyed an enemy unit.
   static void Celebrate(int owner, int playerID);

@@ -13,6 +13,7 @@ class AuraEf每x个回合获得一张卡 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 每x个回合获得一张卡();
   int CurrentRound() const { return currentRound; }
   const char* ClassName() const override { return "AuraEf每x个回合获得一张卡"; }

@@ -12,6 +12,7 @@ class AuraEf穷兵黩武 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   const char* ClassName() const override { return "AuraEf穷兵黩武"; }
   // Builds the effect from its authored JSON fields.
   static EffectPtr Make(const Json& fields, std::string* error);

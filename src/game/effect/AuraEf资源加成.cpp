@@ -48,6 +48,7 @@ EffectPtr AuraEf资源加成::Make(const Json& fields, std::string* error) {
 EffectPtr AuraEf资源加成::Clone() const {
   auto c = std::make_shared<AuraEf资源加成>();
   CopyBaseTo(*c);
+  Log::Info("克隆效果:" + std::string(effectType == EffectType::AuraEffect ? "AuraEffect" : effectType == EffectType::Action ? "Action" : "OnceEffect"));
   c->value = value;
   c->type = type;
   return c;

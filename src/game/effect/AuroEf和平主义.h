@@ -12,6 +12,7 @@ class AuroEf和平主义 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 和平主义(int playerID);
   const char* ClassName() const override { return "AuroEf和平主义"; }
   // Builds the effect from its authored JSON fields.

@@ -18,6 +18,8 @@ class Effect {
   // A fresh instance for aura use with the same authored parameters; effects that are never
   // auras have none.
   virtual std::shared_ptr<Effect> Clone() const { return nullptr; }
+  // Whether Clone gives an instance (the aura classes); asked without making one.
+  virtual bool CanClone() const { return false; }
   // Checks that the assets the effect names by name are loaded; false with a reason otherwise.
   virtual bool ResolveReferences(std::string* error) const { return true; }
   // The class name the effect is registered and authored under.

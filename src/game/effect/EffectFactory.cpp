@@ -62,7 +62,7 @@ EffectPtr EffectFactory::Create(const Json& json, std::string* error) const {
   e->effectName = JsonString(json, "effectName", e->effectName);
   e->effectDesc = JsonString(json, "effectDesc", e->effectDesc);
   e->durationRound = JsonInt(json, "durationRound", e->durationRound);
-  if (e->effectType == EffectType::AuraEffect && !e->Clone()) {
+  if (e->effectType == EffectType::AuraEffect && !e->CanClone()) {
     if (error) *error = "effect \"" + name + "\" is tagged AuraEffect but cannot be cloned";
     return nullptr;
   }

@@ -108,7 +108,9 @@ TEST(EffectFactory, EveryEffectClassOfTheGameIsRegistered) {
     if (!e) continue;  // classes with required fields are covered above
     const std::string cls = n;
     EXPECT_EQ(cls, e->ClassName());
-    EXPECT_EQ(e->Clone() != nullptr, cls.rfind("Aura", 0) == 0 || cls.rfind("Auro", 0) == 0);
+    const bool aura = cls.rfind("Aura", 0) == 0 || cls.rfind("Auro", 0) == 0;
+    EXPECT_EQ(e->CanClone(), aura);
+    EXPECT_EQ(e->Clone() != nullptr, aura);
   }
 }
 

@@ -118,7 +118,9 @@ TEST_F(GeneralEffects, TheDefenceBlockAtTheMapEdgeCoversOnlyRealCellsAndGivesItA
   StartMatch(2);
   Found(0, 2, 2);
   Aim(0, 0);
+  LogCapture log;
   Play(0, R"([{"class": "AuraEf对九宫格范围内领土施加防御加成", "effectName": "坚壁", "durationRound": 1, "value": 10}])");
+  EXPECT_EQ(log.Count("克隆效果:AuraEffect"), 1u);
   EXPECT_FLOAT_EQ(Cell(0, 0)->defenseAdd, 0.1f);
   EXPECT_FLOAT_EQ(Cell(1, 1)->defenseAdd, 0.1f);
   EXPECT_FLOAT_EQ(Cell(2, 2)->defenseAdd, 0.0f);

@@ -12,6 +12,7 @@ class AuraEf寺庙 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   const char* ClassName() const override { return "AuraEf寺庙"; }
   // Builds the effect from its authored JSON fields.
   static EffectPtr Make(const Json& fields, std::string* error);

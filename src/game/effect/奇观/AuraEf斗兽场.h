@@ -14,6 +14,7 @@ class AuraEf斗兽场 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 召唤单位时添加斗兽场效果(int playerID, V3Int targetVector3Int);
   const char* ClassName() const override { return "AuraEf斗兽场"; }
   // Builds the effect from its authored JSON fields.

@@ -13,6 +13,7 @@ class AuraEf都江堰 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 当前所有平原粮食产出增加(int playerID);
   void 后续占领的平原粮食产出增加(int playerID, V3Int territoryVector3Int);
   const char* ClassName() const override { return "AuraEf都江堰"; }

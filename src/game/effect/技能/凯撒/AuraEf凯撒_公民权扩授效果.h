@@ -12,6 +12,7 @@ class AuraEf凯撒_公民权扩授效果 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 公民权扩授();
   const char* ClassName() const override { return "AuraEf凯撒_公民权扩授效果"; }
   // Builds the effect from its authored JSON fields.

@@ -13,6 +13,7 @@ class AuraEf凯撒_我来我见我征服效果 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 我来我见我征服(int playerID, V3Int cityPos);
   const char* ClassName() const override { return "AuraEf凯撒_我来我见我征服效果"; }
   // Builds the effect from its authored JSON fields.

@@ -12,6 +12,7 @@ class AuraEf凯撒_高卢战记 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 高卢战记(int playerID);
   const char* ClassName() const override { return "AuraEf凯撒_高卢战记"; }
   // Builds the effect from its authored JSON fields.

@@ -13,6 +13,7 @@ class AuraEf刘邦_赤帝子 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 赤帝子(int playerID, V3Int pos);
   const char* ClassName() const override { return "AuraEf刘邦_赤帝子"; }
   // Builds the effect from its authored JSON fields.

@@ -12,6 +12,7 @@ class AuraEf成吉思汗_以战养战 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 以战养战(int playerID);
   const char* ClassName() const override { return "AuraEf成吉思汗_以战养战"; }
   // Builds the effect from its authored JSON fields.

@@ -13,6 +13,7 @@ class AuraEf成吉思汗_扫荡 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 扫荡(int playerID, V3Int pos);
   const char* ClassName() const override { return "AuraEf成吉思汗_扫荡"; }
   // Builds the effect from its authored JSON fields.

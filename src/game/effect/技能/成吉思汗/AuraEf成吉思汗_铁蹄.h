@@ -12,6 +12,7 @@ class AuraEf成吉思汗_铁蹄 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 铁蹄(int playerID);
   const char* ClassName() const override { return "AuraEf成吉思汗_铁蹄"; }
   // Builds the effect from its authored JSON fields.

@@ -13,6 +13,7 @@ class AuraEf曹操_唯才是举 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 唯才是举(int playerID, V3Int pos);
   const char* ClassName() const override { return "AuraEf曹操_唯才是举"; }
   // Builds the effect from its authored JSON fields.

@@ -12,6 +12,7 @@ class AuraEf曹操_屯田效果 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 屯田();
   const char* ClassName() const override { return "AuraEf曹操_屯田效果"; }
   // Builds the effect from its authored JSON fields.

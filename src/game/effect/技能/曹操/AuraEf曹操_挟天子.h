@@ -12,6 +12,7 @@ class AuraEf曹操_挟天子 : public Effect {
   void Apply(int playerID) override;
   void Remove(int playerID) override;
   EffectPtr Clone() const override;
+  bool CanClone() const override { return true; }
   void 挟天子();
   const char* ClassName() const override { return "AuraEf曹操_挟天子"; }
   // Builds the effect from its authored JSON fields.
