@@ -89,7 +89,11 @@ Mix_Chunk* Audio::Chunk(const std::string& resourcePath) {
   Mix_Chunk* c = nullptr;
   std::string file = Resources::Find(resourcePath);
   if (!file.empty()) {
-    c = Mix_LoadWAV(file.c_str());
+    // The file is opened and closed here: the mixer does not free it when decoding fails.
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      c = Mix_LoadWAV_RW(rw, 0);
+      SDL_RWclose(rw);
+    }
     if (!c) Log::Warning("音效无法读取：" + file + "（" + Mix_GetError() + "）");
   }
   chunks_[resourcePath] = c;

@@ -17,8 +17,10 @@ float Label::PixelScale() const {
 const platform::RichTextLayout& Label::GetLayout(platform::TextRenderer& tr) {
   float s = PixelScale();
   float px = fontSize * s;
-  float wrapPx = wrap ? Size().x * s : 0;
+  float widthPx = Size().x * s;
+  float wrapPx = wrap ? widthPx : 0;
   if (!laidOut_ || cacheText_ != text || cacheSize_ != px || cacheWrap_ != wrapPx ||
+      cacheWidth_ != widthPx ||
       cacheBold_ != bold || !(cacheColor_ == color) || cacheAlign_ != align ||
       cacheSpacing_ != lineSpacing) {
     platform::RichTextOptions o;
@@ -41,6 +43,7 @@ const platform::RichTextLayout& Label::GetLayout(platform::TextRenderer& tr) {
     cacheText_ = text;
     cacheSize_ = px;
     cacheWrap_ = wrapPx;
+    cacheWidth_ = widthPx;
     cacheBold_ = bold;
     cacheColor_ = color;
     cacheAlign_ = align;

@@ -47,7 +47,7 @@ class Label : public Widget {
   platform::RichTextLayout layout_;
   bool laidOut_ = false;
   std::string cacheText_;
-  float cacheSize_ = -1, cacheWrap_ = -1, cacheSpacing_ = -1;
+  float cacheSize_ = -1, cacheWrap_ = -1, cacheWidth_ = -1, cacheSpacing_ = -1;
   bool cacheBold_ = false;
   RGBA cacheColor_{};
   platform::TextAlign cacheAlign_ = platform::TextAlign::Left;

@@ -1,5 +1,7 @@
 // An event of the game's event hub: listeners keyed by (owner, handler name), called in the
-// order they were added. Adding or removing during a raise takes effect from the next raise.
+// order they were added. A listener added during a raise is first called by the next raise. A
+// listener removed during a raise is not called again, not even later in that raise: its owner
+// (a lasting effect that just ran out) may already be gone.
 #pragma once
 #include <functional>
 #include <memory>
@@ -28,9 +30,16 @@ class GameEvent {
   }
   // Removes every listener of the owner.
   void RemoveAllOf(const void* owner) {
-    std::erase_if(listeners_, [&](const auto& e) { return e->owner == owner; });
+    std::erase_if(listeners_, [&](const auto& e) {
+      if (e->owner != owner) return false;
+      e->removed = true;
+      return true;
+    });
   }
-  void Clear() { listeners_.clear(); }
+  void Clear() {
+    for (auto& e : listeners_) e->removed = true;
+    listeners_.clear();
+  }
   bool HasListener(const void* owner, const std::string& name) const {
     for (const auto& e : listeners_)
       if (e->owner == owner && e->name == name) return true;
@@ -43,7 +52,8 @@ class GameEvent {
   void Raise(Args... args) const {
     if (listeners_.empty()) return;
     auto snapshot = listeners_;
-    for (const auto& e : snapshot) e->handler(args...);
+    for (const auto& e : snapshot)
+      if (!e->removed) e->handler(args...);
   }
 
  private:

@@ -495,7 +495,8 @@ class Loader {
       return false;
     };
     const auto& t = dm_.territoryDataSOs;
-    if (t.size() < 7)
+    // Exactly seven: drawn terrains come from entries 0 … count − 3, which must stop before 山脉.
+    if (t.size() != 7)
       return fail("数据文件 terrains.json：需要按 TerritoryType 顺序列出 7 种地形（第 5 项山脉、第 6 项水），实际 " +
                   std::to_string(t.size()) + " 种");
     for (size_t i = 0; i < 7; ++i)
@@ -507,6 +508,10 @@ class Loader {
     if (dm_.unitDataSOs.size() < 4)
       return fail("数据文件 units.json：需要至少 4 种单位（第 0 项开拓者，第 1–3 项电脑玩家的赠送单位），实际 " +
                   std::to_string(dm_.unitDataSOs.size()) + " 种");
+    // Only the kind with unitID 0 may found a city, and every player starts with entry 0.
+    if (dm_.unitDataSOs[0]->unitID != 0)
+      return fail("数据文件 units.json：第 0 项应为开拓者（unitID 0），实际 unitID 为 " +
+                  std::to_string(dm_.unitDataSOs[0]->unitID));
     if (dm_.leaderBaseDataSOs.empty()) return fail("数据文件 leaders.json：没有领袖");
     for (int id = 0; id < 4; ++id)
       if (!dm_.FindLeaderByID(id))

@@ -15,19 +15,22 @@ TEST(GameEvent, ListenersRunInOrderAndChangesWaitForTheNextRaise) {
   e.AddListener(&a, "first", [&](int v) { calls.push_back("first " + std::to_string(v)); });
   e.AddListener(&b, "second", [&](int v) {
     calls.push_back("second " + std::to_string(v));
-    // Removing the first and adding a third during the raise changes only the next raise.
+    // A third added during the raise waits for the next one; the last, removed now, is not
+    // called again even in this raise.
     e.RemoveListener(&a, "first");
+    e.RemoveListener(&a, "last");
     if (!e.HasListener(&b, "third"))
       e.AddListener(&b, "third", [&](int v) { calls.push_back("third " + std::to_string(v)); });
   });
   e.AddListener(&a, "last", [&](int v) { calls.push_back("last " + std::to_string(v)); });
   e.Raise(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1", "last 1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1"}));
   calls.clear();
   e.Raise(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"second 2", "last 2", "third 2"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"second 2", "third 2"}));
 
   // Only the same owner and handler name remove a listener.
+  e.AddListener(&a, "last", [&](int v) { calls.push_back("last " + std::to_string(v)); });
   e.RemoveListener(&a, "second");
   e.RemoveListener(&b, "last");
   EXPECT_EQ(e.ListenerCount(), 3u);

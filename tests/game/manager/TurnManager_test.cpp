@@ -5,6 +5,7 @@
 #include "game/board/unit/Unit.h"
 #include "game/manager/PlayerController.h"
 #include "game/tool/AudioPathConst.h"
+#include "game/tool/IHUDView.h"
 
 namespace tx {
 namespace {
@@ -154,6 +155,47 @@ TEST_F(Hub, ANewMatchStartsWithOnlyTheHubsThreeListeners) {
   // Closing the match screen takes the match's listeners with it.
   SceneHub::Load("MainMenu");
   EXPECT_TRUE(EventManager::actionPlayerChangedEvent.Empty());
+}
+
+}  // namespace
+}  // namespace tx
+
+namespace tx {
+namespace {
+
+struct OrderHUD : IHUDView {
+  std::vector<std::string> calls;
+  void UpdateActionPlayerText() override { calls.push_back("round line"); }
+  void UpdateResourceText(int id) override { calls.push_back("resources " + std::to_string(id)); }
+  void UpdateBuffView() override { calls.push_back("buffs"); }
+  void ShowPlayerInfo(int id) override { calls.push_back("info " + std::to_string(id)); }
+  void ShowTurnBanner(const std::string& text) override { calls.push_back("banner " + text); }
+  void HideTurnBanner() override { calls.push_back("banner hidden"); }
+  void HideTurnPanels() override { calls.push_back("panels hidden"); }
+  void MoveCamera(Vec3, float zoom, float seconds) override {
+    calls.push_back("camera " + std::to_string(int(zoom)) + " " + std::to_string(seconds).substr(0, 3));
+  }
+  void ShowPlayerHandCards(int id) override { calls.push_back("hand " + std::to_string(id)); }
+};
+
+class TurnStart : public testing::BoardFixture {};
+
+TEST_F(TurnStart, UpkeepRunsInItsFixedOrder) {
+  StartMatch(testing::OpenField(), {false, true});
+  OrderHUD hud;
+  MatchManager::Instance()->hudView = &hud;
+  TurnManager::Instance()->EndTurn();  // to the computer player
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"panels hidden", "round line", "buffs", "resources 1",
+                                                 "banner AI玩家：1 行动中......"}));
+  EXPECT_EQ(PlayerController::Instance()->currentControlPlayerID, 0);  // the screen stays with the person
+  hud.calls.clear();
+  headless::PassGameTime(2.0);  // the computer player ends its turn; the first banner ends too
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"banner hidden", "panels hidden", "round line", "buffs", "resources 0",
+                                                 "banner 玩家：0 行动", "camera 5 0.5", "hand 0", "info 0"}));
+  hud.calls.clear();
+  headless::PassGameTime(2.0);
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"banner hidden"}));
+  MatchManager::Instance()->hudView = nullptr;
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(Loading, EveryFaultNamesItsFileAndEntry) {
        "buildings.json: 第 0 项（庙） buildingEffect: effect 0: unknown effect class"},
       {"buildings.json", R"([{"buildingName": "庙", "canBuildTerritory": ["海底"]}])", "canBuildTerritory"},
       {"terrains.json", R"([{"territoryType": "平原", "terrainMoveCost": 1}])", "terrains.json：需要按 TerritoryType 顺序列出 7 种地形"},
+      {"units.json", R"([{"unitID": 4, "unitName": "甲"}, {"unitID": 1, "unitName": "乙"}, {"unitID": 2, "unitName": "丙"}, {"unitID": 3, "unitName": "丁"}])", "第 0 项应为开拓者"},
       {"leaders.json", R"([{"leaderID": 0, "leaderName": "甲", "countryType": "曹魏", "cityDataSOs": []}])", "cityDataSOs"},
       {"leaders.json", R"([{"leaderID": 0, "leaderName": "甲", "countryType": "曹魏", "leaderSkillSO": "无此树", "cityDataSOs": [{"cityName": "a", "maxHP": 1}]}])", "技能树 \"无此树\""},
       {"leaders.json", R"([{"leaderID": 0, "leaderName": "甲", "countryType": "曹魏", "cityDataSOs": [{"cityName": "a", "maxHP": 1}]}])", "缺少 leaderID 1"},
