@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "client/CameraController.h"
 #include "core/log.h"
@@ -67,7 +70,9 @@ TEST_F(BoardViewerTest, ShowsEveryCellOfTheMapAndLogsTheCellUnderThePointer) {
 TEST(Application, SavesTheScreenshotAfterTheFramesAndQuits) {
   Runtime::Reset();
   SceneHub::Reset();
-  std::string dir = ::testing::TempDir();
+  // Other checkouts may run this test at the same moment: names of our own.
+  std::string dir = ::testing::TempDir() + "tx_app_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   platform::AppOptions o;
   o.screenshotPath = dir + "/tx_shot.png";
@@ -89,6 +94,7 @@ TEST(Application, SavesTheScreenshotAfterTheFramesAndQuits) {
   EXPECT_FALSE(saved.fullscreen);
   app.Screens().CloseAll();
   SceneHub::Reset();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "game/ai/AISupMethods.h"
+#include "game/ai/AIPathSearch.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/TerritoryData.h"
@@ -121,7 +122,7 @@ void UnitAI::ExecuteAIMovement() {
 
 void UnitAI::ExecuteMovementLogic() {
   V3Int start = unit->currentGridPos;
-  auto path = AStarFindPath::AstarCalculatePathToTarget(start, localTargetPosition, unit);
+  auto path = AIPathSearch::AstarCalculatePathToTarget(start, localTargetPosition, unit);
   currentPath = path ? *path : std::vector<V3Int>{};
   if (currentPath.empty()) {
     AILogger::LogUnit(unit, "无法找到到达目标 " + localTargetPosition.ToString() + " 的路径", AILogger::LogLevel::Warning);
