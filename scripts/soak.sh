@@ -56,8 +56,11 @@ trap 'rm -rf "$OUT" "$TIANXIA_DATA_DIR"' EXIT
 
 run_one() {
   local seed=$1 map=$2 log="$OUT/$1.log"
-  "$BINARY" --headless --players ai,ai,ai,ai --map "$map" --seed "$seed" \
-    --max-rounds "$MAX_ROUNDS" --check-invariants >"$log" 2>&1
+  # The winning influence varies with the seed so that some matches run long enough for wars
+  # and conquests.
+  local victory=$((130 + (seed % 4) * 90))
+  local args="--headless --players ai,ai,ai,ai --map $map --seed $seed --victory $victory --max-rounds $MAX_ROUNDS --check-invariants"
+  "$BINARY" $args >"$log" 2>&1
   local rc=$?
   local why=""
   if [ $rc -ne 0 ]; then why="exit code $rc"; fi
@@ -67,10 +70,10 @@ run_one() {
   if [ -n "$why" ]; then
     echo "FAIL seed $seed map $map: $why"
     grep -m 5 -E 'ERROR:|runtime error:|^\[E\] invariant' "$log" | sed 's/^/    /'
-    echo "    rerun: $BINARY --headless --players ai,ai,ai,ai --map $map --seed $seed --max-rounds $MAX_ROUNDS --check-invariants"
+    echo "    rerun: $BINARY $args"
     return 1
   fi
-  echo "ok   seed $seed map $map: $(grep '^RESULT ' "$log" | head -1 | cut -c1-160)"
+  echo "ok   seed $seed map $map victory $victory: $(grep '^RESULT ' "$log" | head -1 | cut -c8-60)"
 }
 export -f run_one
 export BINARY MAX_ROUNDS OUT

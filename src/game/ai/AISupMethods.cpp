@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "game/ai/AIBlackBoard.h"
+#include "game/ai/AIPathSearch.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/PlayerBoard.h"
@@ -206,7 +207,7 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
       // Every movable cell of the ring is searched, as each search may write its own line.
-      if (!AStarFindPath::AstarCalculatePathToTarget(current, cell, unit)) continue;
+      if (!AIPathSearch::AstarCalculatePathToTarget(current, cell, unit)) continue;
       float d = AStarFindPath::HeuristicCost(cell, target);
       if (best == kUnsetCell || d < bestDistance) {
         best = cell;

@@ -2,10 +2,12 @@
 #include "game/ai/PlayerAIBehaviorTree.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "core/random.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPlayerData.h"
 #include "game/ai/AISupMethods.h"
 #include "game/ai/AIWorld.h"
@@ -91,6 +93,8 @@ Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
 
 void PlayerAIBehaviorTree::RunDecisions() {
   if (!playerBoard) return;
+  const auto started = std::chrono::steady_clock::now();
+  AIMapIndex::Instance()->Rebuild();
   int round = AIWorld::CurrentRound();
   AILogger::LogSeparator();
   Log("========== 开始执行AI行为树 (第 " + S(round) + " 回合) ==========");
@@ -109,6 +113,7 @@ void PlayerAIBehaviorTree::RunDecisions() {
   单位级操作();
   Log("========== AI行为树执行完毕 ==========");
   AILogger::LogSeparator();
+  lastDecisionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void PlayerAIBehaviorTree::BonusSummon(int unitListIndex) {

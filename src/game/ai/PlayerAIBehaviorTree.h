@@ -31,8 +31,10 @@ class PlayerAIBehaviorTree {
   // The turn: every decision at once, then 2 s of game time, then the end of the turn.
   Routine 回合执行行为树根节点();
   // The decisions of the turn without the wait and the end of the turn (the first step of the
-  // routine; also what a benchmark times).
+  // routine).
   void RunDecisions();
+  // Wall-clock seconds the last RunDecisions took (read by the benchmarks; no decision uses it).
+  double lastDecisionSeconds = 0;
 
   // Strategic layer.
   void 战略态势评估();

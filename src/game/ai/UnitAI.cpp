@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "game/ai/AISupMethods.h"
+#include "game/ai/AIPathSearch.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/TerritoryData.h"
@@ -121,7 +122,7 @@ void UnitAI::ExecuteAIMovement() {
 
 void UnitAI::ExecuteMovementLogic() {
   V3Int start = unit->currentGridPos;
-  auto path = AStarFindPath::AstarCalculatePathToTarget(start, localTargetPosition, unit);
+  auto path = AIPathSearch::AstarCalculatePathToTarget(start, localTargetPosition, unit);
   currentPath = path ? *path : std::vector<V3Int>{};
   if (currentPath.empty()) {
     AILogger::LogUnit(unit, "无法找到到达目标 " + localTargetPosition.ToString() + " 的路径", AILogger::LogLevel::Warning);
@@ -145,6 +146,13 @@ void UnitAI::ExecuteMovementLogic() {
 void UnitAI::HandleTargetReached() {
   if (!IsPioneer()) {
     TryAttackAtTarget();
+    return;
+  }
+  // The site search answers (0, 0, 0) when it finds nothing, and that cell may lie in someone's
+  // land: a city founded there would take the cells of the city standing next to it.
+  TerritoryData* here = AIWorld::Territory(unit->currentGridPos);
+  if (!here || !here->CheckCanBuildCity()) {
+    AILogger::LogUnit(unit, "到达目标位置，但此处不能建城", AILogger::LogLevel::Warning);
     return;
   }
   UnitActionManager::Instance()->UnitBuildCity(unit);

@@ -1,0 +1,143 @@
+// Computer-player turns: the decisions of every turn from round 60 on in seeded four-player
+// matches on the largest shipped map (median and 99th percentile against the 8.3 ms frame), and
+// whole four-player matches to victory (rounds per second).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "core/runtime.h"
+#include "core/scene.h"
+#include "game/ai/PlayerAIBehaviorTree.h"
+#include "game/board/PlayerBoard.h"
+#include "game/headless/MatchHarness.h"
+#include "game/manager/EventManager.h"
+#include "game/manager/MatchManager.h"
+#include "game/manager/TurnManager.h"
+#include "game/manager/global/DataManager.h"
+#include "game/manager/global/GameManager.h"
+
+namespace {
+
+using namespace tx;
+
+constexpr double kFrameMs = 1000.0 / 120.0;
+
+// A four-computer match on the largest shipped map, set up as the headless runner does.
+bool SetUpMatch(uint64_t seed, int victory, int maxRounds) {
+  if (!std::getenv("TIANXIA_ASSETS_DIR")) setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 1);
+  Log::ClearSinks();
+  Runtime::Reset();
+  SceneHub::Reset();
+  EventManager::ClearAllListeners();
+  Random::Seed(seed);
+  std::string error;
+  if (!headless::LoadGameData(&error)) return false;
+  DataManager* dm = DataManager::Instance();
+  if (dm->mapDatas.empty()) return false;
+  const MapData* largest = &dm->mapDatas.front();
+  for (const MapData& m : dm->mapDatas)
+    if (m.tiles.size() > largest->tiles.size()) largest = &m;
+  GameManager* gm = GameManager::Instance();
+  gm->ResetGameManager();
+  for (int i = 0; i < 4; ++i) {
+    GameManager::PlayerConfig config;
+    config.isAI = true;
+    gm->playerConfigs.push_back(config);
+  }
+  gm->mapData = *largest;
+  gm->victoryInfluence = victory;
+  gm->gameMode = GameManager::GameMode::自定义游戏;
+  headless::CreateMatchScene();
+  TurnManager* tm = TurnManager::Instance();
+  tm->currentRound = 1;
+  tm->lastRound = maxRounds;
+  tm->continueWithoutPerson = true;
+  headless::StartMatch();
+  return true;
+}
+
+// One wake-up of the match: the pending turn ends and the next one (with its decisions) runs.
+bool Step() {
+  if (MatchManager::Instance()->isGameOver) return false;
+  if (!Runtime::Get().FastForward()) return false;
+  SceneHub::Current().StartObjects();
+  return true;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+void BM_AITurnLateGame(benchmark::State& state) {
+  std::vector<double> ms;
+  int units = 0, turns = 0;
+  for (auto _ : state) {
+    ms.clear();
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      // A winning influence out of reach keeps the match going through the late game.
+      if (!SetUpMatch(seed, 100000, 100)) {
+        state.SkipWithError("the match could not be set up");
+        return;
+      }
+      TurnManager* tm = TurnManager::Instance();
+      while (Step()) {
+        if (tm->currentRound < 60) continue;
+        PlayerBoard* p = MatchManager::Instance()->GetBoard(tm->currentTurnPlayerID);
+        if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
+        ms.push_back(p->playerAIBehaviorTree->lastDecisionSeconds * 1000.0);
+        units += int(p->units.size());
+        ++turns;
+      }
+    }
+  }
+  double median = Percentile(ms, 0.5), p99 = Percentile(ms, 0.99);
+  state.counters["turns"] = double(ms.size());
+  state.counters["units_per_turn"] = turns ? double(units) / turns : 0;
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = p99;
+  state.counters["max_ms"] = Percentile(ms, 1.0);
+  state.counters["median_frames"] = median / kFrameMs;
+  state.counters["p99_frames"] = p99 / kFrameMs;
+  SceneHub::Reset();
+}
+BENCHMARK(BM_AITurnLateGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeMatchToVictory(benchmark::State& state) {
+  long rounds = 0;
+  double seconds = 0;
+  int victories = 0;
+  for (auto _ : state) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+      if (!SetUpMatch(seed, GameManager::kDefaultVictoryInfluence, 400)) {
+        state.SkipWithError("the match could not be set up");
+        return;
+      }
+      auto started = std::chrono::steady_clock::now();
+      while (Step()) {
+      }
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      TurnManager* tm = TurnManager::Instance();
+      rounds += tm->currentRound;
+      for (PlayerBoard* p : MatchManager::Instance()->playerBoards)
+        if (p && p->countryStageType() == CountryStageType::鼎盛) ++victories;
+    }
+  }
+  state.counters["matches"] = 8;
+  state.counters["victories"] = victories;
+  state.counters["rounds_per_match"] = double(rounds) / 8;
+  state.counters["rounds_per_second"] = seconds > 0 ? double(rounds) / seconds : 0;
+  SceneHub::Reset();
+}
+BENCHMARK(BM_WholeMatchToVictory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+// Building the flat cell index of the running match.
+#include "game/ai/AIMapIndex.h"
+
+#include <algorithm>
+
+#include "game/map/GridMapManager.h"
+
+namespace tx {
+
+bool AIMapIndex::Fresh() const {
+  const GridMapManager* map = GridMapManager::Existing();
+  return map && map == map_ && map->currentTerritoryDatas.size() == tileCount_ &&
+         (tileCount_ == 0 || map->currentTerritoryDatas.begin()->second == firstRecord_);
+}
+
+void AIMapIndex::Rebuild() {
+  const GridMapManager* map = GridMapManager::Existing();
+  map_ = map;
+  cells_.clear();
+  width_ = height_ = 0;
+  tileCount_ = 0;
+  firstRecord_ = nullptr;
+  if (!map || map->currentTerritoryDatas.empty()) return;
+  tileCount_ = map->currentTerritoryDatas.size();
+  firstRecord_ = map->currentTerritoryDatas.begin()->second;
+  int maxX = 0, maxY = 0;
+  bool first = true;
+  for (const auto& [cell, t] : map->currentTerritoryDatas) {
+    if (first) {
+      minX_ = maxX = cell.x;
+      minY_ = maxY = cell.y;
+      first = false;
+    }
+    minX_ = std::min(minX_, cell.x);
+    maxX = std::max(maxX, cell.x);
+    minY_ = std::min(minY_, cell.y);
+    maxY = std::max(maxY, cell.y);
+  }
+  width_ = maxX - minX_ + 1;
+  height_ = maxY - minY_ + 1;
+  cells_.assign(size_t(width_) * size_t(height_), nullptr);
+  for (const auto& [cell, t] : map->currentTerritoryDatas)
+    if (cell.z == 0) cells_[size_t(cell.y - minY_) * size_t(width_) + size_t(cell.x - minX_)] = t;
+}
+
+}  // namespace tx
