@@ -29,7 +29,15 @@ void Bust(Canvas& c, const Sitter& s, Country k, uint32_t seed) {
   const float cx = 128, cy = 150;
   // Robe and shoulders.
   Poly robe{{18, 320}, {30, 262}, {70, 232}, {108, 222}, {148, 222}, {186, 232}, {226, 262}, {238, 320}};
-  c.Ink(robe, s.robe, 2.2f, 0.12f);
+  // Light falls from the upper left; folds run down from the shoulders.
+  c.InkFn(robe, [&](float x, float y) {
+    float n = Fbm(x * 0.04f, y * 0.04f, seed, 3) - 0.5f;
+    return Shade(s.robe, 1.05f - (x - 18) / 220 * 0.3f + n * 0.12f);
+  }, 2.2f);
+  for (int i = 0; i < 4; ++i) {
+    float x = i < 2 ? 48.0f + i * 16 : 176.0f + (i - 2) * 18;
+    c.Stroke(Bezier({x, 250}, {x - 4, 275}, {x + 3, 295}, {x - 2, 320}, 10), 1.4f, WithAlpha(Shade(s.robe, 0.6f), 0.7f));
+  }
   if (s.gear == Gear::Laurel) {
     // Toga sash across the chest.
     c.Ink({{150, 222}, {186, 232}, {120, 320}, {76, 320}}, s.collar, 2.0f, 0.1f);

@@ -137,14 +137,14 @@ void PaintTerrainTile(Canvas& c, Terrain t, float cy, uint32_t seed) {
         c.Fill(Ellipse(p.x, p.y, 4, 2, 10), WithAlpha(tc.dark, 0.5f));
       }
       std::vector<P> trees;
-      for (int i = 0; i < 9; ++i) trees.push_back(OnDiamond(r.R(0.22f, 0.86f), r.R(0.22f, 0.86f), cy));
+      for (int i = 0; i < 8; ++i) trees.push_back(OnDiamond(r.R(0.2f, 0.85f), r.R(0.2f, 0.85f), cy));
       std::sort(trees.begin(), trees.end(), [](P a, P b) { return a.y < b.y; });
       c.ClearMask();
       for (size_t i = 0; i < trees.size(); ++i) {
         P p = trees[i];
         c.Fill(Ellipse(p.x + 2, p.y, 6, 2.4f, 12), pal::shadow);
         Col leaf = Mix(Hex(0x3f6e2e), Hex(0x6f9440), r.F());
-        Tree(c, p.x, p.y, 0.62f + r.F() * 0.18f, seed + i * 31, leaf);
+        Tree(c, p.x, p.y, 0.8f + r.F() * 0.22f, seed + i * 31, leaf);
       }
       break;
     }

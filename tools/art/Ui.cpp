@@ -45,7 +45,7 @@ void Tooltip(Canvas& c) {
 void Button(Canvas& c, int state, Col base) {
   const float w = c.W(), h = c.H();
   float dy = state == 2 ? 2 : 0;
-  Col col = state == 1 ? Shade(base, 1.15f) : state == 2 ? Shade(base, 0.8f) : state == 3 ? Hex(0x8a8278) : base;
+  Col col = state == 1 ? Col{std::min(1.0f, base.r * 1.18f), std::min(1.0f, base.g * 1.18f), std::min(1.0f, base.b * 1.18f), 1} : state == 2 ? Shade(base, 0.8f) : state == 3 ? Hex(0x8a8278) : base;
   Col rim = state == 3 ? Hex(0xb0a898) : pal::gold;
   if (state != 2) c.Fill(RoundRect(2, 4, w - 4, h - 5, 8), Hex(0x1a120c, 0.5f));
   Poly body = RoundRect(2, 1 + dy, w - 4, h - 6, 8);

@@ -25,6 +25,12 @@ std::string gOut;
 int gCount = 0, gFailed = 0;
 
 void Save(const Canvas& c, const std::string& rel) {
+  // Names come from the data files: never write outside the picture folder.
+  if (rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos) {
+    std::fprintf(stderr, "artgen: refusing picture path %s\n", rel.c_str());
+    ++gFailed;
+    return;
+  }
   std::string path = gOut + "/images/" + rel + ".png";
   if (!c.SavePng(path)) {
     std::fprintf(stderr, "artgen: cannot write %s: %s\n", path.c_str(), SDL_GetError());
@@ -70,7 +76,8 @@ std::string ImageRel(const std::string& path) {
 void Terrains() {
   for (int i = 0; i < 7; ++i) {
     Terrain t = static_cast<Terrain>(i);
-    bool tall = t == Terrain::Mountain;
+    // Peaks and tree crowns rise above the cell: those tiles are 128×128 with the diamond at the bottom.
+    bool tall = t == Terrain::Mountain || t == Terrain::Wood;
     Canvas c(128, tall ? 128 : 64);
     PaintTerrainTile(c, t, tall ? 96 : 32, 1000 + i * 17);
     Save(c, "terrain/" + kTerrains[i]);

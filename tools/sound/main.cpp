@@ -50,14 +50,14 @@ Buffer ButtonClick(float hz, uint32_t seed) {
 }
 
 Buffer Whoosh(bool up, uint32_t seed) {
-  Buffer b(kSfxRate, 0.35f);
+  Buffer b(kSfxRate, 0.55f);
   b.Mix(NoiseBurst(kSfxRate, 0.33f, up ? 500.0f : 2600.0f, up ? 2800.0f : 450.0f, 1.6f, up ? 0.12f : 0.02f, seed), 0);
   b.Mix(Pluck(kSfxRate, up ? PentaHz(7) : PentaHz(3), 0.3f, 0.5f, 0.99f, seed + 1), up ? 0.18f : 0.02f, 0.25f);
   return b;
 }
 
 Buffer Expand() {
-  Buffer b(kSfxRate, 0.45f);
+  Buffer b(kSfxRate, 0.6f);
   b.Mix(NoiseBurst(kSfxRate, 0.3f, 700, 1800, 1.2f, 0.05f, 21), 0);
   for (int i = 0; i < 3; ++i) b.Mix(Pluck(kSfxRate, PentaHz(5 + i), 0.3f, 0.6f, 0.99f, 22 + i), 0.05f + i * 0.06f, 0.3f);
   return b;
@@ -101,7 +101,7 @@ Buffer Attack(uint32_t seed) {
 }
 
 Buffer Select(int degree, uint32_t seed) {
-  Buffer b(kSfxRate, 0.4f);
+  Buffer b(kSfxRate, 0.5f);
   b.Mix(Pluck(kSfxRate, PentaHz(degree), 0.38f, 0.75f, 0.992f, seed), 0, 0.8f);
   b.Mix(Pluck(kSfxRate, PentaHz(degree + 2), 0.3f, 0.75f, 0.99f, seed + 1), 0.06f, 0.5f);
   b.Mix(WoodBlock(kSfxRate, 1600, 0.05f), 0, 0.2f);
@@ -109,7 +109,7 @@ Buffer Select(int degree, uint32_t seed) {
 }
 
 Buffer Cancel() {
-  Buffer b(kSfxRate, 0.45f);
+  Buffer b(kSfxRate, 0.6f);
   b.Mix(Pluck(kSfxRate, PentaHz(6), 0.3f, 0.6f, 0.99f, 41), 0, 0.7f);
   b.Mix(Pluck(kSfxRate, PentaHz(3), 0.38f, 0.5f, 0.99f, 42), 0.08f, 0.7f);
   return b;
@@ -162,12 +162,15 @@ Buffer Buff(int variant) {
   return b;
 }
 
-Buffer HeroSummon() {
+// A drum roll, a gong and a rising arpeggio; the card variant rings lower and rolls longer.
+Buffer HeroSummon(bool card = false) {
   Buffer b(kSfxRate, 2.6f);
-  for (int i = 0; i < 8; ++i) b.Mix(Drum(kSfxRate, 80, 0.2f, 0.7f, 80 + i), i * 0.06f, 0.3f + i * 0.06f);
-  b.Mix(Drum(kSfxRate, 55, 0.8f, 1.0f, 90), 0.5f, 1.0f);
-  b.Mix(Gong(kSfxRate, 110, 2.1f, 91), 0.5f, 0.9f);
-  for (int i = 0; i < 5; ++i) b.Mix(Pluck(kSfxRate, PentaHz(5 + i * 2 - 2), 0.8f, 0.7f, 0.995f, 92 + i), 0.6f + i * 0.08f, 0.35f);
+  int rolls = card ? 12 : 8;
+  float hit = rolls * 0.06f + 0.02f;
+  for (int i = 0; i < rolls; ++i) b.Mix(Drum(kSfxRate, 80, 0.2f, 0.7f, 80 + i), i * 0.06f, 0.3f + i * 0.5f / rolls);
+  b.Mix(Drum(kSfxRate, 55, 0.8f, 1.0f, 90), hit, 1.0f);
+  b.Mix(Gong(kSfxRate, card ? 92.0f : 110.0f, 1.8f, 91), hit, 0.9f);
+  for (int i = 0; i < 5; ++i) b.Mix(Pluck(kSfxRate, PentaHz((card ? 3 : 5) + i * 2 - 2), 0.8f, 0.7f, 0.995f, 92 + i), hit + 0.1f + i * 0.08f, 0.35f);
   return b;
 }
 
@@ -177,7 +180,7 @@ Buffer CardSound(const std::string& name) {
   uint32_t seed = 0;
   for (unsigned char c : name) seed = seed * 131 + c;
   auto has = [&](const char* k) { return name.find(k) != std::string::npos; };
-  if (has("英雄")) return HeroSummon();
+  if (has("英雄")) return HeroSummon(true);
   if (has("奇观")) {
     Buffer b(kSfxRate, 2.4f);
     b.Mix(Gong(kSfxRate, 82, 2.3f, seed), 0, 0.9f);

@@ -151,6 +151,13 @@ void UnitAI::HandleTargetReached() {
     TryAttackAtTarget();
     return;
   }
+  // The site search answers (0, 0, 0) when it finds nothing, and that cell may lie in someone's
+  // land: a city founded there would take the cells of the city standing next to it.
+  TerritoryData* here = AIWorld::Territory(unit->currentGridPos);
+  if (!here || !here->CheckCanBuildCity()) {
+    AILogger::LogUnit(unit, "到达目标位置，但此处不能建城", AILogger::LogLevel::Warning);
+    return;
+  }
   UnitActionManager::Instance()->UnitBuildCity(unit);
   AILogger::LogUnit(unit, "到达目标位置，开始建城");
 }

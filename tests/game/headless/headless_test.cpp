@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 #include "core/files.h"
 #include "core/log.h"
@@ -52,7 +53,7 @@ class ScenarioFile : public ::testing::Test {
  protected:
   std::string Write(const std::string& text) {
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("tx_scenario_" + std::to_string(count_++) + ".json")).string();
+                        ("tx_scenario_" + std::to_string(::getpid()) + "_" + std::to_string(count_++) + ".json")).string();
     Files::WriteTextAtomic(path, text);
     paths_.push_back(path);
     return path;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/manager/EventManager.h"
 
 namespace tx {
@@ -38,6 +40,43 @@ TEST(GameEvent, ListenersRunInOrderAndChangesWaitForTheNextRaise) {
   EXPECT_EQ(e.ListenerCount(), 1u);
   e.Clear();
   e.Raise(3);  // nobody listens: nothing happens
+}
+
+// A lasting effect that runs out while the turn-start event is raised is removed and freed by an
+// earlier listener; its own handler must not be called on the freed object later in that raise.
+TEST(GameEvent, AListenerRemovedDuringARaiseIsNotCalledAgain) {
+  struct Aura {
+    int calls = 0;
+  };
+  GameEvent<int> e;
+  auto aura = std::make_unique<Aura>();
+  Aura* raw = aura.get();
+  int upkeep = 0, bystander = 0, effectCalls = 0;
+  e.AddListener(&upkeep, "upkeep", [&](int) {
+    e.RemoveListener(raw, "effect");
+    aura.reset();
+  });
+  e.AddListener(raw, "effect", [raw, &effectCalls](int) {
+    ++effectCalls;
+    ++raw->calls;
+  });
+  e.AddListener(&bystander, "count", [&](int) { ++bystander; });
+  e.Raise(0);
+  EXPECT_EQ(aura, nullptr);
+  EXPECT_EQ(effectCalls, 0);
+  EXPECT_EQ(bystander, 1);
+
+  // The same for every listener of an owner and for a cleared event.
+  int a = 0, calls = 0;
+  GameEvent<> f;
+  f.AddListener(&a, "x", [&] { f.RemoveAllOf(&a); });
+  f.AddListener(&a, "y", [&] { ++calls; });
+  f.Raise();
+  GameEvent<> g;
+  g.AddListener(&a, "x", [&] { g.Clear(); });
+  g.AddListener(&a, "y", [&] { ++calls; });
+  g.Raise();
+  EXPECT_EQ(calls, 0);
 }
 
 TEST(EventManager, ClearAllListenersEmptiesEveryEvent) {
