@@ -34,7 +34,10 @@ int LargestMapId() {
   return best;
 }
 
+// state.range(0) == 1: the zoom changes every frame (the wheel turning), so the board's picture
+// is drawn afresh each time.
 void BM_BoardViewerFrame(benchmark::State& state) {
+  const bool zooming = state.range(0) == 1;
   setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 0);
   Log::ClearSinks();
   TTF_Init();
@@ -56,10 +59,15 @@ void BM_BoardViewerFrame(benchmark::State& state) {
   screen.Update(ctx);
   screen.Draw(ctx);  // pictures and glyphs are loaded once, as on the first frame of the game
   double seconds = 0;
+  long frame = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     input.BeginFrame();
     ctx.pointerTaken = false;
+    if (zooming) {
+      auto* cam = client::CameraController::Instance();
+      cam->camera.orthographicSize *= (++frame % 2) ? 1.001f : 1 / 1.001f;
+    }
     screen.Update(ctx);
     Runtime::Get().Frame(1.0 / 120);
     screen.Draw(ctx);
@@ -77,5 +85,5 @@ void BM_BoardViewerFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BoardViewerFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(1.0);
+BENCHMARK(BM_BoardViewerFrame)->Arg(0)->Arg(1)->ArgName("zooming")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(1.0);
 BENCHMARK_MAIN();

@@ -151,7 +151,10 @@ void Renderer::FillRect(RectF r, RGBA c) {
   SDL_Color s = ToSdl(c);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
   SDL_FRect fr{r.x, r.y, r.w, r.h};
+  // An opaque fill needs no blending (much cheaper on the software renderer).
+  if (s.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &fr);
+  if (s.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawRectOutline(RectF r, float width, RGBA c) {

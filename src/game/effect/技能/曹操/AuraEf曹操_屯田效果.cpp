@@ -43,7 +43,8 @@ void AuraEf曹操_屯田效果::屯田() {
     for (TerritoryData* t : city->territorys)
       if (t && t->unit && t->unit->playerID == targetPlayerID) ++a;
     city->FoodChange(3 * a);
-    Log::Info("曹操触发[屯田]效果," + city->cityDataSO->cityName + "获得粮食：" + std::to_string(a) + "*3");
+    const std::string name = city->cityDataSO ? city->cityDataSO->cityName : std::string();
+    Log::Info("曹操触发[屯田]效果," + name + "获得粮食：" + std::to_string(a) + "*3");
   }
 }
 
