@@ -1,6 +1,7 @@
 #include "core/routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -47,7 +48,9 @@ void Routine::await_suspend(std::coroutine_handle<>) noexcept {
 void WaitForSeconds::await_suspend(std::coroutine_handle<>) noexcept {
   if (gCurrent && gScheduler) {
     gCurrent->wait = RoutineEntry::Wait::Seconds;
-    gCurrent->wakeTime = gScheduler->now + seconds;
+    // A negative or broken wait (NaN, infinity) resumes at the next update instead of never.
+    const double wait = seconds > 0 && std::isfinite(seconds) ? seconds : 0;
+    gCurrent->wakeTime = gScheduler->now + wait;
   }
 }
 

@@ -435,7 +435,11 @@ void TweenManager::Update(float gameDelta, float realDelta) {
       t->KillSilently();
       continue;
     }
-    if (!t->playing_ || t->complete_) continue;
+    if (t->complete_) {  // finished by Goto or Complete
+      if (t->autoKill_) t->Kill(false);
+      continue;
+    }
+    if (!t->playing_) continue;
     const float step = t->clock_ == TweenClock::Unscaled ? realDelta : gameDelta;
     if (!(step > 0) && t->started_) continue;
     t->MoveTo(t->pos_ + std::max(0.0f, step));

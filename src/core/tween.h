@@ -37,7 +37,8 @@ class Tween {
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
-  // Settings; they are meant to be set before the tween's first frame.
+  // Settings; they are meant to be set before the tween's first frame. A tween eases out-quad
+  // unless told otherwise.
   Tween& SetEase(Ease ease, float overshoot = kBackOvershoot);
   // Seconds to wait before the tween starts (and takes its start value).
   Tween& SetDelay(float seconds);

@@ -171,6 +171,23 @@ TEST(Routine, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
   EXPECT_EQ(Routines().Count(), 0);
 }
 
+Routine BrokenWaits(std::vector<std::string>& out) {
+  co_await WaitForSeconds(std::nan(""));
+  out.push_back("after nan");
+  co_await WaitForSeconds(-3);
+  out.push_back("after negative");
+}
+
+TEST(Routine, ABrokenWaitTimeResumesAtTheNextFrame) {
+  Runtime::Reset();
+  std::vector<std::string> out;
+  int o = 0;
+  Routines().Start(&o, BrokenWaits(out));
+  Runtime::Get().Frame(0.01);
+  Runtime::Get().Frame(0.01);
+  EXPECT_EQ(out, (std::vector<std::string>{"after nan", "after negative"}));
+}
+
 TEST(Clock, GameTimeFollowsTheTimeScaleAndIgnoresBrokenSteps) {
   GameClock c;
   c.Advance(0.5);

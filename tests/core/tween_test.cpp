@@ -222,6 +222,22 @@ TEST_F(TweenTest, SequenceStepsOnTheSameValueChainTheirStarts) {
   EXPECT_FLOAT_EQ(down->StartValue(), 2.f);
 }
 
+TEST_F(TweenTest, InsertPlacesATweenAtATimeWithoutMovingWhatFollows) {
+  float a = 0, w = 0;
+  auto seq = Tweens().NewSequence();
+  auto ta = Tweens().To(&a, 1.f, 1.f);
+  auto tw = Tweens().To(&w, 1.f, 0.25f);
+  ta->SetEase(Ease::Linear);
+  tw->SetEase(Ease::Linear);
+  seq->Append(ta).Insert(0.5f, tw);
+  EXPECT_FLOAT_EQ(seq->Duration(), 1.f);
+  Runtime::Get().Frame(0.4);
+  EXPECT_FLOAT_EQ(w, 0.f);
+  Runtime::Get().Frame(0.225);
+  EXPECT_NEAR(w, 0.5f, 1e-4f);
+  EXPECT_NEAR(a, 0.625f, 1e-4f);
+}
+
 TEST_F(TweenTest, PulsingSequenceLoopsForeverInYoyoAndPausesAndResumes) {
   // A pulse: scale up to 1.2 and back over 0.3 s each, looping in yoyo fashion.
   Vec3 scale{1, 1, 1};
@@ -317,6 +333,20 @@ TEST_F(TweenTest, FastForwardRunsTweensToTheirEnd) {
   EXPECT_FLOAT_EQ(v, 1.f);
   EXPECT_LE(frames, 3);
   EXPECT_GE(Clock().time, 3.0);
+}
+
+TEST_F(TweenTest, GotoRendersThatTimeAndAFinishedTweenGoesAtTheNextFrame) {
+  float v = 0;
+  auto t = Tweens().To(&v, 4.f, 1.f);
+  t->SetEase(Ease::Linear).SetDelay(1);
+  t->Goto(1.5f);
+  EXPECT_FLOAT_EQ(v, 2.f);
+  t->Goto(5);
+  EXPECT_FLOAT_EQ(v, 4.f);
+  EXPECT_TRUE(t->IsComplete());
+  Runtime::Get().Frame(0.01);
+  EXPECT_FALSE(t->IsActive());
+  EXPECT_EQ(Tweens().Count(), 0);
 }
 
 TEST_F(TweenTest, NonAutoKillTweenStaysAtItsEndAndRestarts) {
