@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
 
 namespace tx {
@@ -21,6 +22,11 @@ void AIMapIndex::Rebuild() {
   width_ = height_ = 0;
   tileCount_ = 0;
   firstRecord_ = nullptr;
+  memo = Memo{};
+  stepsCostAtLeastOne_ = true;
+  if (DataManager* dm = DataManager::Existing())
+    for (const TerritoryDataSO* t : dm->territoryDataSOs)
+      if (t && !t->IsImpassable() && t->terrainMoveCost < 1) stepsCostAtLeastOne_ = false;
   if (!map || map->currentTerritoryDatas.empty()) return;
   tileCount_ = map->currentTerritoryDatas.size();
   firstRecord_ = map->currentTerritoryDatas.begin()->second;

@@ -16,6 +16,24 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
  public:
   // Reads the map's cells again (the turn root does it at the start of every computer turn).
   void Rebuild();
+  // True when every terrain that can be entered costs at least 1 (what the search's bound
+  // needs).
+  bool StepsCostAtLeastOne() const { return stepsCostAtLeastOne_; }
+  // The map's bounding box, held as an array only when Flat(); a map whose few cells lie far
+  // apart has no such array.
+  bool Flat() const { return flat_; }
+  int MinX() const { return minX_; }
+  int MinY() const { return minY_; }
+  int Width() const { return int(width_); }
+  int Height() const { return int(height_); }
+
+  // The approach path remembered for the unit's move that follows (see AIPathSearch).
+  struct Memo {
+    bool valid = false;
+    V3Int start, target;
+    const void* unit = nullptr;
+    std::vector<V3Int> path;
+  } memo;
 
   // The territory of the cell, or null off the map (exactly GridMapManager::GetTerritoryData).
   TerritoryData* Find(V3Int cell) {
@@ -34,6 +52,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   const GridMapManager* map_ = nullptr;
   size_t tileCount_ = 0;
   const TerritoryData* firstRecord_ = nullptr;
+  bool stepsCostAtLeastOne_ = false;
   // False when the map's cells are too spread out for an array over their box.
   bool flat_ = false;
   int minX_ = 0, minY_ = 0;

@@ -1,6 +1,8 @@
 // The computer players' cell index answers exactly as the map does, whatever the map file holds.
 #include "game/ai/AIMapIndex.h"
 
+#include "game/ai/AIPathSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -31,6 +33,11 @@ TEST_F(MapIndex, FarApartAndRaisedCellsAreFoundAsTheMapFindsThem) {
     probes.push_back(c);
   for (const V3Int& c : probes) EXPECT_EQ(index->Find(c), grid->GetTerritoryData(c)) << c.ToString();
   for (const V3Int& c : tiles) EXPECT_NE(index->Find(c), nullptr) << c.ToString();
+  // The searches still work on such a map.
+  AIReachableArea area({0, 0, 0}, nullptr);
+  auto path = AIPathSearch::AstarCalculatePathToTarget({0, 0, 0}, {1, 0, 0}, nullptr, area);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, (std::vector<V3Int>{{1, 0, 0}}));
 }
 
 TEST_F(MapIndex, ACompactMapIsIndexedCellForCell) {
