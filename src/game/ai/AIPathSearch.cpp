@@ -34,6 +34,17 @@ struct IndexedGrid {
     if (!t || !t->territoryDataSO) return 1;
     return t->territoryDataSO->terrainMoveCost;
   }
+  // Both answers from one look-up.
+  void Probe(const V3Int& cell, bool& passable, int& cost) const {
+    const TerritoryData* t = index->Find(cell);
+    if (!t) {
+      passable = true;
+      cost = 1;
+      return;
+    }
+    passable = !(t->unit && (!unit || t->unit->playerID != unit->playerID)) && !t->IsImpassable() && t->city == nullptr;
+    cost = t->territoryDataSO ? t->territoryDataSO->terrainMoveCost : 1;
+  }
 };
 
 enum class Sealed { No, TargetOnly, Both };
