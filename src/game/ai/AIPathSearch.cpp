@@ -119,6 +119,12 @@ long CellsWithinBound(V3Int s, V3Int t, long c) {
 AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
   AIMapIndex* index = AIMapIndex::Instance();
   IndexedGrid grid{index, unit};
+  // Without the index's array (cells far apart) the area is not worked out: every cell counts as
+  // reachable and the full search decides.
+  if (!index->Flat()) {
+    unknown_ = true;
+    return;
+  }
   minX_ = index->MinX() - 1;
   minY_ = index->MinY() - 1;
   width_ = index->Width() + 2;
@@ -175,6 +181,7 @@ AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
 }
 
 bool AIReachableArea::Contains(V3Int cell) const {
+  if (unknown_) return true;
   if (cell.z != 0 || cell.x < minX_ || cell.y < minY_ || cell.x >= minX_ + width_ || cell.y >= minY_ + height_)
     return endless_;  // beyond the margin: the outside
   return in_[size_t(cell.y - minY_) * size_t(width_) + size_t(cell.x - minX_)] != 0;

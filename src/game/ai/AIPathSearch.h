@@ -26,6 +26,7 @@ class AIReachableArea {
   int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;  // the map's box with a margin of one
   std::vector<uint8_t> in_;
   bool endless_ = false;
+  bool unknown_ = false;  // the map has no flat index: nothing is ruled out
 };
 
 class AIPathSearch {
