@@ -16,22 +16,47 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
  public:
   // Reads the map's cells again (the turn root does it at the start of every computer turn).
   void Rebuild();
+  // True when every terrain that can be entered costs at least 1 (what the search's bound
+  // needs).
+  bool StepsCostAtLeastOne() const { return stepsCostAtLeastOne_; }
+  // The map's bounding box, held as an array only when Flat(); a map whose few cells lie far
+  // apart has no such array.
+  bool Flat() const { return flat_; }
+  int MinX() const { return minX_; }
+  int MinY() const { return minY_; }
+  int Width() const { return int(width_); }
+  int Height() const { return int(height_); }
+
+  // The approach path remembered for the unit's move that follows (see AIPathSearch).
+  struct Memo {
+    bool valid = false;
+    V3Int start, target;
+    const void* unit = nullptr;
+    std::vector<V3Int> path;
+  } memo;
 
   // The territory of the cell, or null off the map (exactly GridMapManager::GetTerritoryData).
   TerritoryData* Find(V3Int cell) {
     if (!Fresh()) Rebuild();
-    if (cell.z != 0 || cell.x < minX_ || cell.y < minY_ || cell.x >= minX_ + width_ || cell.y >= minY_ + height_)
-      return nullptr;
-    return cells_[size_t(cell.y - minY_) * size_t(width_) + size_t(cell.x - minX_)];
+    if (!flat_ || cell.z != 0) return FindInMap(cell);
+    const long long dx = (long long)cell.x - minX_, dy = (long long)cell.y - minY_;
+    if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) return nullptr;
+    return cells_[size_t(dy) * size_t(width_) + size_t(dx)];
   }
 
  private:
   bool Fresh() const;
+  // The map's own look-up, for cells the flat array does not cover.
+  TerritoryData* FindInMap(V3Int cell) const;
 
   const GridMapManager* map_ = nullptr;
   size_t tileCount_ = 0;
   const TerritoryData* firstRecord_ = nullptr;
-  int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
+  bool stepsCostAtLeastOne_ = false;
+  // False when the map's cells are too spread out for an array over their box.
+  bool flat_ = false;
+  int minX_ = 0, minY_ = 0;
+  long long width_ = 0, height_ = 0;
   std::vector<TerritoryData*> cells_;
 };
 

@@ -2,6 +2,7 @@
 #include "game/ai/AIPathSearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <unordered_set>
 
@@ -32,6 +33,17 @@ struct IndexedGrid {
     const TerritoryData* t = index->Find(cell);
     if (!t || !t->territoryDataSO) return 1;
     return t->territoryDataSO->terrainMoveCost;
+  }
+  // Both answers from one look-up.
+  void Probe(const V3Int& cell, bool& passable, int& cost) const {
+    const TerritoryData* t = index->Find(cell);
+    if (!t) {
+      passable = true;
+      cost = 1;
+      return;
+    }
+    passable = !(t->unit && (!unit || t->unit->playerID != unit->playerID)) && !t->IsImpassable() && t->city == nullptr;
+    cost = t->territoryDataSO ? t->territoryDataSO->terrainMoveCost : 1;
   }
 };
 
@@ -78,7 +90,173 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
   return Sealed::Both;
 }
 
+// The line a failed search writes.
+void LogFailure(AStarOutcome outcome, V3Int startPos, V3Int targetPosition) {
+  if (outcome == AStarOutcome::TooManyExpansions)
+    Log::Warning("A*算法超过最大迭代次数 " + std::to_string(AStarFindPath::MAX_ITERATIONS) + "，起始点：" +
+                 startPos.ToString() + "，目标：" + targetPosition.ToString());
+  else
+    Log::Info("无法找到从 " + startPos.ToString() + " 到 " + targetPosition.ToString() + " 的路径");
+}
+
+// How many cells n have |n − s| + |n − t| ≤ c (Manhattan): every cell the search expands before
+// it arrives lies in this set when no step costs less than 1.
+long CellsWithinBound(V3Int s, V3Int t, long c) {
+  const long dy = std::labs(long(s.y) - long(t.y));
+  const long lo = std::min<long>(s.x, t.x) - c, hi = std::max<long>(s.x, t.x) + c;
+  long total = 0;
+  for (long x = lo; x <= hi; ++x) {
+    long a = std::labs(x - s.x) + std::labs(x - t.x);
+    long rem = c - a;
+    if (rem < dy) continue;
+    total += dy + 1 + 2 * ((rem - dy) / 2);
+  }
+  return total;
+}
+
 }  // namespace
+
+AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
+  AIMapIndex* index = AIMapIndex::Instance();
+  IndexedGrid grid{index, unit};
+  // Without the index's array (cells far apart) the area is not worked out: every cell counts as
+  // reachable and the full search decides.
+  if (!index->Flat()) {
+    unknown_ = true;
+    return;
+  }
+  minX_ = index->MinX() - 1;
+  minY_ = index->MinY() - 1;
+  width_ = index->Width() + 2;
+  height_ = index->Height() + 2;
+  in_.assign(size_t(width_) * size_t(height_), 0);
+  auto inside = [&](const V3Int& c) {
+    return c.z == 0 && c.x >= minX_ && c.y >= minY_ && c.x < minX_ + width_ && c.y < minY_ + height_;
+  };
+  auto at = [&](const V3Int& c) -> uint8_t& { return in_[size_t(c.y - minY_) * size_t(width_) + size_t(c.x - minX_)]; };
+  auto onMargin = [&](const V3Int& c) {
+    return c.x == minX_ || c.y == minY_ || c.x == minX_ + width_ - 1 || c.y == minY_ + height_ - 1;
+  };
+  std::vector<V3Int> stack;
+  auto visit = [&](const V3Int& c) {
+    if (!inside(c) || at(c)) return;
+    at(c) = 1;
+    stack.push_back(c);
+  };
+  if (!inside(start)) {
+    endless_ = true;  // a start far off the map stands in the endless outside
+  } else {
+    visit(start);
+  }
+  bool marginQueued = false;
+  while (!stack.empty() || (endless_ && !marginQueued)) {
+    if (stack.empty()) {
+      // The outside is one area: every margin cell joins, and through them every passable cell
+      // at the map's edge.
+      marginQueued = true;
+      for (int x = minX_; x < minX_ + width_; ++x) {
+        visit(V3Int(x, minY_, 0));
+        visit(V3Int(x, minY_ + height_ - 1, 0));
+      }
+      for (int y = minY_; y < minY_ + height_; ++y) {
+        visit(V3Int(minX_, y, 0));
+        visit(V3Int(minX_ + width_ - 1, y, 0));
+      }
+      continue;
+    }
+    V3Int c = stack.back();
+    stack.pop_back();
+    if (onMargin(c)) endless_ = true;
+    V3Int around[4];
+    AStarNeighbours(c, around);
+    for (const V3Int& n : around) {
+      if (!inside(n)) {
+        endless_ = true;
+        continue;
+      }
+      if (at(n) || !grid.Passable(n)) continue;
+      visit(n);
+    }
+  }
+}
+
+bool AIReachableArea::Contains(V3Int cell) const {
+  if (unknown_) return true;
+  if (cell.z != 0 || cell.x < minX_ || cell.y < minY_ || cell.x >= minX_ + width_ || cell.y >= minY_ + height_)
+    return endless_;  // beyond the margin: the outside
+  return in_[size_t(cell.y - minY_) * size_t(width_) + size_t(cell.x - minX_)] != 0;
+}
+
+std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
+                                                                           const Unit* unit,
+                                                                           const AIReachableArea& area) {
+  if (useSealedTargetShortcut && startPos != targetPosition && !area.Contains(targetPosition)) {
+    LogFailure(area.Endless() ? AStarOutcome::TooManyExpansions : AStarOutcome::OpenSetEmpty, startPos, targetPosition);
+    return std::nullopt;
+  }
+  return AstarCalculatePathToTarget(startPos, targetPosition, unit);
+}
+
+int AIPathSearch::PathCost(const std::vector<V3Int>& path) {
+  IndexedGrid grid{AIMapIndex::Instance(), nullptr};
+  int cost = 0;
+  for (const V3Int& c : path) cost += grid.MoveCost(c);
+  return cost;
+}
+
+bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit) {
+  if (!useProofsAndMemo) return false;
+  AIMapIndex* index = AIMapIndex::Instance();
+  if (!index->StepsCostAtLeastOne() || start == other) return false;
+  IndexedGrid grid{index, unit};
+  if (!grid.Passable(other)) return false;
+  // The cheapest short detour from `found` to `other` over cells the unit may pass (a small
+  // Dijkstra; a detour within a few steps is all the proof needs).
+  constexpr int kDetourLimit = 8;
+  struct Node {
+    V3Int cell;
+    int cost;
+  };
+  std::vector<Node> open{{found, 0}};
+  std::vector<Node> done;
+  int detour = -1;
+  while (!open.empty()) {
+    auto it = std::min_element(open.begin(), open.end(), [](const Node& a, const Node& b) { return a.cost < b.cost; });
+    Node cur = *it;
+    open.erase(it);
+    if (std::any_of(done.begin(), done.end(), [&](const Node& d) { return d.cell == cur.cell; })) continue;
+    done.push_back(cur);
+    if (cur.cell == other) {
+      detour = cur.cost;
+      break;
+    }
+    V3Int around[4];
+    AStarNeighbours(cur.cell, around);
+    for (const V3Int& n : around) {
+      if (std::labs(long(n.x) - found.x) + std::labs(long(n.y) - found.y) > kDetourLimit) continue;
+      if (n == start || !grid.Passable(n)) continue;
+      if (std::any_of(done.begin(), done.end(), [&](const Node& d) { return d.cell == n; })) continue;
+      open.push_back({n, cur.cost + grid.MoveCost(n)});
+    }
+  }
+  if (detour < 0) return false;
+  return CellsWithinBound(start, other, long(foundCost) + detour) < AStarFindPath::MAX_ITERATIONS;
+}
+
+void AIPathSearch::Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path) {
+  if (!useProofsAndMemo) return;
+  AIMapIndex::Memo& m = AIMapIndex::Instance()->memo;
+  m = AIMapIndex::Memo{true, start, target, unit, std::move(path)};
+}
+
+std::optional<std::vector<V3Int>> AIPathSearch::Recall(V3Int start, V3Int target, const Unit* unit) {
+  AIMapIndex::Memo& m = AIMapIndex::Instance()->memo;
+  if (!m.valid || m.start != start || m.target != target || m.unit != unit) return std::nullopt;
+  m.valid = false;
+  return std::move(m.path);
+}
+
+void AIPathSearch::Forget() { AIMapIndex::Instance()->memo.valid = false; }
 
 std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
                                                                            const Unit* unit) {

@@ -2,6 +2,7 @@
 // lines as AStarFindPath::AstarCalculatePathToTarget, over the flat cell index, and with the
 // answer given at once for a target that no path can reach.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,12 +12,48 @@ namespace tx {
 
 class Unit;
 
+// The cells a search from one start can ever reach for one unit, on the board as it is now: the
+// start's connected area over passable cells, where everything off the map counts as one
+// endless passable area. A target outside it is never found; the search then ends with an empty
+// open set if the area is closed, and at its step limit if the area opens onto the outside.
+class AIReachableArea {
+ public:
+  AIReachableArea(V3Int start, const Unit* unit);
+  bool Contains(V3Int cell) const;
+  bool Endless() const { return endless_; }
+
+ private:
+  int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;  // the map's box with a margin of one
+  std::vector<uint8_t> in_;
+  bool endless_ = false;
+  bool unknown_ = false;  // the map has no flat index: nothing is ruled out
+};
+
 class AIPathSearch {
  public:
+  // The same, with the start's reachable area already known: a target outside it is answered
+  // (and its line written) without searching.
+  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
+                                                                      const Unit* unit, const AIReachableArea& area);
   static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
                                                                       const Unit* unit);
-  // For tests: the shortcut for sealed-off targets can be switched off to compare.
+
+  // True when a search from start to `other` is sure to find a path without writing a line,
+  // known from a path already found from start to `found` (cost `foundCost`) and a short detour
+  // from `found` to `other`: the detour proves `other` reachable, and the bound on the path's
+  // cost bounds the cells the search can take up before it arrives, below its 10,000 steps.
+  static bool SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit);
+  // The cost of a path found by the search (the move costs of the cells it enters).
+  static int PathCost(const std::vector<V3Int>& path);
+
+  // The last path found for a unit's approach cell, handed to the same unit's move that follows
+  // at once (the board has not changed in between).
+  static void Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path);
+  static std::optional<std::vector<V3Int>> Recall(V3Int start, V3Int target, const Unit* unit);
+  static void Forget();
+  // For tests and comparisons: the shortcuts can be switched off; the answers stay the same.
   static inline bool useSealedTargetShortcut = true;
+  static inline bool useProofsAndMemo = true;
 };
 
 }  // namespace tx

@@ -2,6 +2,7 @@
 #include "game/ai/AISupMethods.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -201,20 +202,41 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
 
 V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
   Unit* unit = AIWorld::UnitAt(current);
+  std::optional<AIReachableArea> area;
+  bool sawFailure = false;
   for (int r = 1; r <= 9; ++r) {
+    // Every cell of a ring lies at the same distance r from the target, so the first cell of
+    // the ring with a path wins. Every movable cell is still searched, as a search that fails
+    // writes its line; a cell that the path already found proves reachable is known to succeed
+    // silently and needs no search.
     V3Int best = kUnsetCell;
     float bestDistance = 0;
+    std::vector<V3Int> bestPath;
+    int bestCost = 0;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
-      // Every movable cell of the ring is searched, as each search may write its own line.
-      if (!AIPathSearch::AstarCalculatePathToTarget(current, cell, unit)) continue;
+      if (best != kUnsetCell && AIPathSearch::SureToArrive(current, best, bestCost, cell, unit)) continue;
+      // Once one search has failed, the area the unit can reach at all is worked out (once for
+      // this search of approach cells) to answer the other cells outside it without searching.
+      if (sawFailure && !area) area.emplace(current, unit);
+      auto path = area ? AIPathSearch::AstarCalculatePathToTarget(current, cell, unit, *area)
+                       : AIPathSearch::AstarCalculatePathToTarget(current, cell, unit);
+      if (!path) {
+        sawFailure = true;
+        continue;
+      }
       float d = AStarFindPath::HeuristicCost(cell, target);
       if (best == kUnsetCell || d < bestDistance) {
         best = cell;
         bestDistance = d;
+        bestPath = std::move(*path);
+        bestCost = AIPathSearch::PathCost(bestPath);
       }
     }
-    if (best != kUnsetCell) return best;
+    if (best != kUnsetCell) {
+      AIPathSearch::Remember(current, best, unit, std::move(bestPath));
+      return best;
+    }
   }
   return kUnsetCell;
 }

@@ -2,7 +2,7 @@
 #include "game/ai/PlayerAIBehaviorTree.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string>
 
@@ -42,6 +42,13 @@ namespace {
 
 using MilStrategy = AIBlackBoard::AIMilStrategy;
 using MacroStrategy = AIBlackBoard::AIMacroStrategy;
+
+// The processor time of this thread: what the decisions cost, whatever else the machine runs.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
 float Clamp01(float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
 
@@ -93,7 +100,7 @@ Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
 
 void PlayerAIBehaviorTree::RunDecisions() {
   if (!playerBoard) return;
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadSeconds();
   AIMapIndex::Instance()->Rebuild();
   int round = AIWorld::CurrentRound();
   AILogger::LogSeparator();
@@ -113,7 +120,7 @@ void PlayerAIBehaviorTree::RunDecisions() {
   单位级操作();
   Log("========== AI行为树执行完毕 ==========");
   AILogger::LogSeparator();
-  lastDecisionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  lastDecisionSeconds = ThreadSeconds() - started;
 }
 
 void PlayerAIBehaviorTree::BonusSummon(int unitListIndex) {

@@ -33,7 +33,7 @@ class PlayerAIBehaviorTree {
   // The decisions of the turn without the wait and the end of the turn (the first step of the
   // routine).
   void RunDecisions();
-  // Wall-clock seconds the last RunDecisions took (read by the benchmarks; no decision uses it).
+  // Processor seconds the last RunDecisions took (read by the benchmarks; no decision uses it).
   double lastDecisionSeconds = 0;
 
   // Strategic layer.

@@ -85,6 +85,7 @@ void UnitAI::SetIdle() {
 
 void UnitAI::ExecuteAIMovement() {
   Activate();
+  AIPathSearch::Forget();
   hasAttackedThisTurn = false;
   if (!unit) return;
   const bool pioneer = IsPioneer();
@@ -122,7 +123,9 @@ void UnitAI::ExecuteAIMovement() {
 
 void UnitAI::ExecuteMovementLogic() {
   V3Int start = unit->currentGridPos;
-  auto path = AIPathSearch::AstarCalculatePathToTarget(start, localTargetPosition, unit);
+  // The approach cell was usually chosen by a search from this very cell a moment ago.
+  auto path = AIPathSearch::Recall(start, localTargetPosition, unit);
+  if (!path) path = AIPathSearch::AstarCalculatePathToTarget(start, localTargetPosition, unit);
   currentPath = path ? *path : std::vector<V3Int>{};
   if (currentPath.empty()) {
     AILogger::LogUnit(unit, "无法找到到达目标 " + localTargetPosition.ToString() + " 的路径", AILogger::LogLevel::Warning);

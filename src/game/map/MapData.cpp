@@ -1,5 +1,6 @@
 #include "game/map/MapData.h"
 
+#include <cstdlib>
 #include <unordered_set>
 
 namespace tx {
@@ -65,6 +66,14 @@ std::optional<MapData> MapData::FromJson(const Json& json, std::string* why, int
     if (!ReadInt(*pos, "x", tile.position.x, true, why, where + ".position ")) return std::nullopt;
     if (!ReadInt(*pos, "y", tile.position.y, true, why, where + ".position ")) return std::nullopt;
     if (!ReadInt(*pos, "z", tile.position.z, false, why, where + ".position ")) return std::nullopt;
+    // Searches walk a long way past the edge of the map; coordinates near the ends of the integer
+    // range would overflow on the way.
+    constexpr int kMaxCoordinate = 1000000;
+    if (std::abs(tile.position.x) > kMaxCoordinate || std::abs(tile.position.y) > kMaxCoordinate ||
+        std::abs(tile.position.z) > kMaxCoordinate) {
+      if (why) *why = where + ".position 超出范围（坐标绝对值不能超过 " + std::to_string(kMaxCoordinate) + "）";
+      return std::nullopt;
+    }
     if (!ReadInt(t, "tileID", tile.tileID, false, why, where + " ")) return std::nullopt;
     if (!seen.insert(tile.position).second) {
       if (duplicates) ++*duplicates;

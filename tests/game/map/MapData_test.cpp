@@ -40,6 +40,9 @@ TEST(MapData, RejectsWhatIsNotAMap) {
       R"({"mapId": 1, "tiles": [{"position": {"x": 1}, "tileID": 0}]})",         // no y
       R"({"mapId": 1, "tiles": [{"position": {"x": 1, "y": 2}, "tileID": "a"}]})",
       R"({"mapId": 1, "tiles": [{"position": {"x": 99999999999, "y": 2}}]})",
+      // so far out that the searches beyond the map's edge would overflow
+      R"({"mapId": 1, "tiles": [{"position": {"x": 2147483647, "y": 0}, "tileID": 0}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 0, "y": -1000001}, "tileID": 0}]})",
   };
   for (const char* text : bad) {
     std::string why;

@@ -1,0 +1,84 @@
+// Whole seeded matches of computer players: the same seed gives the same decision log, and the
+// searches' shortcuts change nothing in it.
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+#include "core/random.h"
+#include "core/runtime.h"
+#include "core/scene.h"
+#include "game/ai/AIPathSearch.h"
+#include "game/ai/BoardInvariants.h"
+#include "game/headless/MatchHarness.h"
+#include "game/manager/EventManager.h"
+#include "game/manager/MatchManager.h"
+#include "game/manager/TurnManager.h"
+#include "game/manager/global/DataManager.h"
+#include "game/manager/global/GameManager.h"
+
+namespace tx {
+
+namespace {
+
+// Plays four computer players on the shipped map with that id for `rounds` rounds; the log of
+// the whole match, and every broken board rule seen after a turn.
+std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::vector<std::string>* broken = nullptr) {
+  Runtime::Reset();
+  SceneHub::Reset();
+  EventManager::ClearAllListeners();
+  Random::Seed(seed);
+  LogCapture log;
+  std::string error;
+  EXPECT_TRUE(headless::LoadGameData(&error)) << error;
+  DataManager* dm = DataManager::Instance();
+  const MapData* map = dm->FindMapById(mapId);
+  EXPECT_NE(map, nullptr);
+  if (!map) return {};
+  GameManager* gm = GameManager::Instance();
+  gm->ResetGameManager();
+  for (int i = 0; i < 4; ++i) {
+    GameManager::PlayerConfig config;
+    config.isAI = true;
+    gm->playerConfigs.push_back(config);
+  }
+  gm->mapData = *map;
+  gm->victoryInfluence = 100000;
+  headless::CreateMatchScene();
+  TurnManager* tm = TurnManager::Instance();
+  tm->currentRound = 1;
+  tm->lastRound = rounds;
+  tm->continueWithoutPerson = true;
+  headless::StartMatch();
+  while (!MatchManager::Instance()->isGameOver && Runtime::Get().FastForward()) {
+    SceneHub::Current().StartObjects();
+    if (broken)
+      for (auto& p : BoardInvariants::Check()) broken->push_back(p);
+  }
+  std::vector<std::string> lines = log.Texts();
+  SceneHub::Reset();
+  Runtime::Reset();
+  return lines;
+}
+
+}  // namespace
+
+TEST(AIMatchLog, SameSeedSameLogAndTheBoardHolds) {
+  std::vector<std::string> broken;
+  auto first = PlayMatch(21, 1, 25, &broken);
+  auto second = PlayMatch(21, 1, 25);
+  ASSERT_GT(first.size(), 1000u);
+  EXPECT_EQ(first, second);
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST(AIMatchLog, SearchShortcutsLeaveTheLogUnchanged) {
+  auto fast = PlayMatch(5, 3, 45);
+  AIPathSearch::useSealedTargetShortcut = false;
+  AIPathSearch::useProofsAndMemo = false;
+  auto plain = PlayMatch(5, 3, 45);
+  AIPathSearch::useSealedTargetShortcut = true;
+  AIPathSearch::useProofsAndMemo = true;
+  ASSERT_EQ(fast.size(), plain.size());
+  for (size_t i = 0; i < fast.size(); ++i) ASSERT_EQ(fast[i], plain[i]) << "line " << i;
+}
+
+}  // namespace tx
