@@ -128,9 +128,9 @@ def connect_4(cells):
     return out
 
 
-def river(rng, grid, spec):
-    a = edge_point(rng, grid, spec["from"])
-    b = edge_point(rng, grid, spec["to"])
+def river(rng, grid, feature):
+    a = edge_point(rng, grid, feature["from"])
+    b = edge_point(rng, grid, feature["to"])
     heading = math.atan2(b[1] - a[1], b[0] - a[0])
     length = int(math.hypot(b[0] - a[0], b[1] - a[1]) * 1.6)
     cells = []
@@ -144,13 +144,13 @@ def river(rng, grid, spec):
         # Steer back towards the mouth so the river crosses the map.
         want = math.atan2(b[1] - y, b[0] - x)
         diff = (want - heading + math.pi) % (2 * math.pi) - math.pi
-        heading += diff * 0.35 + (rng.value() - 0.5) * spec.get("wobble", 0.9)
+        heading += diff * 0.35 + (rng.value() - 0.5) * feature.get("wobble", 0.9)
         x += math.cos(heading)
         y += math.sin(heading)
         if abs(x - b[0]) < 0.6 and abs(y - b[1]) < 0.6:
             break
     cells = connect_4(cells)
-    ford_every = spec.get("ford_every", 7)
+    ford_every = feature.get("ford_every", 7)
     since = rng.range(2, ford_every)
     for k, (i, j) in enumerate(cells):
         since += 1
@@ -161,16 +161,16 @@ def river(rng, grid, spec):
         if since == 0:
             continue
         grid.set(i, j, WATER)
-        if spec.get("wide", False) and k % 2 == 0:
+        if feature.get("wide", False) and k % 2 == 0:
             grid.set(i + 1, j, WATER)
     return cells
 
 
-def ridge(rng, grid, spec):
-    start = (rng.range(spec["box"][0], spec["box"][2]), rng.range(spec["box"][1], spec["box"][3]))
-    cells = connect_4(walk(rng, start, spec["heading"] + (rng.value() - 0.5) * 0.6, spec["length"],
-                           spec.get("wobble", 0.7)))
-    pass_every = spec.get("pass_every", 6)
+def ridge(rng, grid, feature):
+    start = (rng.range(feature["box"][0], feature["box"][2]), rng.range(feature["box"][1], feature["box"][3]))
+    cells = connect_4(walk(rng, start, feature["heading"] + (rng.value() - 0.5) * 0.6, feature["length"],
+                           feature.get("wobble", 0.7)))
+    pass_every = feature.get("pass_every", 6)
     since = rng.range(1, pass_every)
     for i, j in cells:
         since += 1
@@ -180,32 +180,32 @@ def ridge(rng, grid, spec):
                 since = 0
             continue
         grid.set(i, j, MOUNTAIN)
-        if spec.get("thick", 0) and rng.chance(spec["thick"]):
+        if feature.get("thick", 0) and rng.chance(feature["thick"]):
             di, dj = NEIGHBOURS4[rng.range(0, 4)]
             grid.set(i + di, j + dj, MOUNTAIN)
 
 
-def lake(rng, grid, spec):
-    ci = rng.range(spec["box"][0], spec["box"][2])
-    cj = rng.range(spec["box"][1], spec["box"][3])
-    r = spec["radius"]
-    for _ in range(spec.get("blobs", 3)):
+def lake(rng, grid, feature):
+    ci = rng.range(feature["box"][0], feature["box"][2])
+    cj = rng.range(feature["box"][1], feature["box"][3])
+    r = feature["radius"]
+    for _ in range(feature.get("blobs", 3)):
         stamp(grid, ci + rng.range(-1, 2), cj + rng.range(-1, 2), WATER, r + rng.value() * 0.8)
 
 
-def peaks(rng, grid, spec):
+def peaks(rng, grid, feature):
     """Scattered single mountains and small clusters."""
-    for _ in range(spec["count"]):
+    for _ in range(feature["count"]):
         i, j = rng.range(1, grid.w - 1), rng.range(1, grid.h - 1)
         grid.set(i, j, MOUNTAIN)
-        if rng.chance(spec.get("cluster", 0.4)):
+        if rng.chance(feature.get("cluster", 0.4)):
             di, dj = NEIGHBOURS4[rng.range(0, 4)]
             grid.set(i + di, j + dj, MOUNTAIN)
 
 
-def coast(rng, grid, spec):
+def coast(rng, grid, feature):
     """Sea along one side, with a ragged shore `depth` cells deep on average."""
-    side, depth = spec["side"], spec["depth"]
+    side, depth = feature["side"], feature["depth"]
     d = float(depth)
     span = grid.h if side in (0, 1) else grid.w
     for k in range(span):
@@ -369,8 +369,8 @@ def build(recipe):
     w, h = recipe["size"]
     grid = Grid(w, h)
     rng = Rng(recipe["seed"])
-    for spec in recipe["features"]:
-        FEATURES[spec["kind"]](rng, grid, spec)
+    for feature in recipe["features"]:
+        FEATURES[feature["kind"]](rng, grid, feature)
     if recipe.get("symmetric"):
         mirror(grid)
     join_land(grid)
