@@ -14,12 +14,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/PlayerActionManager.h"
-#if __has_include("game/manager/SkillTreeManager.h")
 #include "game/manager/SkillTreeManager.h"
-#define TX_AI_HAVE_SKILL_TREE 1
-#else
-#define TX_AI_HAVE_SKILL_TREE 0
-#endif
 #include "game/map/GridMapManager.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
 #include "game/tool/AILogger.h"
@@ -63,12 +58,10 @@ std::vector<int> AISupMethods::GetUnlockableSkillNodeIDs(int playerID) {
   std::vector<int> ids;
   PlayerBoard* player = AIWorld::Player(playerID);
   if (!player || !player->leaderBaseDataSO || !player->leaderBaseDataSO->leaderSkillSO) return ids;
-#if TX_AI_HAVE_SKILL_TREE
   for (const auto& node : player->leaderBaseDataSO->leaderSkillSO->skillNodes) {
     if (SkillTreeManager::CanUnlockSkill(node, playerID) && !player->unlockedSkillIDs.count(node.nodeID))
       ids.push_back(node.nodeID);
   }
-#endif
   return ids;
 }
 

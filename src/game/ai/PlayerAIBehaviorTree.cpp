@@ -17,13 +17,8 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
-#if __has_include("game/effect/Action放置单位.h") && __has_include("game/manager/SkillTreeManager.h")
 #include "game/effect/Action放置单位.h"
 #include "game/manager/SkillTreeManager.h"
-#define TX_AI_HAVE_CARDS 1
-#else
-#define TX_AI_HAVE_CARDS 0
-#endif
 #include "game/manager/global/DataManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"
@@ -494,9 +489,7 @@ void PlayerAIBehaviorTree::技能树加点() {
   float p = blackboard->unlockNodeProbability;
   if (r < p) {
     int id = ids[size_t(Random::Range(0, int(ids.size())))];
-#if TX_AI_HAVE_CARDS
     if (SkillTreeManager* skills = SkillTreeManager::Instance()) skills->UnlockSkillNode(id, own);
-#endif
     std::string nodeName;
     if (playerBoard->leaderBaseDataSO && playerBoard->leaderBaseDataSO->leaderSkillSO)
       for (const auto& node : playerBoard->leaderBaseDataSO->leaderSkillSO->skillNodes)
@@ -611,13 +604,11 @@ void PlayerAIBehaviorTree::生产战斗单位() {
       if (candidates.empty()) break;
       const CardDataSO* card = candidates[size_t(Random::Range(0, int(candidates.size())))];
       const UnitDataSO* placed = nullptr;
-#if TX_AI_HAVE_CARDS
       for (const auto& effect : card->cardEffects)
         if (auto* place = dynamic_cast<const Action放置单位*>(effect.get())) {
           placed = place->unitDataSO.Get();
           break;
         }
-#endif
       if (!placed) {
         // A soldier card that places no unit is of no use to the computer player.
         cards.erase(std::find(cards.begin(), cards.end(), card));

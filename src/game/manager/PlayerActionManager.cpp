@@ -19,12 +19,7 @@
 #include "game/tool/ICityView.h"
 #include "game/tool/ISoundPlayer.h"
 
-#if __has_include("game/tool/EffectApplyAndRemoveMethod.h")
 #include "game/tool/EffectApplyAndRemoveMethod.h"
-#define TX_UNITS_HAVE_EFFECT_DISPATCH 1
-#else
-#define TX_UNITS_HAVE_EFFECT_DISPATCH 0
-#endif
 
 namespace tx {
 
@@ -89,9 +84,7 @@ void PlayerActionManager::BuildingOn(int playerID, const BuildingDataSO* buildin
   building->Init(playerID, buildingDataSO, false);
   map->territoryTilemap.SetTile(targetVector3Int, buildingDataSO->buildingTile);
   cell->ApplyBuildingProduceBonus(building);
-#if TX_UNITS_HAVE_EFFECT_DISPATCH
   EffectApplyAndRemoveMethod::ApplyBuildingEffects(playerID, building, buildingDataSO);
-#endif
   MatchLinks::Score(playerID, kBuildingPoints, "通过建造建筑获得影响力：");
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上完成建筑" +
             buildingDataSO->buildingName);

@@ -20,12 +20,7 @@
 #include "game/tool/辅助算法/AttackRangeMethod.h"
 #include "game/tool/辅助算法/BFSFindPath.h"
 
-#if __has_include("game/tool/EffectApplyAndRemoveMethod.h")
 #include "game/tool/EffectApplyAndRemoveMethod.h"
-#define TX_UNITS_HAVE_EFFECT_DISPATCH 1
-#else
-#define TX_UNITS_HAVE_EFFECT_DISPATCH 0
-#endif
 
 namespace tx {
 
@@ -217,9 +212,7 @@ void UnitActionManager::BuildingDestroy(int targetPlayerID, V3Int territoryVecto
   TerritoryData* t = map->GetTerritoryData(territoryVector3Int);
   if (!t || !t->buildingSlot) return;
   t->RemoveBuildingProduceBonus(t->buildingSlot.get());
-#if TX_UNITS_HAVE_EFFECT_DISPATCH
   EffectApplyAndRemoveMethod::RemoveBuildingEffects(targetPlayerID, t->buildingSlot.get());
-#endif
   t->buildingSlot.reset();
   if (t->territoryDataSO) map->territoryTilemap.SetTile(territoryVector3Int, t->territoryDataSO->territoryTile);
 }

@@ -6,13 +6,8 @@
 #include "game/manager/TurnManager.h"
 #include "game/tool/IHUDView.h"
 
-#if __has_include("game/ai/AIBlackBoard.h") && __has_include("game/ai/PlayerAIBehaviorTree.h")
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
-#define TX_UNITS_HAVE_AI_MEMORY 1
-#else
-#define TX_UNITS_HAVE_AI_MEMORY 0
-#endif
 
 namespace tx {
 
@@ -46,15 +41,10 @@ void MatchLinks::ShowPlayerInfo(int playerID) {
 }
 
 void MatchLinks::SetEnemyPlayer(int aiPlayerID, int enemyPlayerID) {
-#if TX_UNITS_HAVE_AI_MEMORY
   PlayerBoard* board = Board(aiPlayerID);
   if (board && board->isAI && board->playerAIBehaviorTree)
     if (AIBlackBoard* memory = board->playerAIBehaviorTree->blackboard)
       memory->SetEnemyPlayer(enemyPlayerID);
-#else
-  (void)aiPlayerID;
-  (void)enemyPlayerID;
-#endif
 }
 
 void MatchLinks::CheckPlayerIsDead(int playerID) {
