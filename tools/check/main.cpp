@@ -117,10 +117,10 @@ void CheckSound(const std::string& ref, const std::string& from, bool music) {
   if (seconds < 0.05 || (music && (seconds < 20 || seconds > 40)) || (!music && seconds > 5))
     Problem(from + ": sound " + ref + ".wav lasts " + std::to_string(seconds) + " s");
   // The mixer must accept it too.
-  SDL_AudioSpec format;
+  SDL_AudioSpec wavFormat;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &format, &buf, &len))
+  if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buf, &len))
     Problem(from + ": sound " + ref + ".wav does not load: " + SDL_GetError());
   else
     SDL_FreeWAV(buf);
