@@ -15,10 +15,6 @@ using MilStrategy = AIBlackBoard::AIMilStrategy;
 
 namespace {
 
-std::string AI(const std::string& leader, const std::string& message) {
-  return "<color=white>[AI " + leader + "] " + message + "</color>";
-}
-
 // The lines of one player's decision log, in order, without the colour tags and the name.
 std::vector<std::string> Lines(const LogCapture& log, const std::string& leader) {
   std::vector<std::string> out;

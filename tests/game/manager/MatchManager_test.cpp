@@ -94,10 +94,12 @@ TEST_F(Setup, PioneersStandApartAndEachGivesOneInfluence) {
       cells.push_back(b->units[0]->currentGridPos);
       EXPECT_TRUE(log.Contains("玩家 " + std::to_string(p) + " 出生在位置: " + cells.back().ToString()));
     }
-    if (!log.Contains("尝试放宽距离限制"))
+    if (!log.Contains("尝试放宽距离限制")) {
       for (size_t a = 0; a < 4; ++a)
-        for (size_t b = a + 1; b < 4; ++b)
+        for (size_t b = a + 1; b < 4; ++b) {
           EXPECT_GE(std::hypot(cells[a].x - cells[b].x, cells[a].y - cells[b].y), 4.0);
+        }
+    }
     TearDown();
     SetUp();
   }
