@@ -19,6 +19,8 @@
 #include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
 
+#include <cmath>
+
 namespace tx::headless {
 
 namespace {
@@ -29,7 +31,9 @@ struct FieldWriter {
   const Json& value;
   bool Int(int& field) {
     if (!value.is_number_integer()) return Fail("an integer");
-    field = value.get<int>();
+    const long long v = value.get<long long>();
+    if (v < -kScenarioIntLimit || v > kScenarioIntLimit) return Fail("an integer within ±1000000");
+    field = int(v);
     return true;
   }
   bool Bool(bool& field) {
@@ -38,7 +42,8 @@ struct FieldWriter {
     return true;
   }
   bool Float(float& field) {
-    if (!value.is_number()) return Fail("a number");
+    if (!value.is_number() || !(std::fabs(value.get<double>()) <= kScenarioIntLimit))
+      return Fail("a number within ±1000000");
     field = value.get<float>();
     return true;
   }

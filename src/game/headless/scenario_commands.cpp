@@ -25,7 +25,12 @@ std::optional<int> ScenarioCall::Int(const char* key) {
     Fail(std::string("\"") + key + "\" must be an integer");
     return std::nullopt;
   }
-  return command[key].get<int>();
+  const long long v = command[key].get<long long>();
+  if (v < -kScenarioIntLimit || v > kScenarioIntLimit) {
+    Fail(std::string("\"") + key + "\" must lie within ±" + std::to_string(kScenarioIntLimit));
+    return std::nullopt;
+  }
+  return int(v);
 }
 
 }  // namespace tx::headless

@@ -26,6 +26,9 @@ struct ScenarioCall {
   bool Has(const char* key) const { return command.is_object() && command.contains(key); }
 };
 
+// Scenario numbers stay within this bound, so that no sum the rules form from them can overflow.
+inline constexpr long long kScenarioIntLimit = 1000000;
+
 using ScenarioHandler = std::function<void(ScenarioCall&)>;
 
 class ScenarioCommands {

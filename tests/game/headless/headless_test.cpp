@@ -96,6 +96,23 @@ TEST_F(ScenarioFile, AFailingCommandIsReportedAndTheRunGoesOn) {
   Log::EnableConsole(true);
 }
 
+// Numbers too large for the game's sums are refused, so a hand-written scenario cannot overflow
+// a player's influence or money.
+TEST_F(ScenarioFile, HugeNumbersAreRefused) {
+  Log::EnableConsole(false);
+  LogCapture log;
+  std::string path = Write(R"({"players": [{"leader": 0}, {"leader": 1}], "startPioneers": false,
+      "commands": [{"do": "startMatch"},
+                   {"do": "score", "player": 0, "points": 2147483647},
+                   {"do": "score", "player": 0, "points": 2147483647},
+                   {"do": "set", "player": 0, "field": "moneyNum", "value": 9000000000},
+                   {"do": "score", "player": 0, "points": 1000000}]})");
+  EXPECT_EQ(RunScenario({"--scenario", path}), 0);
+  EXPECT_EQ(log.Count("scenario: score: \"points\" must lie within"), 2u);
+  EXPECT_TRUE(log.Contains("scenario: set: field \"moneyNum\" takes an integer within"));
+  Log::EnableConsole(true);
+}
+
 // Every shipped map: three people set up with spread-out pioneers and take their turns in order.
 TEST(ShippedMaps, SetUpAndTurnOrder) {
   Log::EnableConsole(false);
