@@ -71,10 +71,14 @@ EffectPtr EffectFactory::Create(const Json& json, std::string* error) const {
 
 bool EffectFactory::CreateList(const Json& list, const std::string& file, const std::string& entry,
                                std::vector<EffectPtr>& out, std::string* error) const {
+  // "file: entry: " with the parts the caller named (a caller that names them itself passes none).
+  std::string where;
+  for (const std::string* part : {&file, &entry})
+    if (!part->empty()) where += *part + ": ";
   out.clear();
   if (list.is_null()) return true;
   if (!list.is_array()) {
-    if (error) *error = file + ": " + entry + ": the effect list must be an array";
+    if (error) *error = where + "the effect list must be an array";
     return false;
   }
   for (size_t i = 0; i < list.size(); ++i) {
@@ -82,7 +86,7 @@ bool EffectFactory::CreateList(const Json& list, const std::string& file, const 
     EffectPtr e = Create(list[i], &why);
     if (!e) {
       out.clear();
-      if (error) *error = file + ": " + entry + ": effect " + std::to_string(i) + ": " + why;
+      if (error) *error = where + "effect " + std::to_string(i) + ": " + why;
       return false;
     }
     out.push_back(std::move(e));

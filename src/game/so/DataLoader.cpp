@@ -104,7 +104,7 @@ class EntryReader {
     const Json* v = Find(key);
     if (!v || !Ok()) return out;
     std::string why;
-    if (!EffectFactory::Get().CreateList(*v, file_, entry_ + " " + key, out, &why)) Fail(why);
+    if (!EffectFactory::Get().CreateList(*v, "", key, out, &why)) Fail(why);
     return out;
   }
 

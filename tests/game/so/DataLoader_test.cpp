@@ -116,7 +116,7 @@ TEST_F(Loading, EveryFaultNamesItsFileAndEntry) {
       {"units.json", R"([{"unitID": 0, "unitName": "甲", "baseUnitAttr": {"maxHP": "多"}}])", "baseUnitAttr.maxHP"},
       {"units.json", R"([{"unitID": 0, "unitName": "甲"}, {"unitID": 1, "unitName": "乙"}])", "units.json：需要至少 4 种单位"},
       {"buildings.json", R"([{"buildingName": "庙", "buildingEffect": [{"class": "不存在的效果"}]}])",
-       "buildings.json: 第 0 项（庙） buildingEffect: effect 0: unknown effect class"},
+       "buildings.json：第 0 项（庙）：buildingEffect: effect 0: unknown effect class"},
       {"buildings.json", R"([{"buildingName": "庙", "canBuildTerritory": ["海底"]}])", "canBuildTerritory"},
       {"terrains.json", R"([{"territoryType": "平原", "terrainMoveCost": 1}])", "terrains.json：需要按 TerritoryType 顺序列出 7 种地形"},
       {"units.json", R"([{"unitID": 4, "unitName": "甲"}, {"unitID": 1, "unitName": "乙"}, {"unitID": 2, "unitName": "丙"}, {"unitID": 3, "unitName": "丁"}])", "第 0 项应为开拓者"},
