@@ -38,6 +38,15 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   // The territory of the cell, or null off the map (exactly GridMapManager::GetTerritoryData).
   TerritoryData* Find(V3Int cell) {
     if (!Fresh()) Rebuild();
+    return FindCurrent(cell);
+  }
+  // Reads the map's cells again if the match's map has changed since.
+  void Refresh() {
+    if (!Fresh()) Rebuild();
+  }
+  // The same as Find, for callers that made sure the index is fresh (Refresh) and that the map's
+  // set of cells has not changed since; a search asks it for thousands of cells at a time.
+  TerritoryData* FindCurrent(V3Int cell) const {
     if (!flat_ || cell.z != 0) return FindInMap(cell);
     const long long dx = (long long)cell.x - minX_, dy = (long long)cell.y - minY_;
     if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) return nullptr;

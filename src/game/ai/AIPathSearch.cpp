@@ -20,23 +20,26 @@ namespace {
 // The board as the search sees it for one unit: passable and cost exactly as
 // FindPathSupMethod::IsPositionPassable and GridMapManager::GetTerritoryMoveCostFromV3Int say.
 struct IndexedGrid {
+  // The index is brought up to date once here: the map's cells do not come or go during a search.
+  IndexedGrid(AIMapIndex* i, const Unit* u) : index(i), unit(u) { index->Refresh(); }
   AIMapIndex* index;
   const Unit* unit;
+  TerritoryData* Find(const V3Int& cell) const { return index->FindCurrent(cell); }
   bool Passable(const V3Int& cell) const {
-    TerritoryData* t = index->Find(cell);
+    TerritoryData* t = Find(cell);
     if (!t) return true;
     if (t->unit && (!unit || t->unit->playerID != unit->playerID)) return false;
     if (t->IsImpassable()) return false;
     return t->city == nullptr;
   }
   int MoveCost(const V3Int& cell) const {
-    const TerritoryData* t = index->Find(cell);
+    const TerritoryData* t = Find(cell);
     if (!t || !t->territoryDataSO) return 1;
     return t->territoryDataSO->terrainMoveCost;
   }
   // Both answers from one look-up.
   void Probe(const V3Int& cell, bool& passable, int& cost) const {
-    const TerritoryData* t = index->Find(cell);
+    const TerritoryData* t = Find(cell);
     if (!t) {
       passable = true;
       cost = 1;
@@ -56,7 +59,7 @@ enum class Sealed { No, TargetOnly, Both };
 // it opens onto the endless outside.
 Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
   constexpr size_t kPocketLimit = 48;
-  if (!grid.index->Find(target) || !grid.Passable(target)) return Sealed::No;
+  if (!grid.Find(target) || !grid.Passable(target)) return Sealed::No;
   // The target's pocket, by a small flood.
   std::vector<V3Int> seen{target}, frontier{target};
   while (!frontier.empty()) {
@@ -67,7 +70,7 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
     for (const V3Int& n : around) {
       if (n == start) return Sealed::No;
       if (std::find(seen.begin(), seen.end(), n) != seen.end() || !grid.Passable(n)) continue;
-      if (!grid.index->Find(n) || seen.size() >= kPocketLimit) return Sealed::No;
+      if (!grid.Find(n) || seen.size() >= kPocketLimit) return Sealed::No;
       seen.push_back(n);
       frontier.push_back(n);
     }
@@ -82,12 +85,199 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
     AStarNeighbours(c, around);
     for (const V3Int& n : around) {
       if (visited.count(n) || !grid.Passable(n)) continue;
-      if (!grid.index->Find(n)) return Sealed::TargetOnly;
+      if (!grid.Find(n)) return Sealed::TargetOnly;
       visited.insert(n);
       queue.push_back(n);
     }
   }
   return Sealed::Both;
+}
+
+// The long search of AStarSearch, step for step (the same open-set order, slots and tie-breaks),
+// with its working memory kept from one search to the next: nodes, heap and free slots are
+// cleared, not freed, and a cell's node is found through an array over the map's box with a wide
+// margin (a stamp per entry tells this search's entries from older ones); cells beyond the
+// margin go through the block index.
+class ReusedSearch {
+ public:
+  AStarResult Run(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
+    Prepare(*grid.index);
+    enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
+    auto after = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.slot > b.slot; };
+    auto push = [&](const Entry& e) {
+      heap_.push_back(e);
+      size_t i = heap_.size() - 1;
+      while (i > 0) {
+        size_t p = (i - 1) / 2;
+        if (!after(heap_[p], heap_[i])) break;
+        std::swap(heap_[p], heap_[i]);
+        i = p;
+      }
+    };
+    auto pop = [&]() {
+      heap_[0] = heap_.back();
+      heap_.pop_back();
+      size_t i = 0, n = heap_.size();
+      for (;;) {
+        size_t l = 2 * i + 1, r = l + 1, m = i;
+        if (l < n && after(heap_[m], heap_[l])) m = l;
+        if (r < n && after(heap_[m], heap_[r])) m = r;
+        if (m == i) break;
+        std::swap(heap_[m], heap_[i]);
+        i = m;
+      }
+    };
+    int32_t nextSlot = 0;
+    int32_t openCount = 0;
+    auto addToOpen = [&](int32_t ni) {
+      int32_t slot;
+      if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+      } else {
+        slot = nextSlot++;
+      }
+      nodes_[ni].slot = slot;
+      nodes_[ni].state = kOpen;
+      ++openCount;
+      push(Entry{nodes_[ni].f, slot, ni});
+    };
+    auto nodeOf = [&](const V3Int& c) -> int32_t {
+      int32_t* entry = Slot(c);
+      int32_t i = entry ? *entry : Far().Find(c);
+      if (i >= 0) return i;
+      i = int32_t(nodes_.size());
+      Node n{c, std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -1, -1, 1, kNone, true};
+      grid.Probe(c, n.passable, n.cost);
+      nodes_.push_back(n);
+      if (entry) *entry = i;
+      else Far().Insert(c, i);
+      return i;
+    };
+
+    int32_t startNode = nodeOf(start);
+    nodes_[startNode].g = 0;
+    nodes_[startNode].f = AStarHeuristic(start, target);
+    addToOpen(startNode);
+
+    int expansions = 0;
+    V3Int around[4];
+    for (;;) {
+      if (expansions == kAStarMaxIterations) return {AStarOutcome::TooManyExpansions, {}};
+      while (true) {
+        const Entry& top = heap_.front();
+        const Node& n = nodes_[top.node];
+        if (n.state == kOpen && n.slot == top.slot && n.f == top.f) break;
+        pop();
+      }
+      const int32_t cur = heap_.front().node;
+      if (nodes_[cur].cell == target) {
+        AStarResult found{AStarOutcome::Found, {}};
+        for (int32_t i = cur; nodes_[i].parent >= 0; i = nodes_[i].parent) found.path.push_back(nodes_[i].cell);
+        std::reverse(found.path.begin(), found.path.end());
+        return found;
+      }
+      pop();
+      nodes_[cur].state = kClosed;
+      --openCount;
+      if (openCount == 0) {
+        nextSlot = 0;
+        freeSlots_.clear();
+        heap_.clear();
+      } else {
+        freeSlots_.push_back(nodes_[cur].slot);
+      }
+      ++expansions;
+
+      AStarNeighbours(nodes_[cur].cell, around);
+      for (const V3Int& n : around) {
+        const int32_t ni = nodeOf(n);
+        Node& node = nodes_[ni];
+        if (node.state == kClosed) continue;
+        if (!node.passable) {
+          node.state = kClosed;
+          continue;
+        }
+        const float tentative = nodes_[cur].g + static_cast<float>(node.cost);
+        if (node.state == kOpen && !(tentative < node.g)) continue;
+        node.parent = cur;
+        node.g = tentative;
+        node.f = tentative + AStarHeuristic(n, target);
+        if (node.state == kOpen) push(Entry{node.f, node.slot, ni});
+        else addToOpen(ni);
+      }
+      if (openCount == 0) return {AStarOutcome::OpenSetEmpty, {}};
+    }
+  }
+
+ private:
+  struct Node {
+    V3Int cell;
+    float g;
+    float f;
+    int32_t parent;
+    int32_t slot;
+    int32_t cost;
+    uint8_t state;
+    bool passable;
+  };
+  struct Entry {
+    float f;
+    int32_t slot;
+    int32_t node;
+  };
+  static constexpr int kMargin = 128;
+
+  void Prepare(const AIMapIndex& index) {
+    nodes_.clear();
+    heap_.clear();
+    freeSlots_.clear();
+    far_.reset();
+    const int minX = index.Flat() ? index.MinX() - kMargin : 0, minY = index.Flat() ? index.MinY() - kMargin : 0;
+    const int w = index.Flat() ? index.Width() + 2 * kMargin : 2 * kMargin;
+    const int h = index.Flat() ? index.Height() + 2 * kMargin : 2 * kMargin;
+    if (minX != minX_ || minY != minY_ || w != w_ || h != h_) {
+      minX_ = minX, minY_ = minY, w_ = w, h_ = h;
+      stamp_.assign(size_t(w) * size_t(h), 0);
+      at_.assign(size_t(w) * size_t(h), -1);
+      generation_ = 0;
+    }
+    if (++generation_ == 0) {
+      std::fill(stamp_.begin(), stamp_.end(), 0);
+      generation_ = 1;
+    }
+  }
+  // The array entry of the cell (reset to -1 on first use in this search), or null beyond it.
+  int32_t* Slot(const V3Int& c) {
+    if (c.z != 0) return nullptr;
+    const long long dx = (long long)c.x - minX_, dy = (long long)c.y - minY_;
+    if (dx < 0 || dy < 0 || dx >= w_ || dy >= h_) return nullptr;
+    const size_t k = size_t(dy) * size_t(w_) + size_t(dx);
+    if (stamp_[k] != generation_) {
+      stamp_[k] = generation_;
+      at_[k] = -1;
+    }
+    return &at_[k];
+  }
+  astar_detail::CellIndex& Far() {
+    if (!far_) far_.emplace();
+    return *far_;
+  }
+
+  std::vector<Node> nodes_;
+  std::vector<Entry> heap_;
+  std::vector<int32_t> freeSlots_;
+  std::vector<uint32_t> stamp_;
+  std::vector<int32_t> at_;
+  uint32_t generation_ = 0;
+  int minX_ = 0, minY_ = 0, w_ = -1, h_ = -1;
+  std::optional<astar_detail::CellIndex> far_;
+};
+
+AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
+  if (!AIPathSearch::useProofsAndMemo) return AStarSearch(grid, start, target);
+  static ReusedSearch search;
+  return search.Run(grid, start, target);
 }
 
 // The line a failed search writes.
@@ -270,7 +460,7 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int
   } else if (sealed == Sealed::Both) {
     outcome = AStarOutcome::OpenSetEmpty;
   } else {
-    AStarResult r = AStarSearch(grid, startPos, targetPosition);
+    AStarResult r = RunSearch(grid, startPos, targetPosition);
     outcome = r.outcome;
     path = std::move(r.path);
   }
