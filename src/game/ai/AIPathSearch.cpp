@@ -100,10 +100,18 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
 // margin go through the block index.
 class ReusedSearch {
  public:
-  AStarResult Run(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
+  // Nothing when a cost grows beyond what the packed open-set keys hold (the plain search then
+  // answers).
+  std::optional<AStarResult> Run(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
     Prepare(*grid.index);
     enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
-    auto after = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.slot > b.slot; };
+    // The open set's order (f, then slot) as one integer: every f is a whole number, as the
+    // steps' costs and the estimate are.
+    auto keyOf = [](float f, int32_t slot, int32_t node) {
+      return (uint64_t(f) << 40) | (uint64_t(uint32_t(slot)) << 20) | uint64_t(uint32_t(node));
+    };
+    bool overflow = false;
+    auto after = [](const Entry& a, const Entry& b) { return a > b; };
     auto push = [&](const Entry& e) {
       heap_.push_back(e);
       size_t i = heap_.size() - 1;
@@ -140,7 +148,7 @@ class ReusedSearch {
       nodes_[ni].slot = slot;
       nodes_[ni].state = kOpen;
       ++openCount;
-      push(Entry{nodes_[ni].f, slot, ni});
+      push(keyOf(nodes_[ni].f, slot, ni));
     };
     auto nodeOf = [&](const V3Int& c) -> int32_t {
       int32_t* entry = Slot(c);
@@ -158,19 +166,21 @@ class ReusedSearch {
     int32_t startNode = nodeOf(start);
     nodes_[startNode].g = 0;
     nodes_[startNode].f = AStarHeuristic(start, target);
+    if (!(nodes_[startNode].f < kMaxKeyF)) return std::nullopt;
     addToOpen(startNode);
 
     int expansions = 0;
     V3Int around[4];
     for (;;) {
-      if (expansions == kAStarMaxIterations) return {AStarOutcome::TooManyExpansions, {}};
+      if (overflow) return std::nullopt;
+      if (expansions == kAStarMaxIterations) return AStarResult{AStarOutcome::TooManyExpansions, {}};
       while (true) {
-        const Entry& top = heap_.front();
-        const Node& n = nodes_[top.node];
-        if (n.state == kOpen && n.slot == top.slot && n.f == top.f) break;
+        const Entry top = heap_.front();
+        const Node& n = nodes_[int32_t(top & 0xFFFFF)];
+        if (n.state == kOpen && keyOf(n.f, n.slot, int32_t(top & 0xFFFFF)) == top) break;
         pop();
       }
-      const int32_t cur = heap_.front().node;
+      const int32_t cur = int32_t(heap_.front() & 0xFFFFF);
       if (nodes_[cur].cell == target) {
         AStarResult found{AStarOutcome::Found, {}};
         for (int32_t i = cur; nodes_[i].parent >= 0; i = nodes_[i].parent) found.path.push_back(nodes_[i].cell);
@@ -203,13 +213,16 @@ class ReusedSearch {
         node.parent = cur;
         node.g = tentative;
         node.f = tentative + AStarHeuristic(n, target);
-        if (node.state == kOpen) push(Entry{node.f, node.slot, ni});
+        if (!(node.f < kMaxKeyF)) overflow = true;
+        if (node.state == kOpen) push(keyOf(node.f, node.slot, ni));
         else addToOpen(ni);
       }
-      if (openCount == 0) return {AStarOutcome::OpenSetEmpty, {}};
+      if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
     }
   }
 
+ public:
+  long Nodes() const { return long(nodes_.size()); }
  private:
   struct Node {
     V3Int cell;
@@ -221,11 +234,10 @@ class ReusedSearch {
     uint8_t state;
     bool passable;
   };
-  struct Entry {
-    float f;
-    int32_t slot;
-    int32_t node;
-  };
+  // f in the top 24 bits, the slot and the node in 20 bits each: a search touches at most four
+  // cells per step of its 10,000, so slots and nodes stay below 2^20.
+  using Entry = uint64_t;
+  static constexpr float kMaxKeyF = float(1 << 23);
   static constexpr int kMargin = 128;
 
   void Prepare(const AIMapIndex& index) {
@@ -277,7 +289,8 @@ class ReusedSearch {
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
   if (!AIPathSearch::useProofsAndMemo) return AStarSearch(grid, start, target);
   static ReusedSearch search;
-  return search.Run(grid, start, target);
+  if (std::optional<AStarResult> r = search.Run(grid, start, target)) return std::move(*r);
+  return AStarSearch(grid, start, target);
 }
 
 // The line a failed search writes.
