@@ -13,7 +13,7 @@ void PrintHelp() {
   std::printf(
       "天下 Tianxia %s\n"
       "usage:\n"
-      "  tianxia                         open the game window\n"
+      "  tianxia [--map ID] [--software] open the game window (--software: no GPU renderer)\n"
       "  tianxia --headless [--map ID] [--players ai,ai:2,human] [--victory N] [--seed N]\n"
       "                     [--max-rounds N] [--start-round N]\n"
       "                                  play a whole match without a window\n"
