@@ -2,6 +2,8 @@
 #include "game/ai/AIPathSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cstdlib>
 #include <string>
 #include <unordered_set>
@@ -250,12 +252,11 @@ class ReusedSearch {
     const int h = index.Flat() ? index.Height() + 2 * kMargin : 2 * kMargin;
     if (minX != minX_ || minY != minY_ || w != w_ || h != h_) {
       minX_ = minX, minY_ = minY, w_ = w, h_ = h;
-      stamp_.assign(size_t(w) * size_t(h), 0);
-      at_.assign(size_t(w) * size_t(h), -1);
+      cells_.assign(size_t(w) * size_t(h), CellEntry{});
       generation_ = 0;
     }
     if (++generation_ == 0) {
-      std::fill(stamp_.begin(), stamp_.end(), 0);
+      std::fill(cells_.begin(), cells_.end(), CellEntry{});
       generation_ = 1;
     }
   }
@@ -265,11 +266,12 @@ class ReusedSearch {
     const long long dx = (long long)c.x - minX_, dy = (long long)c.y - minY_;
     if (dx < 0 || dy < 0 || dx >= w_ || dy >= h_) return nullptr;
     const size_t k = size_t(dy) * size_t(w_) + size_t(dx);
-    if (stamp_[k] != generation_) {
-      stamp_[k] = generation_;
-      at_[k] = -1;
+    CellEntry& e = cells_[k];
+    if (e.stamp != generation_) {
+      e.stamp = generation_;
+      e.node = -1;
     }
-    return &at_[k];
+    return &e.node;
   }
   astar_detail::CellIndex& Far() {
     if (!far_) far_.emplace();
@@ -279,8 +281,11 @@ class ReusedSearch {
   std::vector<Node> nodes_;
   std::vector<Entry> heap_;
   std::vector<int32_t> freeSlots_;
-  std::vector<uint32_t> stamp_;
-  std::vector<int32_t> at_;
+  struct CellEntry {
+    uint32_t stamp = 0;
+    int32_t node = -1;
+  };
+  std::vector<CellEntry> cells_;
   uint32_t generation_ = 0;
   int minX_ = 0, minY_ = 0, w_ = -1, h_ = -1;
   std::optional<astar_detail::CellIndex> far_;
@@ -416,19 +421,28 @@ bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int o
   // The cheapest short detour from `found` to `other` over cells the unit may pass (a small
   // Dijkstra; a detour within a few steps is all the proof needs).
   constexpr int kDetourLimit = 8;
+  constexpr int kSide = 2 * kDetourLimit + 1;
+  // The cells within the limit of `found`, in a small square: the cheapest cost known so far
+  // and whether it is final.
+  std::array<int, kSide * kSide> cost;
+  std::array<bool, kSide * kSide> done{};
+  cost.fill(std::numeric_limits<int>::max());
+  auto slotOf = [&](const V3Int& c) { return (c.y - found.y + kDetourLimit) * kSide + (c.x - found.x + kDetourLimit); };
   struct Node {
     V3Int cell;
     int cost;
   };
   std::vector<Node> open{{found, 0}};
-  std::vector<Node> done;
+  open.reserve(64);
   int detour = -1;
   while (!open.empty()) {
     auto it = std::min_element(open.begin(), open.end(), [](const Node& a, const Node& b) { return a.cost < b.cost; });
     Node cur = *it;
-    open.erase(it);
-    if (std::any_of(done.begin(), done.end(), [&](const Node& d) { return d.cell == cur.cell; })) continue;
-    done.push_back(cur);
+    *it = open.back();
+    open.pop_back();
+    const int cs = slotOf(cur.cell);
+    if (done[size_t(cs)]) continue;
+    done[size_t(cs)] = true;
     if (cur.cell == other) {
       detour = cur.cost;
       break;
@@ -437,9 +451,12 @@ bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int o
     AStarNeighbours(cur.cell, around);
     for (const V3Int& n : around) {
       if (std::labs(long(n.x) - found.x) + std::labs(long(n.y) - found.y) > kDetourLimit) continue;
-      if (n == start || !grid.Passable(n)) continue;
-      if (std::any_of(done.begin(), done.end(), [&](const Node& d) { return d.cell == n; })) continue;
-      open.push_back({n, cur.cost + grid.MoveCost(n)});
+      const int ns = slotOf(n);
+      if (done[size_t(ns)] || n == start || !grid.Passable(n)) continue;
+      const int c = cur.cost + grid.MoveCost(n);
+      if (c >= cost[size_t(ns)]) continue;
+      cost[size_t(ns)] = c;
+      open.push_back({n, c});
     }
   }
   if (detour < 0) return false;
