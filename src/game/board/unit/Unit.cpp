@@ -286,7 +286,7 @@ void Unit::AIAttack(V3Int target) {
   AttackLogic(target);
 }
 
-Routine Unit::PlayerAttack(V3Int target) {
+Routine Unit::PlayStrike(V3Int target, void (Unit::*land)(V3Int)) {
   co_await WaitForSeconds(kAttackWait1);
   FaceTowards(target);
   co_await WaitForSeconds(kAttackWait2);
@@ -294,8 +294,10 @@ Routine Unit::PlayerAttack(V3Int target) {
   co_await WaitForSeconds(kAttackWait3);
   SoundPlayer::Play(AudioPathConst::SFX_Unit_Attack);
   co_await WaitForSeconds(kAttackWait4);
-  AttackLogic(target);
+  (this->*land)(target);
 }
+
+Routine Unit::PlayerAttack(V3Int target) { co_await PlayStrike(target, &Unit::AttackLogic); }
 
 void Unit::AttackLogic(V3Int target) {
   GridMapManager* map = Map();
@@ -395,14 +397,7 @@ void Unit::AICounterAttack(V3Int target) {
 }
 
 Routine Unit::PlayerCounterAttack(V3Int target) {
-  co_await WaitForSeconds(kAttackWait1);
-  FaceTowards(target);
-  co_await WaitForSeconds(kAttackWait2);
-  ShowAttackLine(target);
-  co_await WaitForSeconds(kAttackWait3);
-  SoundPlayer::Play(AudioPathConst::SFX_Unit_Attack);
-  co_await WaitForSeconds(kAttackWait4);
-  CounterAttackLogic(target);
+  co_await PlayStrike(target, &Unit::CounterAttackLogic);
 }
 
 void Unit::CounterAttackLogic(V3Int target) {

@@ -104,6 +104,8 @@ class Unit : public SceneObject {
   void AICounterAttack(V3Int target);
   Routine PlayerCounterAttack(V3Int target);
   void CounterAttackLogic(V3Int target);
+  // A person's strike as it plays out on screen; `land` resolves the blow at its end.
+  Routine PlayStrike(V3Int target, void (Unit::*land)(V3Int));
   void FaceTowards(V3Int target);
   void ShowAttackLine(V3Int target);
   void RefreshIcons();
