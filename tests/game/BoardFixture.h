@@ -22,6 +22,7 @@
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/tool/ISoundPlayer.h"
+#include "game/TestTerrains.h"
 
 namespace tx::testing {
 
@@ -61,23 +62,7 @@ class BoardFixture : public ::testing::Test {
     SoundPlayer::Set(&sound);
     DataManager* dm = DataManager::Instance();
     dm->ClearAssets();
-    // Outputs (food, production, money) chosen so that sums tell cells apart.
-    struct T { TerritoryType type; int cost, food, prod, money; };
-    const T terrains[] = {{TerritoryType::平原, 1, 2, 1, 1}, {TerritoryType::草原, 1, 2, 0, 1},
-                          {TerritoryType::荒地, 1, 1, 1, 0}, {TerritoryType::树林, 2, 1, 2, 0},
-                          {TerritoryType::丘陵, 2, 0, 2, 1}, {TerritoryType::山脉, 255, 0, 0, 0},
-                          {TerritoryType::水, 255, 0, 0, 0}};
-    for (const T& t : terrains) {
-      TerritoryDataSO so;
-      so.territoryType = t.type;
-      so.name = EnumName(t.type);
-      so.territoryTile = "images/terrain/" + so.name;
-      so.terrainMoveCost = t.cost;
-      so.foodProduce = t.food;
-      so.productionProduce = t.prod;
-      so.moneyProduce = t.money;
-      dm->AddTerritory(so);
-    }
+    AddTestTerrains(dm, 2);
     const char* unitNames[] = {"开拓者", "剑士", "骑兵", "弓手"};
     for (int i = 0; i < 4; ++i) {
       UnitDataSO u;

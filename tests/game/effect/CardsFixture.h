@@ -27,6 +27,7 @@
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/so/leader/LeaderSkillSO.h"
+#include "game/TestTerrains.h"
 
 namespace tx::testing {
 
@@ -40,22 +41,7 @@ class CardsFixture : public ::testing::Test {
     Random::Seed(11);
     DataManager* dm = DataManager::Instance();
     dm->ClearAssets();
-    struct T { TerritoryType type; int cost, food, prod, money; };
-    const T terrains[] = {{TerritoryType::平原, 1, 2, 1, 1}, {TerritoryType::草原, 1, 3, 0, 1},
-                          {TerritoryType::荒地, 1, 1, 1, 0}, {TerritoryType::树林, 2, 1, 2, 0},
-                          {TerritoryType::丘陵, 2, 0, 2, 1}, {TerritoryType::山脉, 255, 0, 0, 0},
-                          {TerritoryType::水, 255, 0, 0, 0}};
-    for (const T& t : terrains) {
-      TerritoryDataSO so;
-      so.territoryType = t.type;
-      so.name = EnumName(t.type);
-      so.territoryTile = "images/terrain/" + so.name;
-      so.terrainMoveCost = t.cost;
-      so.foodProduce = t.food;
-      so.productionProduce = t.prod;
-      so.moneyProduce = t.money;
-      dm->AddTerritory(so);
-    }
+    AddTestTerrains(dm, 3);
     const char* unitNames[] = {"开拓者", "剑士", "骑兵", "弓手", "名将"};
     for (int i = 0; i < 5; ++i) {
       UnitDataSO u;
