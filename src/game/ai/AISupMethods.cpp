@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "game/ai/AIBlackBoard.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
@@ -197,6 +198,8 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
   Unit* unit = AIWorld::UnitAt(current);
   std::optional<AIReachableArea> area;
   bool sawFailure = false;
+  // The mover's grid of areas answers unreachable cells at once inside every search.
+  const bool haveGrid = AIPathSearch::useProofsAndMemo && AIMapIndex::Instance()->GridFor(unit) != nullptr;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails
@@ -206,12 +209,18 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
     float bestDistance = 0;
     std::vector<V3Int> bestPath;
     int bestCost = 0;
+    // The walks from the first cell found to the others of the ring (at most 2r apart).
+    std::optional<AIDetours> detours;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
-      if (best != kUnsetCell && AIPathSearch::SureToArrive(current, best, bestCost, cell, unit)) continue;
-      // Once one search has failed, the area the unit can reach at all is worked out (once for
-      // this search of approach cells) to answer the other cells outside it without searching.
-      if (sawFailure && !area) area.emplace(current, unit);
+      if (best != kUnsetCell) {
+        if (!detours) detours.emplace(best, 2 * r + 8, unit);
+        if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
+      }
+      // Without the mover's areas at hand: once one search has failed, the area the unit can
+      // reach at all is worked out (once for this search of approach cells) to answer the other
+      // cells outside it without searching.
+      if (sawFailure && !area && !haveGrid) area.emplace(current, unit);
       auto path = area ? AIPathSearch::AstarCalculatePathToTarget(current, cell, unit, *area)
                        : AIPathSearch::AstarCalculatePathToTarget(current, cell, unit);
       if (!path) {

@@ -58,6 +58,7 @@ bool GridMapManager::Build(const MapData& map, const std::vector<int>* terrainIn
     return false;
   }
   currentMapData = map;
+  NoteCellChanged();
   currentTerritoryDatas.Clear();
   territoryTilemap.ClearAllTiles();
   const int count = static_cast<int>(terrains.size());

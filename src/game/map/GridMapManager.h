@@ -84,8 +84,31 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   void LogTerritoryUnderPointer();
   void LogTerritoryAt(V3Int cell) const;
 
+  // The changes that open or close cells to movement are counted: a unit entering or leaving a
+  // cell (counted under its owner, since a player's own units never block that player) and a
+  // cell gaining a city or changing its terrain, or the cells being built anew. Whoever works
+  // something out from the board's passability for a player may keep it while that player's
+  // count stays the same. Everything that sets a cell's unit, city or terrain calls one of these.
+  void NoteUnitEnteredOrLeft(int ownerID) {
+    ++unitChanges_;
+    if (ownerID < 0) return;
+    if (size_t(ownerID) >= unitChangesByOwner_.size()) unitChangesByOwner_.resize(size_t(ownerID) + 1, 0);
+    ++unitChangesByOwner_[size_t(ownerID)];
+  }
+  void NoteCellChanged() { ++cellChanges_; }
+  // Grows with every change that may alter which cells the player's units can enter, or what
+  // entering them costs; a player id of −1 stands for a mover whom every unit blocks.
+  uint64_t PassabilityVersion(int playerID) const {
+    const uint64_t own = playerID >= 0 && size_t(playerID) < unitChangesByOwner_.size()
+                             ? unitChangesByOwner_[size_t(playerID)]
+                             : 0;
+    return cellChanges_ + unitChanges_ - own;
+  }
+
  private:
   bool Build(const MapData& map, const std::vector<int>* terrainIndices);
+  uint64_t cellChanges_ = 0, unitChanges_ = 0;
+  std::vector<uint64_t> unitChangesByOwner_;
 };
 
 }  // namespace tx

@@ -1,0 +1,133 @@
+// Working out one mover's costs and areas of the board.
+#include "game/ai/AIPlayerGrid.h"
+
+#include <algorithm>
+
+#include "game/ai/AIMapIndex.h"
+#include "game/board/TerritoryData.h"
+#include "game/board/unit/Unit.h"
+#include "game/tool/辅助算法/AStarSearch.h"
+
+namespace tx {
+
+int AIPlayerGrid::MoverKey(const Unit* mover) { return mover ? mover->playerID : kNoMover; }
+
+void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version) {
+  moverKey_ = moverKey;
+  version_ = version;
+  const int minX = index.MinX() - kMargin, minY = index.MinY() - kMargin;
+  const int w = index.Width() + 2 * kMargin, h = index.Height() + 2 * kMargin;
+  if (minX != minX_ || minY != minY_ || w != w_ || h != h_ || cost_.empty()) {
+    minX_ = minX, minY_ = minY, w_ = w, h_ = h;
+    cost_.assign(size_t(w) * size_t(h), 1);  // off the map: passable at cost 1
+  }
+  // The map's box: each cell as the board holds it now (a hole in the map is off the map).
+  for (int y = 0; y < index.Height(); ++y) {
+    for (int x = 0; x < index.Width(); ++x) {
+      const V3Int cell(index.MinX() + x, index.MinY() + y, 0);
+      const TerritoryData* t = index.FindCurrent(cell);
+      uint8_t c = 1;
+      if (t) {
+        const bool blockedByUnit = t->unit && (moverKey == kNoMover || t->unit->playerID != moverKey);
+        if (blockedByUnit || t->IsImpassable() || t->city) c = 0;
+        else c = t->territoryDataSO ? uint8_t(t->territoryDataSO->terrainMoveCost) : 1;
+      }
+      cost_[size_t(y + kMargin) * size_t(w_) + size_t(x + kMargin)] = c;
+    }
+  }
+
+  // The areas, over the box with a margin of one: the margin and everything it reaches is the
+  // endless outside, then each remaining passable cell starts a closed area of its own.
+  aMinX_ = index.MinX() - 1, aMinY_ = index.MinY() - 1;
+  aW_ = index.Width() + 2, aH_ = index.Height() + 2;
+  area_.assign(size_t(aW_) * size_t(aH_), kBlocked);
+  sizes_.assign(1, 0);
+  constexpr int32_t kUnseen = -2;
+  for (int y = 0; y < aH_; ++y)
+    for (int x = 0; x < aW_; ++x)
+      if (Passable(V3Int(aMinX_ + x, aMinY_ + y, 0))) area_[size_t(y) * size_t(aW_) + size_t(x)] = kUnseen;
+  std::vector<int> stack;
+  auto flood = [&](int32_t label) {
+    long count = 0;
+    while (!stack.empty()) {
+      const int k = stack.back();
+      stack.pop_back();
+      ++count;
+      const int x = k % aW_, y = k / aW_;
+      const int around[4][2] = {{x + 1, y}, {x, y - 1}, {x - 1, y}, {x, y + 1}};
+      for (const auto& n : around) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= aW_ || n[1] >= aH_) continue;
+        int32_t& a = area_[size_t(n[1]) * size_t(aW_) + size_t(n[0])];
+        if (a != kUnseen) continue;
+        a = label;
+        stack.push_back(n[1] * aW_ + n[0]);
+      }
+    }
+    return count;
+  };
+  auto seed = [&](int x, int y, int32_t label) {
+    int32_t& a = area_[size_t(y) * size_t(aW_) + size_t(x)];
+    if (a != kUnseen) return false;
+    a = label;
+    stack.push_back(y * aW_ + x);
+    return true;
+  };
+  for (int x = 0; x < aW_; ++x) {
+    seed(x, 0, kOutside);
+    seed(x, aH_ - 1, kOutside);
+  }
+  for (int y = 0; y < aH_; ++y) {
+    seed(0, y, kOutside);
+    seed(aW_ - 1, y, kOutside);
+  }
+  flood(kOutside);
+  for (int y = 1; y < aH_ - 1; ++y) {
+    for (int x = 1; x < aW_ - 1; ++x) {
+      const int32_t label = int32_t(sizes_.size());
+      if (!seed(x, y, label)) continue;
+      sizes_.push_back(flood(label));
+    }
+  }
+}
+
+bool AIPlayerGrid::SameAs(const AIPlayerGrid& o) const {
+  return moverKey_ == o.moverKey_ && minX_ == o.minX_ && minY_ == o.minY_ && w_ == o.w_ && h_ == o.h_ &&
+         cost_ == o.cost_ && area_ == o.area_ && sizes_ == o.sizes_;
+}
+
+int32_t AIPlayerGrid::AreaOf(const V3Int& c) const {
+  if (c.z != 0) return kOutside;
+  const long long dx = (long long)c.x - aMinX_, dy = (long long)c.y - aMinY_;
+  if (dx < 0 || dy < 0 || dx >= aW_ || dy >= aH_) return kOutside;
+  return area_[size_t(dy) * size_t(aW_) + size_t(dx)];
+}
+
+AIPlayerGrid::Reach AIPlayerGrid::Classify(const V3Int& start, const V3Int& target) const {
+  // The areas are of the ground layer; a search from or to another layer is left to itself.
+  if (start == target || start.z != 0 || target.z != 0) return Reach::Reachable;
+  // The areas the search can spread into: the start's own, or, from a start it could not enter,
+  // those of the neighbours it can.
+  int32_t areas[4];
+  int count = 0;
+  const int32_t own = AreaOf(start);
+  if (own != kBlocked) {
+    areas[count++] = own;
+  } else {
+    V3Int around[4];
+    AStarNeighbours(start, around);
+    for (const V3Int& n : around) {
+      const int32_t a = AreaOf(n);
+      if (a != kBlocked && std::find(areas, areas + count, a) == areas + count) areas[count++] = a;
+    }
+  }
+  const int32_t goal = AreaOf(target);
+  if (goal != kBlocked && std::find(areas, areas + count, goal) != areas + count) return Reach::Reachable;
+  long expanded = own == kBlocked ? 1 : 0;  // an impassable start is still expanded once
+  for (int i = 0; i < count; ++i) {
+    if (areas[i] == kOutside) return Reach::TooManyExpansions;
+    expanded += AreaSize(areas[i]);
+  }
+  return expanded > kAStarMaxIterations ? Reach::TooManyExpansions : Reach::OpenSetEmpty;
+}
+
+}  // namespace tx
