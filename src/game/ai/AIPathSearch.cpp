@@ -312,8 +312,190 @@ class ReusedSearch {
   std::optional<astar_detail::CellIndex> far_;
 };
 
+// The same search once more, over the mover's grid alone: a cell is its array entry, its
+// neighbours the entries beside it, its cost a byte, and the per-cell state lives in arrays of
+// the grid's layout (a stamp per entry tells this search's entries from older ones). The open
+// set is kept in buckets by f, each a bit set of slots: the estimate never overstates a step,
+// so the f taken out never decreases, and the lowest slot of the lowest bucket is what the
+// ordered open set would hand out next. An entry is current when its slot's holder is still
+// open with that f. A search that would step onto the array's outer ring, or whose numbers
+// outgrow what the arrays hold, is handed back to the search above, which answers it afresh.
+class GridSearch {
+ public:
+  std::optional<AStarResult> Run(const AIPlayerGrid& grid, const V3Int& start, const V3Int& target) {
+    const long startK = grid.IndexOf(start);
+    const long cells = long(grid.Width()) * long(grid.Height());
+    if (startK < 0 || cells >= (1L << 30)) return std::nullopt;
+    if (grid.EntryAt(startK) == AIPlayerGrid::kEdge) return std::nullopt;
+    Prepare(size_t(cells));
+    const int w = grid.Width();
+    const int minX = grid.MinX(), minY = grid.MinY();
+    // The target's entry, or −1 when it is not a ground cell of the array (never reached then).
+    const long targetK = grid.IndexOf(target);
+    const long long tx = target.x, ty = target.y;
+    auto heuristic = [&](long k) -> int64_t {
+      const long long x = minX + k % w, y = minY + k / w;
+      return (x > tx ? x - tx : tx - x) + (y > ty ? y - ty : ty - y);
+    };
+    // Beyond these the float arithmetic of the plain search would no longer be exact.
+    constexpr int64_t kMaxF = int64_t(1) << 23;
+    constexpr size_t kMaxBuckets = size_t(1) << 16;
+    const uint32_t gen = generation_;
+    auto fresh = [&](long k) {
+      if (stamp_[size_t(k)] == gen) return;
+      stamp_[size_t(k)] = gen;
+      state_[size_t(k)] = kNone;
+    };
+    freeSlots_.clear();
+    slotHolder_.clear();
+    int32_t nextSlot = 0, openCount = 0;
+    const int64_t fBase = heuristic(startK);
+    size_t bucket = 0;  // the lowest bucket that may hold an entry
+    bool full = false;
+    auto mark = [&](int64_t f, int32_t slot) {
+      const size_t b = size_t(f - fBase);
+      if (b >= kMaxBuckets) {
+        full = true;
+        return;
+      }
+      if (b >= buckets_.size()) buckets_.resize(b + 1);
+      Bucket& bk = buckets_[b];
+      if (bk.stamp != gen) {
+        bk.stamp = gen;
+        std::fill(bk.words.begin(), bk.words.end(), 0);
+      }
+      const size_t word = size_t(slot) >> 6;
+      if (word >= bk.words.size()) bk.words.resize(word + 1, 0);
+      bk.words[word] |= uint64_t(1) << (slot & 63);
+    };
+    auto addToOpen = [&](long k) {
+      int32_t slot;
+      if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+      } else {
+        slot = nextSlot++;
+        slotHolder_.push_back(-1);
+      }
+      slot_[size_t(k)] = slot;
+      slotHolder_[size_t(slot)] = int32_t(k);
+      state_[size_t(k)] = kOpen;
+      ++openCount;
+      mark(f_[size_t(k)], slot);
+    };
+    // The open entry the ordered open set would hand out next.
+    auto top = [&]() -> long {
+      for (;; ++bucket) {
+        Bucket& bk = buckets_[bucket];
+        if (bk.stamp != gen) continue;
+        const int64_t f = fBase + int64_t(bucket);
+        for (size_t wd = 0; wd < bk.words.size(); ++wd) {
+          while (bk.words[wd]) {
+            const int bit = __builtin_ctzll(bk.words[wd]);
+            const size_t slot = wd * 64 + size_t(bit);
+            const int32_t k = slot < slotHolder_.size() ? slotHolder_[slot] : -1;
+            if (k >= 0 && state_[size_t(k)] == kOpen && slot_[size_t(k)] == int32_t(slot) && f_[size_t(k)] == f)
+              return k;
+            bk.words[wd] &= bk.words[wd] - 1;  // an entry left behind by a change: dropped
+          }
+        }
+      }
+    };
+
+    fresh(startK);
+    g_[size_t(startK)] = 0;
+    f_[size_t(startK)] = int32_t(fBase);
+    parent_[size_t(startK)] = -1;
+    if (!(fBase < kMaxF)) return std::nullopt;
+    addToOpen(startK);
+    const long step[4] = {1, -long(w), -1, long(w)};  // +x, −y, −x, +y
+    int expansions = 0;
+    for (;;) {
+      if (full) return std::nullopt;
+      if (expansions == kAStarMaxIterations) return AStarResult{AStarOutcome::TooManyExpansions, {}};
+      const long cur = top();
+      if (cur == targetK) {
+        AStarResult found{AStarOutcome::Found, {}};
+        for (long k = cur; parent_[size_t(k)] >= 0; k = parent_[size_t(k)])
+          found.path.emplace_back(minX + int(k % w), minY + int(k / w), 0);
+        std::reverse(found.path.begin(), found.path.end());
+        return found;
+      }
+      state_[size_t(cur)] = kClosed;
+      --openCount;
+      if (openCount == 0) {
+        nextSlot = 0;
+        freeSlots_.clear();
+        slotHolder_.clear();
+      } else {
+        freeSlots_.push_back(slot_[size_t(cur)]);
+      }
+      ++expansions;
+      const int64_t gCur = g_[size_t(cur)];
+      const long long cx = minX + cur % w, cy = minY + cur / w;
+      const long long hx[4] = {cx + 1, cx, cx - 1, cx}, hy[4] = {cy, cy - 1, cy, cy + 1};
+      for (int i = 0; i < 4; ++i) {
+        const long n = cur + step[i];
+        const uint8_t entry = grid.EntryAt(n);
+        if (entry == AIPlayerGrid::kEdge) return std::nullopt;  // the next step may leave the array
+        fresh(n);
+        uint8_t& st = state_[size_t(n)];
+        if (st == kClosed) continue;
+        if (entry == 0) {
+          st = kClosed;
+          continue;
+        }
+        const int64_t tentative = gCur + entry;
+        if (st == kOpen && !(tentative < g_[size_t(n)])) continue;
+        parent_[size_t(n)] = int32_t(cur);
+        g_[size_t(n)] = int32_t(tentative);
+        const int64_t f = tentative + (hx[i] > tx ? hx[i] - tx : tx - hx[i]) + (hy[i] > ty ? hy[i] - ty : ty - hy[i]);
+        if (!(f < kMaxF)) return std::nullopt;
+        f_[size_t(n)] = int32_t(f);
+        if (st == kOpen) mark(f, slot_[size_t(n)]);
+        else addToOpen(n);
+      }
+      if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
+    }
+  }
+
+ private:
+  enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
+  struct Bucket {
+    uint32_t stamp = 0;
+    std::vector<uint64_t> words;
+  };
+  void Prepare(size_t cells) {
+    if (stamp_.size() != cells) {
+      stamp_.assign(cells, 0);
+      state_.assign(cells, kNone);
+      g_.assign(cells, 0);
+      f_.assign(cells, 0);
+      parent_.assign(cells, -1);
+      slot_.assign(cells, -1);
+      generation_ = 0;
+    }
+    if (++generation_ == 0) {
+      std::fill(stamp_.begin(), stamp_.end(), 0u);
+      for (Bucket& b : buckets_) b.stamp = 0;
+      generation_ = 1;
+    }
+  }
+  std::vector<uint32_t> stamp_;
+  std::vector<uint8_t> state_;
+  std::vector<int32_t> g_, f_, parent_, slot_;
+  std::vector<Bucket> buckets_;
+  std::vector<int32_t> freeSlots_;
+  std::vector<int32_t> slotHolder_;  // the cell holding each slot (or its last holder)
+  uint32_t generation_ = 0;
+};
+
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
   if (!AIPathSearch::useProofsAndMemo) return AStarSearch(grid, start, target);
+  if (grid.pg && AIPathSearch::useGridSearch) {
+    static GridSearch fast;
+    if (std::optional<AStarResult> r = fast.Run(*grid.pg, start, target)) return std::move(*r);
+  }
   static ReusedSearch search;
   if (std::optional<AStarResult> r = search.Run(grid, start, target)) return std::move(*r);
   return AStarSearch(grid, start, target);
@@ -451,6 +633,7 @@ int AIDetours::CostTo(V3Int cell) {
   const size_t wanted = size_t(ty) * size_t(side_) + size_t(tx);
   if (cost_[wanted] >= 0 || open_.empty()) return cost_[wanted];
   IndexedGrid grid{AIMapIndex::Instance(), unit_};
+  const AIPlayerGrid* pg = grid.pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
     std::pop_heap(open_.begin(), open_.end(), later);
@@ -465,8 +648,16 @@ int AIDetours::CostTo(V3Int cell) {
       const long dx = long(n.x) - from_.x + radius_, dy = long(n.y) - from_.y + radius_;
       if (dx < 0 || dy < 0 || dx >= side_ || dy >= side_) continue;
       const int ns = int(dy) * side_ + int(dx);
-      if (cost_[size_t(ns)] >= 0 || n == avoid_ || !grid.Passable(n)) continue;
-      const int nc = c + grid.MoveCost(n);
+      if (cost_[size_t(ns)] >= 0 || n == avoid_) continue;
+      int step;
+      if (pg) {
+        step = pg->Cost(n);
+        if (step == 0) continue;
+      } else {
+        if (!grid.Passable(n)) continue;
+        step = grid.MoveCost(n);
+      }
+      const int nc = c + step;
       if (nc >= best_[size_t(ns)]) continue;
       best_[size_t(ns)] = nc;
       open_.push_back({nc, ns});

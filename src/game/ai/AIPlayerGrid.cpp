@@ -20,6 +20,8 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
   if (minX != minX_ || minY != minY_ || w != w_ || h != h_ || cost_.empty()) {
     minX_ = minX, minY_ = minY, w_ = w, h_ = h;
     cost_.assign(size_t(w) * size_t(h), 1);  // off the map: passable at cost 1
+    for (int x = 0; x < w; ++x) cost_[size_t(x)] = cost_[size_t(h - 1) * size_t(w) + size_t(x)] = kEdge;
+    for (int y = 0; y < h; ++y) cost_[size_t(y) * size_t(w)] = cost_[size_t(y) * size_t(w) + size_t(w - 1)] = kEdge;
   }
   // The map's box: each cell as the board holds it now (a hole in the map is off the map).
   for (int y = 0; y < index.Height(); ++y) {

@@ -47,12 +47,21 @@ class AIPlayerGrid {
     if (dx < 0 || dy < 0 || dx >= w_ || dy >= h_) return -1;
     return long(dy * w_ + dx);
   }
+  // The entries on the array's outer ring hold kEdge: off the map (cost 1), and the last cells a
+  // search inside the array may step on.
+  static constexpr uint8_t kEdge = 255;
+  // The raw entry: the cost of entering the cell, 0 where the mover cannot pass, kEdge on the
+  // array's outer ring.
+  uint8_t EntryAt(long k) const { return cost_[size_t(k)]; }
   // The cost of entering the cell of an array entry; 0 where the mover cannot pass.
-  uint8_t CostAt(long k) const { return cost_[size_t(k)]; }
+  int CostAt(long k) const {
+    const uint8_t v = cost_[size_t(k)];
+    return v == kEdge ? 1 : v;
+  }
   // The same for any cell.
   int Cost(const V3Int& c) const {
     const long k = IndexOf(c);
-    return k < 0 ? 1 : cost_[size_t(k)];
+    return k < 0 ? 1 : CostAt(k);
   }
   bool Passable(const V3Int& c) const { return Cost(c) != 0; }
 

@@ -9,6 +9,7 @@
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
+#include "game/ai/AIPlayerGrid.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/PlayerBoard.h"
@@ -199,7 +200,8 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
   std::optional<AIReachableArea> area;
   bool sawFailure = false;
   // The mover's grid of areas answers unreachable cells at once inside every search.
-  const bool haveGrid = AIPathSearch::useProofsAndMemo && AIMapIndex::Instance()->GridFor(unit) != nullptr;
+  const AIPlayerGrid* grid = AIPathSearch::useProofsAndMemo ? AIMapIndex::Instance()->GridFor(unit) : nullptr;
+  const bool haveGrid = grid != nullptr;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails
@@ -213,7 +215,8 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
     std::optional<AIDetours> detours;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
-      if (best != kUnsetCell) {
+      // A cell outside the unit's reach is answered by the search at once (with its line).
+      if (best != kUnsetCell && (!grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable)) {
         if (!detours) detours.emplace(best, 2 * r + 8, unit);
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
       }

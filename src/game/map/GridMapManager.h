@@ -21,7 +21,15 @@ class Unit;
 class TerritoryTable {
  public:
   using Entry = std::pair<V3Int, TerritoryData*>;
+  // Ground cells of a compact map are found through an array over the map's box (made on the
+  // first look-up after the cells change); everything else through the hash.
   TerritoryData* Find(V3Int cell) const {
+    if (flatDirty_) BuildFlat();
+    if (flat_ && cell.z == 0) {
+      const long long dx = (long long)cell.x - flatMinX_, dy = (long long)cell.y - flatMinY_;
+      if (dx < 0 || dy < 0 || dx >= flatW_ || dy >= flatH_) return nullptr;
+      return flatCells_[size_t(dy) * size_t(flatW_) + size_t(dx)];
+    }
     auto it = index_.find(cell);
     return it == index_.end() ? nullptr : it->second;
   }
@@ -41,6 +49,11 @@ class TerritoryTable {
   std::vector<Entry> order_;
   std::unordered_map<V3Int, TerritoryData*> index_;
   std::unordered_map<const TerritoryData*, V3Int> cells_;
+  void BuildFlat() const;
+  mutable bool flatDirty_ = true;
+  mutable bool flat_ = false;
+  mutable long long flatMinX_ = 0, flatMinY_ = 0, flatW_ = 0, flatH_ = 0;
+  mutable std::vector<TerritoryData*> flatCells_;
 };
 
 class GridMapManager : public MonoSingleton<GridMapManager> {
