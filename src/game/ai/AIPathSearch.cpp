@@ -342,9 +342,9 @@ class GridSearch {
     constexpr size_t kMaxBuckets = size_t(1) << 16;
     const uint32_t gen = generation_;
     auto fresh = [&](long k) {
-      if (stamp_[size_t(k)] == gen) return;
-      stamp_[size_t(k)] = gen;
-      state_[size_t(k)] = kNone;
+      if (cell_[size_t(k)].stamp == gen) return;
+      cell_[size_t(k)].stamp = gen;
+      cell_[size_t(k)].state = kNone;
     };
     freeSlots_.clear();
     slotHolder_.clear();
@@ -377,11 +377,11 @@ class GridSearch {
         slot = nextSlot++;
         slotHolder_.push_back(-1);
       }
-      slot_[size_t(k)] = slot;
+      cell_[size_t(k)].slot = slot;
       slotHolder_[size_t(slot)] = int32_t(k);
-      state_[size_t(k)] = kOpen;
+      cell_[size_t(k)].state = kOpen;
       ++openCount;
-      mark(f_[size_t(k)], slot);
+      mark(cell_[size_t(k)].f, slot);
     };
     // The open entry the ordered open set would hand out next.
     auto top = [&]() -> long {
@@ -394,7 +394,7 @@ class GridSearch {
             const int bit = __builtin_ctzll(bk.words[wd]);
             const size_t slot = wd * 64 + size_t(bit);
             const int32_t k = slot < slotHolder_.size() ? slotHolder_[slot] : -1;
-            if (k >= 0 && state_[size_t(k)] == kOpen && slot_[size_t(k)] == int32_t(slot) && f_[size_t(k)] == f)
+            if (k >= 0 && cell_[size_t(k)].state == kOpen && cell_[size_t(k)].slot == int32_t(slot) && cell_[size_t(k)].f == f)
               return k;
             bk.words[wd] &= bk.words[wd] - 1;  // an entry left behind by a change: dropped
           }
@@ -403,9 +403,9 @@ class GridSearch {
     };
 
     fresh(startK);
-    g_[size_t(startK)] = 0;
-    f_[size_t(startK)] = int32_t(fBase);
-    parent_[size_t(startK)] = -1;
+    cell_[size_t(startK)].g = 0;
+    cell_[size_t(startK)].f = int32_t(fBase);
+    cell_[size_t(startK)].parent = -1;
     if (!(fBase < kMaxF)) return std::nullopt;
     addToOpen(startK);
     const long step[4] = {1, -long(w), -1, long(w)};  // +x, −y, −x, +y
@@ -416,22 +416,22 @@ class GridSearch {
       const long cur = top();
       if (cur == targetK) {
         AStarResult found{AStarOutcome::Found, {}};
-        for (long k = cur; parent_[size_t(k)] >= 0; k = parent_[size_t(k)])
+        for (long k = cur; cell_[size_t(k)].parent >= 0; k = cell_[size_t(k)].parent)
           found.path.emplace_back(minX + int(k % w), minY + int(k / w), 0);
         std::reverse(found.path.begin(), found.path.end());
         return found;
       }
-      state_[size_t(cur)] = kClosed;
+      cell_[size_t(cur)].state = kClosed;
       --openCount;
       if (openCount == 0) {
         nextSlot = 0;
         freeSlots_.clear();
         slotHolder_.clear();
       } else {
-        freeSlots_.push_back(slot_[size_t(cur)]);
+        freeSlots_.push_back(cell_[size_t(cur)].slot);
       }
       ++expansions;
-      const int64_t gCur = g_[size_t(cur)];
+      const int64_t gCur = cell_[size_t(cur)].g;
       const long long cx = minX + cur % w, cy = minY + cur / w;
       const long long hx[4] = {cx + 1, cx, cx - 1, cx}, hy[4] = {cy, cy - 1, cy, cy + 1};
       for (int i = 0; i < 4; ++i) {
@@ -439,20 +439,20 @@ class GridSearch {
         const uint8_t entry = grid.EntryAt(n);
         if (entry == AIPlayerGrid::kEdge) return std::nullopt;  // the next step may leave the array
         fresh(n);
-        uint8_t& st = state_[size_t(n)];
+        uint8_t& st = cell_[size_t(n)].state;
         if (st == kClosed) continue;
         if (entry == 0) {
           st = kClosed;
           continue;
         }
         const int64_t tentative = gCur + entry;
-        if (st == kOpen && !(tentative < g_[size_t(n)])) continue;
-        parent_[size_t(n)] = int32_t(cur);
-        g_[size_t(n)] = int32_t(tentative);
+        if (st == kOpen && !(tentative < cell_[size_t(n)].g)) continue;
+        cell_[size_t(n)].parent = int32_t(cur);
+        cell_[size_t(n)].g = int32_t(tentative);
         const int64_t f = tentative + (hx[i] > tx ? hx[i] - tx : tx - hx[i]) + (hy[i] > ty ? hy[i] - ty : ty - hy[i]);
         if (!(f < kMaxF)) return std::nullopt;
-        f_[size_t(n)] = int32_t(f);
-        if (st == kOpen) mark(f, slot_[size_t(n)]);
+        cell_[size_t(n)].f = int32_t(f);
+        if (st == kOpen) mark(f, cell_[size_t(n)].slot);
         else addToOpen(n);
       }
       if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
@@ -466,24 +466,23 @@ class GridSearch {
     std::vector<uint64_t> words;
   };
   void Prepare(size_t cells) {
-    if (stamp_.size() != cells) {
-      stamp_.assign(cells, 0);
-      state_.assign(cells, kNone);
-      g_.assign(cells, 0);
-      f_.assign(cells, 0);
-      parent_.assign(cells, -1);
-      slot_.assign(cells, -1);
+    if (cell_.size() != cells) {
+      cell_.assign(cells, Cell{});
       generation_ = 0;
     }
     if (++generation_ == 0) {
-      std::fill(stamp_.begin(), stamp_.end(), 0u);
+      for (Cell& c : cell_) c.stamp = 0;
       for (Bucket& b : buckets_) b.stamp = 0;
       generation_ = 1;
     }
   }
-  std::vector<uint32_t> stamp_;
-  std::vector<uint8_t> state_;
-  std::vector<int32_t> g_, f_, parent_, slot_;
+  // Everything the search keeps of a cell, side by side (one cache line holds it).
+  struct Cell {
+    uint32_t stamp = 0;
+    int32_t g = 0, f = 0, parent = -1, slot = -1;
+    uint8_t state = kNone;
+  };
+  std::vector<Cell> cell_;
   std::vector<Bucket> buckets_;
   std::vector<int32_t> freeSlots_;
   std::vector<int32_t> slotHolder_;  // the cell holding each slot (or its last holder)
@@ -526,7 +525,6 @@ long CellsWithinBound(V3Int s, V3Int t, long c) {
 }
 
 }  // namespace
-
 AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
   AIMapIndex* index = AIMapIndex::Instance();
   IndexedGrid grid{index, unit};
