@@ -647,6 +647,10 @@ int AIDetours::CostTo(V3Int cell) {
       if (dx < 0 || dy < 0 || dx >= side_ || dy >= side_) continue;
       const int ns = int(dy) * side_ + int(dx);
       if (cost_[size_t(ns)] >= 0 || n == avoid_) continue;
+      if (bandLo_ <= bandHi_) {
+        const long d = std::labs(long(n.x) - bandCentre_.x) + std::labs(long(n.y) - bandCentre_.y);
+        if (d < bandLo_ || d > bandHi_) continue;
+      }
       int step;
       if (pg) {
         step = pg->Cost(n);

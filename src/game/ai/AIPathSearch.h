@@ -36,6 +36,13 @@ class AIReachableArea {
 class AIDetours {
  public:
   AIDetours(V3Int from, int radius, const Unit* unit, V3Int avoid = kUnsetCell);
+  // Keeps the walks to the cells whose distance from `centre` lies in [lo, hi] (a band around
+  // a ring of cells); set before the first question.
+  void KeepToBand(V3Int centre, int lo, int hi) {
+    bandCentre_ = centre;
+    bandLo_ = lo;
+    bandHi_ = hi;
+  }
   // The walk's cost (the costs of the cells it enters), or −1 when no walk inside the square
   // reaches the cell.
   int CostTo(V3Int cell);
@@ -43,6 +50,8 @@ class AIDetours {
  private:
   using Item = std::pair<int, int>;  // cost, slot in the square
   V3Int from_, avoid_;
+  V3Int bandCentre_;
+  int bandLo_ = 0, bandHi_ = -1;  // no band while hi < lo
   const Unit* unit_;
   int radius_, side_;
   std::vector<int> cost_;  // final costs, −1 while unknown

@@ -1,6 +1,7 @@
 // Shared evaluations, placements and searches of the computer players.
 #include "game/ai/AISupMethods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -211,12 +212,18 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
     float bestDistance = 0;
     std::vector<V3Int> bestPath;
     int bestCost = 0;
-    // The walks from the first cell found to the others of the ring (at most 2r apart).
-    std::optional<AIDetours> detours;
+    // The walks from the first cell found to the others of the ring (at most 2r apart): first
+    // along the ring itself, then over the whole square around it.
+    std::optional<AIDetours> alongRing, detours;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
       // A cell outside the unit's reach is answered by the search at once (with its line).
       if (best != kUnsetCell && (!grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable)) {
+        if (!alongRing) {
+          alongRing.emplace(best, 2 * r + 4, unit);
+          alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
+        }
+        if (AIPathSearch::SureToArrive(current, bestCost, cell, *alongRing, unit)) continue;
         if (!detours) detours.emplace(best, 2 * r + 8, unit);
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
       }
