@@ -313,13 +313,15 @@ class ReusedSearch {
 };
 
 // The same search once more, over the mover's grid alone: a cell is its array entry, its
-// neighbours the entries beside it, its cost a byte, and the per-cell state lives in arrays of
-// the grid's layout (a stamp per entry tells this search's entries from older ones). The open
-// set is kept in buckets by f, each a bit set of slots: the estimate never overstates a step,
-// so the f taken out never decreases, and the lowest slot of the lowest bucket is what the
-// ordered open set would hand out next. An entry is current when its slot's holder is still
-// open with that f. A search that would step onto the array's outer ring, or whose numbers
-// outgrow what the arrays hold, is handed back to the search above, which answers it afresh.
+// neighbours the entries beside it, its cost a byte, and the per-cell state lives in one record
+// per entry (a stamp tells this search's records from older ones). The open set is kept in
+// buckets by f, each a bit set of slots: the estimate never overstates a step, so the f taken
+// out never decreases and never lies more than the dearest step (255) below any f put in, so
+// 256 buckets used round and round hold every f in play; the lowest slot of the lowest bucket
+// is what the ordered open set would hand out next. An entry is current when its slot's holder
+// is still open with that f; others are dropped as they are met. A search that would step onto
+// the array's outer ring, or whose numbers outgrow what the arrays hold, is handed back to the
+// search above, which answers it afresh.
 class GridSearch {
  public:
   std::optional<AStarResult> Run(const AIPlayerGrid& grid, const V3Int& start, const V3Int& target) {
@@ -330,45 +332,33 @@ class GridSearch {
     Prepare(size_t(cells));
     const int w = grid.Width();
     const int minX = grid.MinX(), minY = grid.MinY();
+    const uint8_t* entries = grid.Entries();
+    Cell* rec = cell_.data();
     // The target's entry, or −1 when it is not a ground cell of the array (never reached then).
     const long targetK = grid.IndexOf(target);
     const long long tx = target.x, ty = target.y;
-    auto heuristic = [&](long k) -> int64_t {
-      const long long x = minX + k % w, y = minY + k / w;
-      return (x > tx ? x - tx : tx - x) + (y > ty ? y - ty : ty - y);
-    };
-    // Beyond these the float arithmetic of the plain search would no longer be exact.
+    // Beyond this the float arithmetic of the plain search would no longer be exact.
     constexpr int64_t kMaxF = int64_t(1) << 23;
-    constexpr size_t kMaxBuckets = size_t(1) << 16;
     const uint32_t gen = generation_;
-    auto fresh = [&](long k) {
-      if (cell_[size_t(k)].stamp == gen) return;
-      cell_[size_t(k)].stamp = gen;
-      cell_[size_t(k)].state = kNone;
-    };
     freeSlots_.clear();
     slotHolder_.clear();
     int32_t nextSlot = 0, openCount = 0;
-    const int64_t fBase = heuristic(startK);
-    size_t bucket = 0;  // the lowest bucket that may hold an entry
-    bool full = false;
+    int64_t fCur = 0;  // the f of the lowest bucket that may hold an entry
+
     auto mark = [&](int64_t f, int32_t slot) {
-      const size_t b = size_t(f - fBase);
-      if (b >= kMaxBuckets) {
-        full = true;
-        return;
-      }
-      if (b >= buckets_.size()) buckets_.resize(b + 1);
-      Bucket& bk = buckets_[b];
-      if (bk.stamp != gen) {
-        bk.stamp = gen;
-        std::fill(bk.words.begin(), bk.words.end(), 0);
-      }
+      const size_t b = size_t(f) & (kBuckets - 1);
       const size_t word = size_t(slot) >> 6;
-      if (word >= bk.words.size()) bk.words.resize(word + 1, 0);
-      bk.words[word] |= uint64_t(1) << (slot & 63);
+      if (word >= wordsPerBucket_) Widen(word + 1);
+      if (bucketStamp_[b] != gen) {
+        bucketStamp_[b] = gen;
+        std::fill_n(&bits_[b * wordsPerBucket_], wordsPerBucket_, 0);
+        low_[b] = uint32_t(word);
+      } else if (word < low_[b]) {
+        low_[b] = uint32_t(word);
+      }
+      bits_[b * wordsPerBucket_ + word] |= uint64_t(1) << (slot & 63);
     };
-    auto addToOpen = [&](long k) {
+    auto addToOpen = [&](long k, int64_t f) {
       int32_t slot;
       if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -377,83 +367,92 @@ class GridSearch {
         slot = nextSlot++;
         slotHolder_.push_back(-1);
       }
-      cell_[size_t(k)].slot = slot;
+      rec[k].slot = slot;
+      rec[k].state = kOpen;
       slotHolder_[size_t(slot)] = int32_t(k);
-      cell_[size_t(k)].state = kOpen;
       ++openCount;
-      mark(cell_[size_t(k)].f, slot);
+      mark(f, slot);
     };
     // The open entry the ordered open set would hand out next.
     auto top = [&]() -> long {
-      for (;; ++bucket) {
-        Bucket& bk = buckets_[bucket];
-        if (bk.stamp != gen) continue;
-        const int64_t f = fBase + int64_t(bucket);
-        for (size_t wd = 0; wd < bk.words.size(); ++wd) {
-          while (bk.words[wd]) {
-            const int bit = __builtin_ctzll(bk.words[wd]);
-            const size_t slot = wd * 64 + size_t(bit);
+      for (;; ++fCur) {
+        const size_t b = size_t(fCur) & (kBuckets - 1);
+        if (bucketStamp_[b] != gen) continue;
+        uint64_t* words = &bits_[b * wordsPerBucket_];
+        for (size_t wd = low_[b]; wd < wordsPerBucket_; ++wd) {
+          while (words[wd]) {
+            const size_t slot = wd * 64 + size_t(__builtin_ctzll(words[wd]));
             const int32_t k = slot < slotHolder_.size() ? slotHolder_[slot] : -1;
-            if (k >= 0 && cell_[size_t(k)].state == kOpen && cell_[size_t(k)].slot == int32_t(slot) && cell_[size_t(k)].f == f)
+            if (k >= 0 && rec[k].state == kOpen && rec[k].f == fCur && rec[k].slot == int32_t(slot)) {
+              low_[b] = uint32_t(wd);
               return k;
-            bk.words[wd] &= bk.words[wd] - 1;  // an entry left behind by a change: dropped
+            }
+            words[wd] &= words[wd] - 1;  // an entry left behind by a change: dropped
           }
         }
+        bucketStamp_[b] = 0;  // empty now
       }
     };
 
-    fresh(startK);
-    cell_[size_t(startK)].g = 0;
-    cell_[size_t(startK)].f = int32_t(fBase);
-    cell_[size_t(startK)].parent = -1;
-    if (!(fBase < kMaxF)) return std::nullopt;
-    addToOpen(startK);
+    const int64_t fStart = std::llabs(start.x - tx) + std::llabs(start.y - ty);
+    if (!(fStart < kMaxF)) return std::nullopt;
+    rec[startK].stamp = gen;
+    rec[startK].g = 0;
+    rec[startK].f = int32_t(fStart);
+    rec[startK].parent = -1;
+    fCur = fStart;
+    addToOpen(startK, fStart);
     const long step[4] = {1, -long(w), -1, long(w)};  // +x, −y, −x, +y
     int expansions = 0;
     for (;;) {
-      if (full) return std::nullopt;
       if (expansions == kAStarMaxIterations) return AStarResult{AStarOutcome::TooManyExpansions, {}};
       const long cur = top();
       if (cur == targetK) {
         AStarResult found{AStarOutcome::Found, {}};
-        for (long k = cur; cell_[size_t(k)].parent >= 0; k = cell_[size_t(k)].parent)
+        for (long k = cur; rec[k].parent >= 0; k = rec[k].parent)
           found.path.emplace_back(minX + int(k % w), minY + int(k / w), 0);
         std::reverse(found.path.begin(), found.path.end());
         return found;
       }
-      cell_[size_t(cur)].state = kClosed;
+      rec[cur].state = kClosed;
       --openCount;
       if (openCount == 0) {
         nextSlot = 0;
         freeSlots_.clear();
         slotHolder_.clear();
       } else {
-        freeSlots_.push_back(cell_[size_t(cur)].slot);
+        freeSlots_.push_back(rec[cur].slot);
       }
       ++expansions;
-      const int64_t gCur = cell_[size_t(cur)].g;
+      const int64_t gCur = rec[cur].g;
       const long long cx = minX + cur % w, cy = minY + cur / w;
-      const long long hx[4] = {cx + 1, cx, cx - 1, cx}, hy[4] = {cy, cy - 1, cy, cy + 1};
+      // The estimate at each neighbour, in the order +x, −y, −x, +y.
+      const long long ex = cx - tx, ey = cy - ty;
+      const int64_t h[4] = {std::llabs(ex + 1) + std::llabs(ey), std::llabs(ex) + std::llabs(ey - 1),
+                            std::llabs(ex - 1) + std::llabs(ey), std::llabs(ex) + std::llabs(ey + 1)};
       for (int i = 0; i < 4; ++i) {
         const long n = cur + step[i];
-        const uint8_t entry = grid.EntryAt(n);
+        const uint8_t entry = entries[n];
         if (entry == AIPlayerGrid::kEdge) return std::nullopt;  // the next step may leave the array
-        fresh(n);
-        uint8_t& st = cell_[size_t(n)].state;
-        if (st == kClosed) continue;
+        Cell& c = rec[n];
+        if (c.stamp != gen) {
+          c.stamp = gen;
+          c.state = kNone;
+        }
+        if (c.state == kClosed) continue;
         if (entry == 0) {
-          st = kClosed;
+          c.state = kClosed;
           continue;
         }
         const int64_t tentative = gCur + entry;
-        if (st == kOpen && !(tentative < cell_[size_t(n)].g)) continue;
-        cell_[size_t(n)].parent = int32_t(cur);
-        cell_[size_t(n)].g = int32_t(tentative);
-        const int64_t f = tentative + (hx[i] > tx ? hx[i] - tx : tx - hx[i]) + (hy[i] > ty ? hy[i] - ty : ty - hy[i]);
+        if (c.state == kOpen && !(tentative < c.g)) continue;
+        const int64_t f = tentative + h[i];
         if (!(f < kMaxF)) return std::nullopt;
-        cell_[size_t(n)].f = int32_t(f);
-        if (st == kOpen) mark(f, cell_[size_t(n)].slot);
-        else addToOpen(n);
+        c.parent = int32_t(cur);
+        c.g = int32_t(tentative);
+        c.f = int32_t(f);
+        if (c.state == kOpen) mark(f, c.slot);
+        else addToOpen(n, f);
       }
       if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
     }
@@ -461,29 +460,40 @@ class GridSearch {
 
  private:
   enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
-  struct Bucket {
-    uint32_t stamp = 0;
-    std::vector<uint64_t> words;
-  };
-  void Prepare(size_t cells) {
-    if (cell_.size() != cells) {
-      cell_.assign(cells, Cell{});
-      generation_ = 0;
-    }
-    if (++generation_ == 0) {
-      for (Cell& c : cell_) c.stamp = 0;
-      for (Bucket& b : buckets_) b.stamp = 0;
-      generation_ = 1;
-    }
-  }
-  // Everything the search keeps of a cell, side by side (one cache line holds it).
+  static constexpr size_t kBuckets = 256;
+  // Everything the search keeps of a cell, side by side.
   struct Cell {
     uint32_t stamp = 0;
     int32_t g = 0, f = 0, parent = -1, slot = -1;
     uint8_t state = kNone;
   };
+  void Prepare(size_t cells) {
+    if (cell_.size() != cells) {
+      cell_.assign(cells, Cell{});
+      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
+      generation_ = 0;
+    }
+    if (wordsPerBucket_ == 0) Widen(4);
+    if (++generation_ == 0) {
+      for (Cell& c : cell_) c.stamp = 0;
+      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
+      generation_ = 1;
+    }
+  }
+  // Room for more slots in every bucket, keeping what the buckets hold.
+  void Widen(size_t words) {
+    words = std::max(words, 2 * wordsPerBucket_);
+    std::vector<uint64_t> wider(kBuckets * words, 0);
+    for (size_t b = 0; b < kBuckets; ++b)
+      std::copy_n(bits_.begin() + long(b * wordsPerBucket_), wordsPerBucket_, wider.begin() + long(b * words));
+    bits_ = std::move(wider);
+    wordsPerBucket_ = words;
+  }
   std::vector<Cell> cell_;
-  std::vector<Bucket> buckets_;
+  std::array<uint32_t, kBuckets> bucketStamp_{};
+  std::array<uint32_t, kBuckets> low_{};  // the lowest word of a bucket that may hold a bit
+  std::vector<uint64_t> bits_;
+  size_t wordsPerBucket_ = 0;
   std::vector<int32_t> freeSlots_;
   std::vector<int32_t> slotHolder_;  // the cell holding each slot (or its last holder)
   uint32_t generation_ = 0;
@@ -634,11 +644,13 @@ int AIDetours::CostTo(V3Int cell) {
   const AIPlayerGrid* pg = grid.pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
+    if (settleLimit_ >= 0 && settled_ >= settleLimit_) return -1;
     std::pop_heap(open_.begin(), open_.end(), later);
     const auto [c, slot] = open_.back();
     open_.pop_back();
     if (cost_[size_t(slot)] >= 0) continue;
     cost_[size_t(slot)] = c;
+    ++settled_;
     const V3Int here(from_.x + slot % side_ - radius_, from_.y + slot / side_ - radius_, 0);
     V3Int around[4];
     AStarNeighbours(here, around);

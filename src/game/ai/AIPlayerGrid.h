@@ -53,6 +53,7 @@ class AIPlayerGrid {
   // The raw entry: the cost of entering the cell, 0 where the mover cannot pass, kEdge on the
   // array's outer ring.
   uint8_t EntryAt(long k) const { return cost_[size_t(k)]; }
+  const uint8_t* Entries() const { return cost_.data(); }
   // The cost of entering the cell of an array entry; 0 where the mover cannot pass.
   int CostAt(long k) const {
     const uint8_t v = cost_[size_t(k)];

@@ -182,6 +182,22 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
   // Without a single hostile player there is nothing to find; the search is skipped.
   const AIBlackBoard* bb = AIWorld::BlackBoard(unit->playerID);
   if (!bb || (bb->enemyPlayers.empty() && bb->attackPlayerID == -1)) return kUnsetCell;
+  // Without the grassland bonus every step of the movement range costs at least 1, so every cell
+  // the unit could strike lies within its move distance plus its attack range of it: with no
+  // hostile unit that near, nothing can be found and the range is not worked out.
+  const PlayerBoard* owner = AIWorld::Player(unit->playerID);
+  const int reach = std::max(0, unit->unitAttr.moveDist) + unit->unitAttr.atkRange;
+  if (owner && !owner->CSTBuff && unitPos.z == 0 && AIMapIndex::Instance()->StepsCostAtLeastOne() && reach <= 32) {
+    bool near = false;
+    for (int dx = -reach; dx <= reach && !near; ++dx) {
+      const int span = reach - std::abs(dx);
+      for (int dy = -span; dy <= span && !near; ++dy) {
+        Unit* other = AIWorld::UnitAt(V3Int(unitPos.x + dx, unitPos.y + dy, unitPos.z));
+        near = other && IsHostileTo(unit->playerID, other->playerID);
+      }
+    }
+    if (!near) return kUnsetCell;
+  }
   V3Int best = kUnsetCell;
   float bestDistance = 0;
   for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) {
@@ -224,7 +240,10 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
           alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
         }
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *alongRing, unit)) continue;
-        if (!detours) detours.emplace(best, 2 * r + 8, unit);
+        if (!detours) {
+          detours.emplace(best, 2 * r + 8, unit);
+          detours->SettleAtMost(400);
+        }
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
       }
       // Without the mover's areas at hand: once one search has failed, the area the unit can
