@@ -32,6 +32,8 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   int MinY() const { return minY_; }
   int Width() const { return int(width_); }
   int Height() const { return int(height_); }
+  // The flat array itself, row by row over the box (null where the box has no cell).
+  const std::vector<TerritoryData*>& Cells() const { return cells_; }
 
   // The mover's costs and areas of the board as it is now, or null when the map has no flat
   // array or a terrain's cost does not fit the grid. Worked out again only after the board has

@@ -24,72 +24,79 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
     for (int y = 0; y < h; ++y) cost_[size_t(y) * size_t(w)] = cost_[size_t(y) * size_t(w) + size_t(w - 1)] = kEdge;
   }
   // The map's box: each cell as the board holds it now (a hole in the map is off the map).
-  for (int y = 0; y < index.Height(); ++y) {
-    for (int x = 0; x < index.Width(); ++x) {
-      const V3Int cell(index.MinX() + x, index.MinY() + y, 0);
-      const TerritoryData* t = index.FindCurrent(cell);
+  const int bw = index.Width(), bh = index.Height();
+  const std::vector<TerritoryData*>& cells = index.Cells();
+  for (int y = 0; y < bh; ++y) {
+    TerritoryData* const* row = cells.data() + size_t(y) * size_t(bw);
+    uint8_t* out = cost_.data() + size_t(y + kMargin) * size_t(w_) + kMargin;
+    for (int x = 0; x < bw; ++x) {
+      const TerritoryData* t = row[x];
       uint8_t c = 1;
       if (t) {
         const bool blockedByUnit = t->unit && (moverKey == kNoMover || t->unit->playerID != moverKey);
         if (blockedByUnit || t->IsImpassable() || t->city) c = 0;
         else c = t->territoryDataSO ? uint8_t(t->territoryDataSO->terrainMoveCost) : 1;
       }
-      cost_[size_t(y + kMargin) * size_t(w_) + size_t(x + kMargin)] = c;
+      out[x] = c;
     }
   }
 
-  // The areas, over the box with a margin of one: the margin and everything it reaches is the
-  // endless outside, then each remaining passable cell starts a closed area of its own.
+  // The areas, over the box with a margin of one (all off the map), inside a guard ring that no
+  // flood crosses: the margin and everything it reaches is the endless outside, then each
+  // remaining passable cell starts a closed area of its own.
   aMinX_ = index.MinX() - 1, aMinY_ = index.MinY() - 1;
-  aW_ = index.Width() + 2, aH_ = index.Height() + 2;
-  area_.assign(size_t(aW_) * size_t(aH_), kBlocked);
+  aW_ = bw + 2, aH_ = bh + 2;
+  const int gw = aW_ + 2, gh = aH_ + 2;  // with the guard ring
+  constexpr int32_t kUnseen = -2, kGuard = -3;
+  work_.assign(size_t(gw) * size_t(gh), kGuard);
+  for (int y = 0; y < aH_; ++y) {
+    const uint8_t* in = cost_.data() + size_t(y + kMargin - 1) * size_t(w_) + size_t(kMargin - 1);
+    int32_t* out = work_.data() + size_t(y + 1) * size_t(gw) + 1;
+    for (int x = 0; x < aW_; ++x) out[x] = in[x] ? kUnseen : kBlocked;
+  }
   sizes_.assign(1, 0);
-  constexpr int32_t kUnseen = -2;
-  for (int y = 0; y < aH_; ++y)
-    for (int x = 0; x < aW_; ++x)
-      if (Passable(V3Int(aMinX_ + x, aMinY_ + y, 0))) area_[size_t(y) * size_t(aW_) + size_t(x)] = kUnseen;
-  std::vector<int> stack;
+  std::vector<int>& stack = stack_;
+  const int around[4] = {1, -gw, -1, gw};
   auto flood = [&](int32_t label) {
     long count = 0;
     while (!stack.empty()) {
       const int k = stack.back();
       stack.pop_back();
       ++count;
-      const int x = k % aW_, y = k / aW_;
-      const int around[4][2] = {{x + 1, y}, {x, y - 1}, {x - 1, y}, {x, y + 1}};
-      for (const auto& n : around) {
-        if (n[0] < 0 || n[1] < 0 || n[0] >= aW_ || n[1] >= aH_) continue;
-        int32_t& a = area_[size_t(n[1]) * size_t(aW_) + size_t(n[0])];
+      for (int d : around) {
+        int32_t& a = work_[size_t(k + d)];
         if (a != kUnseen) continue;
         a = label;
-        stack.push_back(n[1] * aW_ + n[0]);
+        stack.push_back(k + d);
       }
     }
     return count;
   };
-  auto seed = [&](int x, int y, int32_t label) {
-    int32_t& a = area_[size_t(y) * size_t(aW_) + size_t(x)];
-    if (a != kUnseen) return false;
-    a = label;
-    stack.push_back(y * aW_ + x);
+  auto seed = [&](int k, int32_t label) {
+    if (work_[size_t(k)] != kUnseen) return false;
+    work_[size_t(k)] = label;
+    stack.push_back(k);
     return true;
   };
-  for (int x = 0; x < aW_; ++x) {
-    seed(x, 0, kOutside);
-    seed(x, aH_ - 1, kOutside);
+  for (int x = 1; x <= aW_; ++x) {
+    seed(gw + x, kOutside);
+    seed(aH_ * gw + x, kOutside);
   }
-  for (int y = 0; y < aH_; ++y) {
-    seed(0, y, kOutside);
-    seed(aW_ - 1, y, kOutside);
+  for (int y = 1; y <= aH_; ++y) {
+    seed(y * gw + 1, kOutside);
+    seed(y * gw + aW_, kOutside);
   }
   flood(kOutside);
-  for (int y = 1; y < aH_ - 1; ++y) {
-    for (int x = 1; x < aW_ - 1; ++x) {
+  for (int y = 2; y < aH_; ++y) {
+    for (int x = 2; x < aW_; ++x) {
       const int32_t label = int32_t(sizes_.size());
-      if (!seed(x, y, label)) continue;
+      if (!seed(y * gw + x, label)) continue;
       sizes_.push_back(flood(label));
     }
   }
+  area_.resize(size_t(aW_) * size_t(aH_));
+  for (int y = 0; y < aH_; ++y)
+    std::copy_n(work_.data() + size_t(y + 1) * size_t(gw) + 1, aW_, area_.data() + size_t(y) * size_t(aW_));
 }
 
 bool AIPlayerGrid::SameAs(const AIPlayerGrid& o) const {

@@ -88,6 +88,8 @@ class AIPlayerGrid {
   int aMinX_ = 0, aMinY_ = 0, aW_ = 0, aH_ = 0;
   std::vector<int32_t> area_;
   std::vector<long> sizes_;  // cells per closed area (entry 0 unused)
+  std::vector<int32_t> work_;  // working memory of the floods
+  std::vector<int> stack_;
 };
 
 }  // namespace tx
