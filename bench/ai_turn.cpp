@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -79,6 +80,8 @@ double Percentile(std::vector<double> v, double p) {
 void BM_AITurnLateGame(benchmark::State& state) {
   std::vector<double> ms;
   int units = 0, turns = 0;
+  const char* slowEnv = std::getenv("TIANXIA_BENCH_SLOW_MS");
+  const double slowMs = slowEnv ? std::atof(slowEnv) : -1;
   for (auto _ : state) {
     ms.clear();
     for (uint64_t seed = 1; seed <= 4; ++seed) {
@@ -93,6 +96,10 @@ void BM_AITurnLateGame(benchmark::State& state) {
         PlayerBoard* p = MatchManager::Instance()->GetBoard(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
         ms.push_back(p->playerAIBehaviorTree->lastDecisionSeconds * 1000.0);
+        // TIANXIA_BENCH_SLOW_MS=N lists every turn slower than N ms, to find the turns to profile.
+        if (slowMs >= 0 && ms.back() > slowMs)
+          std::fprintf(stderr, "slow turn: %.2f ms, seed %d, round %d, player %d, %zu units\n", ms.back(),
+                       int(seed), tm->currentRound, p->playerID, p->units.size());
         units += int(p->units.size());
         ++turns;
       }

@@ -3,10 +3,17 @@
 
 #include <algorithm>
 
+#include "core/log.h"
+#include "game/ai/AIPlayerGrid.h"
+#include "game/board/unit/Unit.h"
+
 #include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
 
 namespace tx {
+
+AIMapIndex::AIMapIndex() = default;
+AIMapIndex::~AIMapIndex() = default;
 
 bool AIMapIndex::Fresh() const {
   const GridMapManager* map = GridMapManager::Existing();
@@ -23,10 +30,15 @@ void AIMapIndex::Rebuild() {
   tileCount_ = 0;
   firstRecord_ = nullptr;
   memo = Memo{};
+  grids_.clear();
   stepsCostAtLeastOne_ = true;
+  costsFitGrid_ = true;
   if (DataManager* dm = DataManager::Existing())
-    for (const TerritoryDataSO* t : dm->territoryDataSOs)
-      if (t && !t->IsImpassable() && t->terrainMoveCost < 1) stepsCostAtLeastOne_ = false;
+    for (const TerritoryDataSO* t : dm->territoryDataSOs) {
+      if (!t || t->IsImpassable()) continue;
+      if (t->terrainMoveCost < 1) stepsCostAtLeastOne_ = false;
+      if (t->terrainMoveCost < 1 || t->terrainMoveCost > 254) costsFitGrid_ = false;
+    }
   if (!map || map->currentTerritoryDatas.empty()) return;
   tileCount_ = map->currentTerritoryDatas.size();
   firstRecord_ = map->currentTerritoryDatas.begin()->second;
@@ -56,6 +68,49 @@ void AIMapIndex::Rebuild() {
   cells_.assign(size_t(box), nullptr);
   for (const auto& [cell, t] : map->currentTerritoryDatas)
     if (cell.z == 0) cells_[size_t(cell.y - (long long)minY_) * size_t(width_) + size_t(cell.x - (long long)minX_)] = t;
+}
+
+const AIPlayerGrid* AIMapIndex::GridFor(const Unit* mover) {
+  if (!Fresh()) Rebuild();
+  const GridMapManager* map = map_;
+  if (!flat_ || !costsFitGrid_ || !map) return nullptr;
+  const int key = AIPlayerGrid::MoverKey(mover);
+  const uint64_t version = map->PassabilityVersion(key == AIPlayerGrid::kNoMover ? -1 : key);
+  AIPlayerGrid* grid = nullptr;
+  for (auto& g : grids_)
+    if (g->MoverKeyValue() == key) grid = g.get();
+  if (!grid) {
+    grids_.push_back(std::make_unique<AIPlayerGrid>());
+    grid = grids_.back().get();
+  } else if (grid->Version() == version) {
+    if (verifyGrids) {
+      AIPlayerGrid fresh;
+      fresh.Build(*this, key, version);
+      if (!fresh.SameAs(*grid)) {
+        Log::Error("电脑玩家的寻路格子与棋盘不符（玩家 " + std::to_string(key) + "），已重新计算");
+        *grid = std::move(fresh);
+      }
+    }
+    return grid;
+  }
+  grid->Build(*this, key, version);
+  return grid;
+}
+
+std::vector<std::string> AIMapIndex::StaleGrids() {
+  std::vector<std::string> stale;
+  if (!Fresh()) return stale;  // the next use reads the map again anyway
+  const GridMapManager* map = map_;
+  if (!map) return stale;
+  for (auto& g : grids_) {
+    const int key = g->MoverKeyValue();
+    if (g->Version() != map->PassabilityVersion(key == AIPlayerGrid::kNoMover ? -1 : key)) continue;
+    AIPlayerGrid fresh;
+    fresh.Build(*this, key, g->Version());
+    if (!fresh.SameAs(*g))
+      stale.push_back("电脑玩家的寻路格子与棋盘不符：玩家 " + std::to_string(key) + " 的格子未随棋盘的变化更新");
+  }
+  return stale;
 }
 
 TerritoryData* AIMapIndex::FindInMap(V3Int cell) const {

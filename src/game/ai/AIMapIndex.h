@@ -2,18 +2,24 @@
 // searches: a cell look-up is an index instead of a hash. The territories themselves are read
 // live, so units, cities and terrain are always as the board holds them now.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "core/scene.h"
 #include "core/types.h"
+#include <string>
 
 namespace tx {
 
 class TerritoryData;
 class GridMapManager;
+class AIPlayerGrid;
+class Unit;
 
 class AIMapIndex : public MonoSingleton<AIMapIndex> {
  public:
+  AIMapIndex();
+  ~AIMapIndex() override;
   // Reads the map's cells again (the turn root does it at the start of every computer turn).
   void Rebuild();
   // True when every terrain that can be entered costs at least 1 (what the search's bound
@@ -26,6 +32,18 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   int MinY() const { return minY_; }
   int Width() const { return int(width_); }
   int Height() const { return int(height_); }
+  // The flat array itself, row by row over the box (null where the box has no cell).
+  const std::vector<TerritoryData*>& Cells() const { return cells_; }
+
+  // The mover's costs and areas of the board as it is now, or null when the map has no flat
+  // array or a terrain's cost does not fit the grid. Worked out again only after the board has
+  // changed in a way that matters to the mover.
+  const AIPlayerGrid* GridFor(const Unit* mover);
+  // When set, every grid handed out is checked against one worked out afresh (tests and the
+  // invariant runs); a difference is logged as an error and the fresh grid is used.
+  static inline bool verifyGrids = false;
+  // The cached grids that claim to be current but differ from the board: one line each.
+  std::vector<std::string> StaleGrids();
 
   // The approach path remembered for the unit's move that follows (see AIPathSearch).
   struct Memo {
@@ -62,6 +80,8 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   size_t tileCount_ = 0;
   const TerritoryData* firstRecord_ = nullptr;
   bool stepsCostAtLeastOne_ = false;
+  bool costsFitGrid_ = false;  // every passable terrain costs 1 to 254
+  std::vector<std::unique_ptr<AIPlayerGrid>> grids_;
   // False when the map's cells are too spread out for an array over their box.
   bool flat_ = false;
   int minX_ = 0, minY_ = 0;

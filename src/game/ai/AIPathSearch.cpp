@@ -10,6 +10,7 @@
 
 #include "core/log.h"
 #include "game/ai/AIMapIndex.h"
+#include "game/ai/AIPlayerGrid.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
@@ -23,11 +24,17 @@ namespace {
 // FindPathSupMethod::IsPositionPassable and GridMapManager::GetTerritoryMoveCostFromV3Int say.
 struct IndexedGrid {
   // The index is brought up to date once here: the map's cells do not come or go during a search.
-  IndexedGrid(AIMapIndex* i, const Unit* u) : index(i), unit(u) { index->Refresh(); }
+  // The mover's grid of costs and areas answers when the map has one.
+  IndexedGrid(AIMapIndex* i, const Unit* u, bool withGrid = true) : index(i), unit(u) {
+    index->Refresh();
+    if (withGrid && AIPathSearch::useProofsAndMemo) pg = index->GridFor(u);
+  }
   AIMapIndex* index;
   const Unit* unit;
+  const AIPlayerGrid* pg = nullptr;
   TerritoryData* Find(const V3Int& cell) const { return index->FindCurrent(cell); }
   bool Passable(const V3Int& cell) const {
+    if (pg) return pg->Passable(cell);
     TerritoryData* t = Find(cell);
     if (!t) return true;
     if (t->unit && (!unit || t->unit->playerID != unit->playerID)) return false;
@@ -39,8 +46,13 @@ struct IndexedGrid {
     if (!t || !t->territoryDataSO) return 1;
     return t->territoryDataSO->terrainMoveCost;
   }
-  // Both answers from one look-up.
+  // Both answers from one look-up (the cost only counts where the cell is passable).
   void Probe(const V3Int& cell, bool& passable, int& cost) const {
+    if (pg) {
+      cost = pg->Cost(cell);
+      passable = cost != 0;
+      return;
+    }
     const TerritoryData* t = Find(cell);
     if (!t) {
       passable = true;
@@ -152,13 +164,28 @@ class ReusedSearch {
       ++openCount;
       push(keyOf(nodes_[ni].f, slot, ni));
     };
+    const AIPlayerGrid* pg = grid.pg;
     auto nodeOf = [&](const V3Int& c) -> int32_t {
-      int32_t* entry = Slot(c);
-      int32_t i = entry ? *entry : Far().Find(c);
+      const long k = Index(c);
+      int32_t* entry = nullptr;
+      if (k >= 0) {
+        CellEntry& e = cells_[size_t(k)];
+        if (e.stamp == generation_) return e.node;
+        e.stamp = generation_;
+        e.node = -1;
+        entry = &e.node;
+      }
+      int32_t i = entry ? -1 : Far().Find(c);
       if (i >= 0) return i;
       i = int32_t(nodes_.size());
       Node n{c, std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -1, -1, 1, kNone, true};
-      grid.Probe(c, n.passable, n.cost);
+      if (pg && k >= 0) {
+        // The grid and this search's array share one layout.
+        n.cost = pg->CostAt(k);
+        n.passable = n.cost != 0;
+      } else {
+        grid.Probe(c, n.passable, n.cost);
+      }
       nodes_.push_back(n);
       if (entry) *entry = i;
       else Far().Insert(c, i);
@@ -240,7 +267,7 @@ class ReusedSearch {
   // cells per step of its 10,000, so slots and nodes stay below 2^20.
   using Entry = uint64_t;
   static constexpr float kMaxKeyF = float(1 << 23);
-  static constexpr int kMargin = 128;
+  static constexpr int kMargin = AIPlayerGrid::kMargin;
 
   void Prepare(const AIMapIndex& index) {
     nodes_.clear();
@@ -260,18 +287,12 @@ class ReusedSearch {
       generation_ = 1;
     }
   }
-  // The array entry of the cell (reset to -1 on first use in this search), or null beyond it.
-  int32_t* Slot(const V3Int& c) {
-    if (c.z != 0) return nullptr;
+  // The array entry of the cell, or −1 beyond the array (the same layout as the mover's grid).
+  long Index(const V3Int& c) const {
+    if (c.z != 0) return -1;
     const long long dx = (long long)c.x - minX_, dy = (long long)c.y - minY_;
-    if (dx < 0 || dy < 0 || dx >= w_ || dy >= h_) return nullptr;
-    const size_t k = size_t(dy) * size_t(w_) + size_t(dx);
-    CellEntry& e = cells_[k];
-    if (e.stamp != generation_) {
-      e.stamp = generation_;
-      e.node = -1;
-    }
-    return &e.node;
+    if (dx < 0 || dy < 0 || dx >= w_ || dy >= h_) return -1;
+    return long(dy * w_ + dx);
   }
   astar_detail::CellIndex& Far() {
     if (!far_) far_.emplace();
@@ -291,8 +312,199 @@ class ReusedSearch {
   std::optional<astar_detail::CellIndex> far_;
 };
 
+// The same search once more, over the mover's grid alone: a cell is its array entry, its
+// neighbours the entries beside it, its cost a byte, and the per-cell state lives in one record
+// per entry (a stamp tells this search's records from older ones). The open set is kept in
+// buckets by f, each a bit set of slots: the estimate never overstates a step, so the f taken
+// out never decreases and never lies more than the dearest step (255) below any f put in, so
+// 256 buckets used round and round hold every f in play; the lowest slot of the lowest bucket
+// is what the ordered open set would hand out next. An entry is current when its slot's holder
+// is still open with that f; others are dropped as they are met. A search that would step onto
+// the array's outer ring, or whose numbers outgrow what the arrays hold, is handed back to the
+// search above, which answers it afresh.
+class GridSearch {
+ public:
+  std::optional<AStarResult> Run(const AIPlayerGrid& grid, const V3Int& start, const V3Int& target) {
+    const long startK = grid.IndexOf(start);
+    const long cells = long(grid.Width()) * long(grid.Height());
+    if (startK < 0 || cells >= (1L << 30)) return std::nullopt;
+    if (grid.EntryAt(startK) == AIPlayerGrid::kEdge) return std::nullopt;
+    Prepare(size_t(cells));
+    const int w = grid.Width();
+    const int minX = grid.MinX(), minY = grid.MinY();
+    const uint8_t* entries = grid.Entries();
+    Cell* rec = cell_.data();
+    // The target's entry, or −1 when it is not a ground cell of the array (never reached then).
+    const long targetK = grid.IndexOf(target);
+    const long long tx = target.x, ty = target.y;
+    // Beyond this the float arithmetic of the plain search would no longer be exact.
+    constexpr int64_t kMaxF = int64_t(1) << 23;
+    const uint32_t gen = generation_;
+    freeSlots_.clear();
+    slotHolder_.clear();
+    int32_t nextSlot = 0, openCount = 0;
+    int64_t fCur = 0;  // the f of the lowest bucket that may hold an entry
+
+    auto mark = [&](int64_t f, int32_t slot) {
+      const size_t b = size_t(f) & (kBuckets - 1);
+      const size_t word = size_t(slot) >> 6;
+      if (word >= wordsPerBucket_) Widen(word + 1);
+      if (bucketStamp_[b] != gen) {
+        bucketStamp_[b] = gen;
+        std::fill_n(&bits_[b * wordsPerBucket_], wordsPerBucket_, 0);
+        low_[b] = uint32_t(word);
+      } else if (word < low_[b]) {
+        low_[b] = uint32_t(word);
+      }
+      bits_[b * wordsPerBucket_ + word] |= uint64_t(1) << (slot & 63);
+    };
+    auto addToOpen = [&](long k, int64_t f) {
+      int32_t slot;
+      if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+      } else {
+        slot = nextSlot++;
+        slotHolder_.push_back(-1);
+      }
+      rec[k].slot = slot;
+      rec[k].state = kOpen;
+      slotHolder_[size_t(slot)] = int32_t(k);
+      ++openCount;
+      mark(f, slot);
+    };
+    // The open entry the ordered open set would hand out next.
+    auto top = [&]() -> long {
+      for (;; ++fCur) {
+        const size_t b = size_t(fCur) & (kBuckets - 1);
+        if (bucketStamp_[b] != gen) continue;
+        uint64_t* words = &bits_[b * wordsPerBucket_];
+        for (size_t wd = low_[b]; wd < wordsPerBucket_; ++wd) {
+          while (words[wd]) {
+            const size_t slot = wd * 64 + size_t(__builtin_ctzll(words[wd]));
+            const int32_t k = slot < slotHolder_.size() ? slotHolder_[slot] : -1;
+            if (k >= 0 && rec[k].state == kOpen && rec[k].f == fCur && rec[k].slot == int32_t(slot)) {
+              low_[b] = uint32_t(wd);
+              return k;
+            }
+            words[wd] &= words[wd] - 1;  // an entry left behind by a change: dropped
+          }
+        }
+        bucketStamp_[b] = 0;  // empty now
+      }
+    };
+
+    const int64_t fStart = std::llabs(start.x - tx) + std::llabs(start.y - ty);
+    if (!(fStart < kMaxF)) return std::nullopt;
+    rec[startK].stamp = gen;
+    rec[startK].g = 0;
+    rec[startK].f = int32_t(fStart);
+    rec[startK].parent = -1;
+    fCur = fStart;
+    addToOpen(startK, fStart);
+    const long step[4] = {1, -long(w), -1, long(w)};  // +x, −y, −x, +y
+    int expansions = 0;
+    for (;;) {
+      if (expansions == kAStarMaxIterations) return AStarResult{AStarOutcome::TooManyExpansions, {}};
+      const long cur = top();
+      if (cur == targetK) {
+        AStarResult found{AStarOutcome::Found, {}};
+        for (long k = cur; rec[k].parent >= 0; k = rec[k].parent)
+          found.path.emplace_back(minX + int(k % w), minY + int(k / w), 0);
+        std::reverse(found.path.begin(), found.path.end());
+        return found;
+      }
+      rec[cur].state = kClosed;
+      --openCount;
+      if (openCount == 0) {
+        nextSlot = 0;
+        freeSlots_.clear();
+        slotHolder_.clear();
+      } else {
+        freeSlots_.push_back(rec[cur].slot);
+      }
+      ++expansions;
+      const int64_t gCur = rec[cur].g;
+      const long long cx = minX + cur % w, cy = minY + cur / w;
+      // The estimate at each neighbour, in the order +x, −y, −x, +y.
+      const long long ex = cx - tx, ey = cy - ty;
+      const int64_t h[4] = {std::llabs(ex + 1) + std::llabs(ey), std::llabs(ex) + std::llabs(ey - 1),
+                            std::llabs(ex - 1) + std::llabs(ey), std::llabs(ex) + std::llabs(ey + 1)};
+      for (int i = 0; i < 4; ++i) {
+        const long n = cur + step[i];
+        const uint8_t entry = entries[n];
+        if (entry == AIPlayerGrid::kEdge) return std::nullopt;  // the next step may leave the array
+        Cell& c = rec[n];
+        if (c.stamp != gen) {
+          c.stamp = gen;
+          c.state = kNone;
+        }
+        if (c.state == kClosed) continue;
+        if (entry == 0) {
+          c.state = kClosed;
+          continue;
+        }
+        const int64_t tentative = gCur + entry;
+        if (c.state == kOpen && !(tentative < c.g)) continue;
+        const int64_t f = tentative + h[i];
+        if (!(f < kMaxF)) return std::nullopt;
+        c.parent = int32_t(cur);
+        c.g = int32_t(tentative);
+        c.f = int32_t(f);
+        if (c.state == kOpen) mark(f, c.slot);
+        else addToOpen(n, f);
+      }
+      if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
+    }
+  }
+
+ private:
+  enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
+  static constexpr size_t kBuckets = 256;
+  // Everything the search keeps of a cell, side by side.
+  struct Cell {
+    uint32_t stamp = 0;
+    int32_t g = 0, f = 0, parent = -1, slot = -1;
+    uint8_t state = kNone;
+  };
+  void Prepare(size_t cells) {
+    if (cell_.size() != cells) {
+      cell_.assign(cells, Cell{});
+      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
+      generation_ = 0;
+    }
+    if (wordsPerBucket_ == 0) Widen(4);
+    if (++generation_ == 0) {
+      for (Cell& c : cell_) c.stamp = 0;
+      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
+      generation_ = 1;
+    }
+  }
+  // Room for more slots in every bucket, keeping what the buckets hold.
+  void Widen(size_t words) {
+    words = std::max(words, 2 * wordsPerBucket_);
+    std::vector<uint64_t> wider(kBuckets * words, 0);
+    for (size_t b = 0; b < kBuckets; ++b)
+      std::copy_n(bits_.begin() + long(b * wordsPerBucket_), wordsPerBucket_, wider.begin() + long(b * words));
+    bits_ = std::move(wider);
+    wordsPerBucket_ = words;
+  }
+  std::vector<Cell> cell_;
+  std::array<uint32_t, kBuckets> bucketStamp_{};
+  std::array<uint32_t, kBuckets> low_{};  // the lowest word of a bucket that may hold a bit
+  std::vector<uint64_t> bits_;
+  size_t wordsPerBucket_ = 0;
+  std::vector<int32_t> freeSlots_;
+  std::vector<int32_t> slotHolder_;  // the cell holding each slot (or its last holder)
+  uint32_t generation_ = 0;
+};
+
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
   if (!AIPathSearch::useProofsAndMemo) return AStarSearch(grid, start, target);
+  if (grid.pg && AIPathSearch::useGridSearch) {
+    static GridSearch fast;
+    if (std::optional<AStarResult> r = fast.Run(*grid.pg, start, target)) return std::move(*r);
+  }
   static ReusedSearch search;
   if (std::optional<AStarResult> r = search.Run(grid, start, target)) return std::move(*r);
   return AStarSearch(grid, start, target);
@@ -323,7 +535,6 @@ long CellsWithinBound(V3Int s, V3Int t, long c) {
 }
 
 }  // namespace
-
 AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
   AIMapIndex* index = AIMapIndex::Instance();
   IndexedGrid grid{index, unit};
@@ -406,61 +617,85 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int
 }
 
 int AIPathSearch::PathCost(const std::vector<V3Int>& path) {
-  IndexedGrid grid{AIMapIndex::Instance(), nullptr};
+  IndexedGrid grid{AIMapIndex::Instance(), nullptr, false};
   int cost = 0;
   for (const V3Int& c : path) cost += grid.MoveCost(c);
   return cost;
 }
 
-bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit) {
-  if (!useProofsAndMemo) return false;
-  AIMapIndex* index = AIMapIndex::Instance();
-  if (!index->StepsCostAtLeastOne() || start == other) return false;
-  IndexedGrid grid{index, unit};
-  if (!grid.Passable(other)) return false;
-  // The cheapest short detour from `found` to `other` over cells the unit may pass (a small
-  // Dijkstra; a detour within a few steps is all the proof needs).
-  constexpr int kDetourLimit = 8;
-  constexpr int kSide = 2 * kDetourLimit + 1;
-  // The cells within the limit of `found`, in a small square: the cheapest cost known so far
-  // and whether it is final.
-  std::array<int, kSide * kSide> cost;
-  std::array<bool, kSide * kSide> done{};
-  cost.fill(std::numeric_limits<int>::max());
-  auto slotOf = [&](const V3Int& c) { return (c.y - found.y + kDetourLimit) * kSide + (c.x - found.x + kDetourLimit); };
-  struct Node {
-    V3Int cell;
-    int cost;
-  };
-  std::vector<Node> open{{found, 0}};
-  open.reserve(64);
-  int detour = -1;
-  while (!open.empty()) {
-    auto it = std::min_element(open.begin(), open.end(), [](const Node& a, const Node& b) { return a.cost < b.cost; });
-    Node cur = *it;
-    *it = open.back();
-    open.pop_back();
-    const int cs = slotOf(cur.cell);
-    if (done[size_t(cs)]) continue;
-    done[size_t(cs)] = true;
-    if (cur.cell == other) {
-      detour = cur.cost;
-      break;
-    }
+AIDetours::AIDetours(V3Int from, int radius, const Unit* unit, V3Int avoid)
+    : from_(from), avoid_(avoid), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+  cost_.assign(size_t(side_) * size_t(side_), -1);
+  best_.assign(cost_.size(), std::numeric_limits<int>::max());
+  const int centre = radius_ * side_ + radius_;
+  best_[size_t(centre)] = 0;
+  open_.push_back({0, centre});
+}
+
+// A small Dijkstra over the square around `from`, with the open set in a heap of (cost, slot)
+// pairs, run only as far as the questions asked of it need.
+int AIDetours::CostTo(V3Int cell) {
+  if (cell.z != 0) return -1;
+  const long tx = long(cell.x) - from_.x + radius_, ty = long(cell.y) - from_.y + radius_;
+  if (tx < 0 || ty < 0 || tx >= side_ || ty >= side_) return -1;
+  const size_t wanted = size_t(ty) * size_t(side_) + size_t(tx);
+  if (cost_[wanted] >= 0 || open_.empty()) return cost_[wanted];
+  IndexedGrid grid{AIMapIndex::Instance(), unit_};
+  const AIPlayerGrid* pg = grid.pg;
+  auto later = [](const Item& a, const Item& b) { return a > b; };
+  while (!open_.empty() && cost_[wanted] < 0) {
+    if (settleLimit_ >= 0 && settled_ >= settleLimit_) return -1;
+    std::pop_heap(open_.begin(), open_.end(), later);
+    const auto [c, slot] = open_.back();
+    open_.pop_back();
+    if (cost_[size_t(slot)] >= 0) continue;
+    cost_[size_t(slot)] = c;
+    ++settled_;
+    const V3Int here(from_.x + slot % side_ - radius_, from_.y + slot / side_ - radius_, 0);
     V3Int around[4];
-    AStarNeighbours(cur.cell, around);
+    AStarNeighbours(here, around);
     for (const V3Int& n : around) {
-      if (std::labs(long(n.x) - found.x) + std::labs(long(n.y) - found.y) > kDetourLimit) continue;
-      const int ns = slotOf(n);
-      if (done[size_t(ns)] || n == start || !grid.Passable(n)) continue;
-      const int c = cur.cost + grid.MoveCost(n);
-      if (c >= cost[size_t(ns)]) continue;
-      cost[size_t(ns)] = c;
-      open.push_back({n, c});
+      const long dx = long(n.x) - from_.x + radius_, dy = long(n.y) - from_.y + radius_;
+      if (dx < 0 || dy < 0 || dx >= side_ || dy >= side_) continue;
+      const int ns = int(dy) * side_ + int(dx);
+      if (cost_[size_t(ns)] >= 0 || n == avoid_) continue;
+      if (bandLo_ <= bandHi_) {
+        const long d = std::labs(long(n.x) - bandCentre_.x) + std::labs(long(n.y) - bandCentre_.y);
+        if (d < bandLo_ || d > bandHi_) continue;
+      }
+      int step;
+      if (pg) {
+        step = pg->Cost(n);
+        if (step == 0) continue;
+      } else {
+        if (!grid.Passable(n)) continue;
+        step = grid.MoveCost(n);
+      }
+      const int nc = c + step;
+      if (nc >= best_[size_t(ns)]) continue;
+      best_[size_t(ns)] = nc;
+      open_.push_back({nc, ns});
+      std::push_heap(open_.begin(), open_.end(), later);
     }
   }
+  return cost_[wanted];
+}
+
+bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetours& detours,
+                                const Unit* unit) {
+  if (!useProofsAndMemo) return false;
+  AIMapIndex* index = AIMapIndex::Instance();
+  if (!index->StepsCostAtLeastOne() || start == other || other.z != 0) return false;
+  IndexedGrid grid{index, unit};
+  if (!grid.Passable(other)) return false;
+  const int detour = detours.CostTo(other);
   if (detour < 0) return false;
   return CellsWithinBound(start, other, long(foundCost) + detour) < AStarFindPath::MAX_ITERATIONS;
+}
+
+bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit) {
+  AIDetours detours(found, 8, unit, start);
+  return SureToArrive(start, foundCost, other, detours, unit);
 }
 
 void AIPathSearch::Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path) {
@@ -483,8 +718,19 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int
   IndexedGrid grid{AIMapIndex::Instance(), unit};
   AStarOutcome outcome;
   std::vector<V3Int> path;
-  Sealed sealed = useSealedTargetShortcut && startPos != targetPosition ? SealedOff(grid, startPos, targetPosition)
-                                                                        : Sealed::No;
+  Sealed sealed = Sealed::No;
+  if (useSealedTargetShortcut && startPos != targetPosition) {
+    if (grid.pg) {
+      // The mover's areas tell a target no path reaches, and how the search would have ended.
+      switch (grid.pg->Classify(startPos, targetPosition)) {
+        case AIPlayerGrid::Reach::TooManyExpansions: sealed = Sealed::TargetOnly; break;
+        case AIPlayerGrid::Reach::OpenSetEmpty: sealed = Sealed::Both; break;
+        case AIPlayerGrid::Reach::Reachable: break;
+      }
+    } else {
+      sealed = SealedOff(grid, startPos, targetPosition);
+    }
+  }
   if (sealed == Sealed::TargetOnly) {
     outcome = AStarOutcome::TooManyExpansions;
   } else if (sealed == Sealed::Both) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/types.h"
@@ -29,6 +30,39 @@ class AIReachableArea {
   bool unknown_ = false;  // the map has no flat index: nothing is ruled out
 };
 
+// The cheapest walks from one cell to the cells around it over cells a unit may pass, kept
+// inside a square of the given radius (and away from one cell, if asked): a proof that a
+// search arrives needs some walk, not the shortest one overall.
+class AIDetours {
+ public:
+  AIDetours(V3Int from, int radius, const Unit* unit, V3Int avoid = kUnsetCell);
+  // Keeps the walks to the cells whose distance from `centre` lies in [lo, hi] (a band around
+  // a ring of cells); set before the first question.
+  void KeepToBand(V3Int centre, int lo, int hi) {
+    bandCentre_ = centre;
+    bandLo_ = lo;
+    bandHi_ = hi;
+  }
+  // Stops walking once this many cells are settled: a proof that costs more than the search it
+  // spares is not worth having.
+  void SettleAtMost(int cells) { settleLimit_ = cells; }
+  // The walk's cost (the costs of the cells it enters), or −1 when no walk inside the square
+  // reaches the cell.
+  int CostTo(V3Int cell);
+
+ private:
+  using Item = std::pair<int, int>;  // cost, slot in the square
+  V3Int from_, avoid_;
+  V3Int bandCentre_;
+  int bandLo_ = 0, bandHi_ = -1;  // no band while hi < lo
+  int settleLimit_ = -1, settled_ = 0;
+  const Unit* unit_;
+  int radius_, side_;
+  std::vector<int> cost_;  // final costs, −1 while unknown
+  std::vector<int> best_;  // the cheapest known so far
+  std::vector<Item> open_;
+};
+
 class AIPathSearch {
  public:
   // The same, with the start's reachable area already known: a target outside it is answered
@@ -43,6 +77,9 @@ class AIPathSearch {
   // from `found` to `other`: the detour proves `other` reachable, and the bound on the path's
   // cost bounds the cells the search can take up before it arrives, below its 10,000 steps.
   static bool SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit);
+  // The same with the walks from `found` worked out once for many other cells.
+  static bool SureToArrive(V3Int start, int foundCost, V3Int other, AIDetours& detoursFromFound,
+                           const Unit* unit);
   // The cost of a path found by the search (the move costs of the cells it enters).
   static int PathCost(const std::vector<V3Int>& path);
 
@@ -54,6 +91,8 @@ class AIPathSearch {
   // For tests and comparisons: the shortcuts can be switched off; the answers stay the same.
   static inline bool useSealedTargetShortcut = true;
   static inline bool useProofsAndMemo = true;
+  // The search over the mover's grid (else the one over the board's cells answers).
+  static inline bool useGridSearch = true;
 };
 
 }  // namespace tx

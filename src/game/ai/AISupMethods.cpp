@@ -1,13 +1,16 @@
 // Shared evaluations, placements and searches of the computer players.
 #include "game/ai/AISupMethods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <unordered_set>
 
 #include "game/ai/AIBlackBoard.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
+#include "game/ai/AIPlayerGrid.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/PlayerBoard.h"
@@ -179,6 +182,22 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
   // Without a single hostile player there is nothing to find; the search is skipped.
   const AIBlackBoard* bb = AIWorld::BlackBoard(unit->playerID);
   if (!bb || (bb->enemyPlayers.empty() && bb->attackPlayerID == -1)) return kUnsetCell;
+  // Without the grassland bonus every step of the movement range costs at least 1, so every cell
+  // the unit could strike lies within its move distance plus its attack range of it: with no
+  // hostile unit that near, nothing can be found and the range is not worked out.
+  const PlayerBoard* owner = AIWorld::Player(unit->playerID);
+  const int reach = std::max(0, unit->unitAttr.moveDist) + unit->unitAttr.atkRange;
+  if (owner && !owner->CSTBuff && unitPos.z == 0 && AIMapIndex::Instance()->StepsCostAtLeastOne() && reach <= 32) {
+    bool near = false;
+    for (int dx = -reach; dx <= reach && !near; ++dx) {
+      const int span = reach - std::abs(dx);
+      for (int dy = -span; dy <= span && !near; ++dy) {
+        Unit* other = AIWorld::UnitAt(V3Int(unitPos.x + dx, unitPos.y + dy, unitPos.z));
+        near = other && IsHostileTo(unit->playerID, other->playerID);
+      }
+    }
+    if (!near) return kUnsetCell;
+  }
   V3Int best = kUnsetCell;
   float bestDistance = 0;
   for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) {
@@ -197,6 +216,9 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
   Unit* unit = AIWorld::UnitAt(current);
   std::optional<AIReachableArea> area;
   bool sawFailure = false;
+  // The mover's grid of areas answers unreachable cells at once inside every search.
+  const AIPlayerGrid* grid = AIPathSearch::useProofsAndMemo ? AIMapIndex::Instance()->GridFor(unit) : nullptr;
+  const bool haveGrid = grid != nullptr;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails
@@ -206,12 +228,28 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
     float bestDistance = 0;
     std::vector<V3Int> bestPath;
     int bestCost = 0;
+    // The walks from the first cell found to the others of the ring (at most 2r apart): first
+    // along the ring itself, then over the whole square around it.
+    std::optional<AIDetours> alongRing, detours;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
-      if (best != kUnsetCell && AIPathSearch::SureToArrive(current, best, bestCost, cell, unit)) continue;
-      // Once one search has failed, the area the unit can reach at all is worked out (once for
-      // this search of approach cells) to answer the other cells outside it without searching.
-      if (sawFailure && !area) area.emplace(current, unit);
+      // A cell outside the unit's reach is answered by the search at once (with its line).
+      if (best != kUnsetCell && (!grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable)) {
+        if (!alongRing) {
+          alongRing.emplace(best, 2 * r + 4, unit);
+          alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
+        }
+        if (AIPathSearch::SureToArrive(current, bestCost, cell, *alongRing, unit)) continue;
+        if (!detours) {
+          detours.emplace(best, 2 * r + 8, unit);
+          detours->SettleAtMost(400);
+        }
+        if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
+      }
+      // Without the mover's areas at hand: once one search has failed, the area the unit can
+      // reach at all is worked out (once for this search of approach cells) to answer the other
+      // cells outside it without searching.
+      if (sawFailure && !area && !haveGrid) area.emplace(current, unit);
       auto path = area ? AIPathSearch::AstarCalculatePathToTarget(current, cell, unit, *area)
                        : AIPathSearch::AstarCalculatePathToTarget(current, cell, unit);
       if (!path) {

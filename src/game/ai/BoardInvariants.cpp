@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/ai/AIMapIndex.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
@@ -89,6 +90,9 @@ std::vector<std::string> BoardInvariants::Check() {
       fail("格子 " + cell.ToString() + " 有主人却不属于任何城市");
     }
   }
+  // What the computer players' searches keep of the board must follow every change of it.
+  if (AIMapIndex* index = AIMapIndex::Existing())
+    for (std::string& stale : index->StaleGrids()) fail(std::move(stale));
   return problems;
 }
 

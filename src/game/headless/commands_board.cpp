@@ -114,6 +114,7 @@ bool SetCellField(ScenarioCall& call, TerritoryData& t, V3Int cell, const std::s
     const auto& terrains = DataManager::Instance()->territoryDataSOs;
     if (!type || static_cast<size_t>(*type) >= terrains.size()) return w.Fail("a terrain name");
     t.territoryDataSO = terrains[static_cast<size_t>(*type)];
+    GridMapManager::Instance()->NoteCellChanged();
     if (!t.city && !t.buildingSlot)
       GridMapManager::Instance()->territoryTilemap.SetTile(cell, t.territoryDataSO->territoryTile);
     return true;

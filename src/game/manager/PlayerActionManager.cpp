@@ -56,6 +56,7 @@ bool PlayerActionManager::BuildCity(int playerID) {
 
   City* city = SceneHub::Current().Add<City>();
   cell->city = city;
+  GridMapManager::Instance()->NoteCellChanged();
   if (MatchManager* match = MatchManager::Instance(); match && match->boardView)
     city->cityView = match->boardView->CreateCityView(*city);
   if (board->cities.empty()) city->isCapital = true;
@@ -110,6 +111,7 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
   unit->Init(playerID, unitDataSO, cellPos);
   unit->SetName(unitDataSO->unitName);
   cell->unit = unit;
+  GridMapManager::Instance()->NoteUnitEnteredOrLeft(playerID);
   board->units.push_back(unit);
   EventManager::CallPlaceUnitEffectEvent(playerID, cellPos);
   if (board->isAI) {

@@ -1,5 +1,7 @@
 #include "game/map/GridMapManager.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/random.h"
 #include "game/board/PlayerBoard.h"
@@ -18,7 +20,38 @@ bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
   order_.emplace_back(cell, raw);
   index_[cell] = raw;
   cells_[raw] = cell;
+  flatDirty_ = true;
   return true;
+}
+
+void TerritoryTable::BuildFlat() const {
+  flatDirty_ = false;
+  flat_ = false;
+  flatCells_.clear();
+  long long minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool any = false;
+  for (const Entry& e : order_) {
+    if (e.first.z != 0) continue;
+    if (!any) {
+      minX = maxX = e.first.x;
+      minY = maxY = e.first.y;
+      any = true;
+    }
+    minX = std::min<long long>(minX, e.first.x);
+    maxX = std::max<long long>(maxX, e.first.x);
+    minY = std::min<long long>(minY, e.first.y);
+    maxY = std::max<long long>(maxY, e.first.y);
+  }
+  if (!any) return;
+  const long long w = maxX - minX + 1, h = maxY - minY + 1;
+  // A map whose few cells lie far apart keeps to the hash.
+  const long long cap = std::max<long long>(1 << 20, 8 * (long long)order_.size());
+  if (w > cap || h > cap || w * h > cap) return;
+  flatMinX_ = minX, flatMinY_ = minY, flatW_ = w, flatH_ = h;
+  flatCells_.assign(size_t(w * h), nullptr);
+  for (const Entry& e : order_)
+    if (e.first.z == 0) flatCells_[size_t(e.first.y - minY) * size_t(w) + size_t(e.first.x - minX)] = e.second;
+  flat_ = true;
 }
 
 std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
@@ -28,6 +61,7 @@ std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
 }
 
 void TerritoryTable::Clear() {
+  flatDirty_ = true;
   order_.clear();
   index_.clear();
   cells_.clear();
@@ -58,6 +92,7 @@ bool GridMapManager::Build(const MapData& map, const std::vector<int>* terrainIn
     return false;
   }
   currentMapData = map;
+  NoteCellChanged();
   currentTerritoryDatas.Clear();
   territoryTilemap.ClearAllTiles();
   const int count = static_cast<int>(terrains.size());

@@ -21,7 +21,15 @@ class Unit;
 class TerritoryTable {
  public:
   using Entry = std::pair<V3Int, TerritoryData*>;
+  // Ground cells of a compact map are found through an array over the map's box (made on the
+  // first look-up after the cells change); everything else through the hash.
   TerritoryData* Find(V3Int cell) const {
+    if (flatDirty_) BuildFlat();
+    if (flat_ && cell.z == 0) {
+      const long long dx = (long long)cell.x - flatMinX_, dy = (long long)cell.y - flatMinY_;
+      if (dx < 0 || dy < 0 || dx >= flatW_ || dy >= flatH_) return nullptr;
+      return flatCells_[size_t(dy) * size_t(flatW_) + size_t(dx)];
+    }
     auto it = index_.find(cell);
     return it == index_.end() ? nullptr : it->second;
   }
@@ -41,6 +49,11 @@ class TerritoryTable {
   std::vector<Entry> order_;
   std::unordered_map<V3Int, TerritoryData*> index_;
   std::unordered_map<const TerritoryData*, V3Int> cells_;
+  void BuildFlat() const;
+  mutable bool flatDirty_ = true;
+  mutable bool flat_ = false;
+  mutable long long flatMinX_ = 0, flatMinY_ = 0, flatW_ = 0, flatH_ = 0;
+  mutable std::vector<TerritoryData*> flatCells_;
 };
 
 class GridMapManager : public MonoSingleton<GridMapManager> {
@@ -84,8 +97,31 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   void LogTerritoryUnderPointer();
   void LogTerritoryAt(V3Int cell) const;
 
+  // The changes that open or close cells to movement are counted: a unit entering or leaving a
+  // cell (counted under its owner, since a player's own units never block that player) and a
+  // cell gaining a city or changing its terrain, or the cells being built anew. Whoever works
+  // something out from the board's passability for a player may keep it while that player's
+  // count stays the same. Everything that sets a cell's unit, city or terrain calls one of these.
+  void NoteUnitEnteredOrLeft(int ownerID) {
+    ++unitChanges_;
+    if (ownerID < 0) return;
+    if (size_t(ownerID) >= unitChangesByOwner_.size()) unitChangesByOwner_.resize(size_t(ownerID) + 1, 0);
+    ++unitChangesByOwner_[size_t(ownerID)];
+  }
+  void NoteCellChanged() { ++cellChanges_; }
+  // Grows with every change that may alter which cells the player's units can enter, or what
+  // entering them costs; a player id of −1 stands for a mover whom every unit blocks.
+  uint64_t PassabilityVersion(int playerID) const {
+    const uint64_t own = playerID >= 0 && size_t(playerID) < unitChangesByOwner_.size()
+                             ? unitChangesByOwner_[size_t(playerID)]
+                             : 0;
+    return cellChanges_ + unitChanges_ - own;
+  }
+
  private:
   bool Build(const MapData& map, const std::vector<int>* terrainIndices);
+  uint64_t cellChanges_ = 0, unitChanges_ = 0;
+  std::vector<uint64_t> unitChangesByOwner_;
 };
 
 }  // namespace tx

@@ -109,6 +109,7 @@ void EffectSupMethods::ChangeTerritoryShape(V3Int pos, const TerritoryDataSO* so
   TerritoryData* t = Territory(pos);
   if (!t || !so) return;
   t->territoryDataSO = so;
+  if (GridMapManager* map = GridMapManager::Existing()) map->NoteCellChanged();
   // Bonuses of cities and buildings already added to the outputs are overwritten.
   t->food = so->foodProduce;
   t->production = so->productionProduce;

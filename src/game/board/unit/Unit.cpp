@@ -251,7 +251,10 @@ void Unit::UnitDie() {
   MatchLinks::ShowPlayerInfo(playerID);
   // The unit leaves its cell and every selection at once, so nothing keeps a pointer to it; the
   // object itself is freed at the end of the frame.
-  if (TerritoryData* here = CellUnder(); here && here->unit == this) here->unit = nullptr;
+  if (TerritoryData* here = CellUnder(); here && here->unit == this) {
+    here->unit = nullptr;
+    if (GridMapManager* map = GridMapManager::Existing()) map->NoteUnitEnteredOrLeft(playerID);
+  }
   if (UnitActionManager* actions = UnitActionManager::Existing()) actions->ForgetUnit(this);
   if (unitView) {
     unitView->Remove();

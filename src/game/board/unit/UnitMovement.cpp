@@ -53,6 +53,7 @@ Routine UnitMovement::MoveRoutine(std::vector<V3Int> path, bool isDirectlyMove) 
   if (map) {
     if (TerritoryData* from = map->GetTerritoryData(old); from && from->unit == unit) from->unit = nullptr;
     if (TerritoryData* to = map->GetTerritoryData(destination)) to->unit = unit;
+    map->NoteUnitEnteredOrLeft(unit->playerID);
   }
   if (isDirectlyMove) {
     if (unit->unitView) unit->unitView->UpdateDirection(SquareGridMethod::GetDirection(old, destination));

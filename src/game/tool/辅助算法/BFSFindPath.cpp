@@ -1,8 +1,8 @@
 #include "game/tool/辅助算法/BFSFindPath.h"
 
 #include <algorithm>
-#include <deque>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
@@ -24,22 +24,20 @@ std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const Unit* unit, Paren
   const bool grasslandIsFree = board && board->CSTBuff;
   const int moveDist = unit->unitAttr.moveDist;
 
-  std::unordered_set<V3Int> visited{start};
-  std::unordered_map<V3Int, int> cost{{start, 0}};
-  std::deque<V3Int> queue{start};
+  // A cell is visited once it has a parent; the queue carries each cell's cost with it.
+  parentNodes.reserve(64);
   parentNodes[start] = start;
+  std::vector<std::pair<V3Int, int>> queue{{start, 0}};
 
-  while (!queue.empty()) {
-    const V3Int cur = queue.front();
-    queue.pop_front();
-    const int c = cost[cur];
-    // A unit that enters an enemy's zone of control stops there; the start cell is exempt so a
-    // unit may always walk away from an enemy.
-    if (!(cur == start) && FindPathSupMethod::IsInEnemyZOC(cur, unit)) continue;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const V3Int cur = queue[head].first;
+    const int c = queue[head].second;
+    // A unit that enters an enemy's zone of control stops there (such cells are never queued);
+    // the start cell is exempt so a unit may always walk away from an enemy.
     const V3Int around[4] = {{cur.x + 1, cur.y, 0}, {cur.x, cur.y - 1, 0},
                              {cur.x - 1, cur.y, 0}, {cur.x, cur.y + 1, 0}};
     for (const V3Int& n : around) {
-      if (visited.count(n)) continue;
+      if (parentNodes.count(n)) continue;
       if (!FindPathSupMethod::IsPositionPassable(n, unit)) continue;
       const TerritoryData* t = map->GetTerritoryData(n);
       if (!t || !t->territoryDataSO) continue;
@@ -47,11 +45,9 @@ std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const Unit* unit, Paren
       if (grasslandIsFree && t->territoryDataSO->territoryType == TerritoryType::草原) k = 0;
       // Too dear by this route; left unvisited so that another route may still reach it.
       if (c + k > moveDist) continue;
-      visited.insert(n);
-      cost[n] = c + k;
       parentNodes[n] = cur;
       if (FindPathSupMethod::IsPositionMovable(n)) result.push_back(n);
-      if (!FindPathSupMethod::IsInEnemyZOC(n, unit)) queue.push_back(n);
+      if (!FindPathSupMethod::IsInEnemyZOC(n, unit)) queue.push_back({n, c + k});
     }
   }
   return result;
