@@ -93,15 +93,15 @@ MatchOutcome PlayToVictory(uint64_t seed, int mapId) {
 
 }  // namespace
 
-// The smallest map and a mid-sized one, each with a seed whose war ends in a taken city. Cities
-// founded by stage rewards are awarded like any other founding, so the founding count covers
-// both ways to a city.
+// The smallest map, a mid-sized one and the largest, each with a seed whose war ends in a taken
+// city. Cities founded by stage rewards are awarded like any other founding, so the founding
+// count covers both ways to a city.
 TEST(AIMatchBalance, SeededMatchesEndByVictoryAfterConquests) {
   struct Case {
     uint64_t seed;
     int mapId;
   };
-  for (const Case& c : {Case{4, 0}, Case{2, 1}}) {
+  for (const Case& c : {Case{1, 0}, Case{1, 1}, Case{1, 3}}) {
     SCOPED_TRACE("map " + std::to_string(c.mapId) + " seed " + std::to_string(c.seed));
     MatchOutcome m = PlayToVictory(c.seed, c.mapId);
     EXPECT_TRUE(m.wonByInfluence) << m.summary;

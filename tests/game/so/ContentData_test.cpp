@@ -172,7 +172,9 @@ TEST_F(ContentData, LeadersHaveTheirCountriesTreesAndEnoughDistinctCities) {
       auto [other, fresh] = leaderOfCity.emplace(c.cityName, l->leaderName);
       EXPECT_TRUE(fresh || other->second == l->leaderName)
           << c.cityName << " also belongs to " << other->second;
-      EXPECT_GT(c.maxHP, 0) << c.cityName;
+      // Unrest wears down only a city of 100 health or more: every kind starts there, so a
+      // starving, unstable city loses its walls.
+      EXPECT_GE(c.maxHP, 100) << c.cityName;
       EXPECT_GE(c.workPeopleMaxAdd, 0) << c.cityName;
       EXPECT_EQ(c.cityTile, "images/city/" + EnumName(l->countryType));
       // The capital, founded first, is the strongest city kind.
