@@ -644,13 +644,11 @@ int AIDetours::CostTo(V3Int cell) {
   const AIPlayerGrid* pg = grid.pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
-    if (settleLimit_ >= 0 && settled_ >= settleLimit_) return -1;
     std::pop_heap(open_.begin(), open_.end(), later);
     const auto [c, slot] = open_.back();
     open_.pop_back();
     if (cost_[size_t(slot)] >= 0) continue;
     cost_[size_t(slot)] = c;
-    ++settled_;
     const V3Int here(from_.x + slot % side_ - radius_, from_.y + slot / side_ - radius_, 0);
     V3Int around[4];
     AStarNeighbours(here, around);

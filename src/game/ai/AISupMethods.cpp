@@ -240,10 +240,7 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
           alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
         }
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *alongRing, unit)) continue;
-        if (!detours) {
-          detours.emplace(best, 2 * r + 8, unit);
-          detours->SettleAtMost(400);
-        }
+        if (!detours) detours.emplace(best, 2 * r + 8, unit);
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
       }
       // Without the mover's areas at hand: once one search has failed, the area the unit can
