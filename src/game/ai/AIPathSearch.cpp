@@ -534,7 +534,26 @@ long CellsWithinBound(V3Int s, V3Int t, long c) {
   return total;
 }
 
+// The same count, split at a box: the cells inside it (x in [bx0, bx1], y in [by0, by1]).
+long CellsWithinBoundInBox(V3Int s, V3Int t, long c, long bx0, long bx1, long by0, long by1) {
+  const long dy = std::labs(long(s.y) - long(t.y));
+  const long lo = std::max<long>(std::min<long>(s.x, t.x) - c, bx0);
+  const long hi = std::min<long>(std::max<long>(s.x, t.x) + c, bx1);
+  const long ylo = std::min<long>(s.y, t.y), yhi = std::max<long>(s.y, t.y);
+  long total = 0;
+  for (long x = lo; x <= hi; ++x) {
+    long a = std::labs(x - s.x) + std::labs(x - t.x);
+    long rem = c - a;
+    if (rem < dy) continue;
+    const long spread = (rem - dy) / 2;
+    const long y0 = std::max(ylo - spread, by0), y1 = std::min(yhi + spread, by1);
+    if (y1 >= y0) total += y1 - y0 + 1;
+  }
+  return total;
+}
+
 }  // namespace
+
 AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
   AIMapIndex* index = AIMapIndex::Instance();
   IndexedGrid grid{index, unit};
@@ -644,13 +663,11 @@ int AIDetours::CostTo(V3Int cell) {
   const AIPlayerGrid* pg = grid.pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
-    if (settleLimit_ >= 0 && settled_ >= settleLimit_) return -1;
     std::pop_heap(open_.begin(), open_.end(), later);
     const auto [c, slot] = open_.back();
     open_.pop_back();
     if (cost_[size_t(slot)] >= 0) continue;
     cost_[size_t(slot)] = c;
-    ++settled_;
     const V3Int here(from_.x + slot % side_ - radius_, from_.y + slot / side_ - radius_, 0);
     V3Int around[4];
     AStarNeighbours(here, around);
@@ -690,7 +707,15 @@ bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetou
   if (!grid.Passable(other)) return false;
   const int detour = detours.CostTo(other);
   if (detour < 0) return false;
-  return CellsWithinBound(start, other, long(foundCost) + detour) < AStarFindPath::MAX_ITERATIONS;
+  const long bound = long(foundCost) + detour;
+  long cells = CellsWithinBound(start, other, bound);
+  if (cells >= AStarFindPath::MAX_ITERATIONS && grid.pg) {
+    // Inside the map's box the search can only expand the cells the unit may pass (and its start).
+    const long inBox = CellsWithinBoundInBox(start, other, bound, index->MinX(), index->MinX() + index->Width() - 1,
+                                             index->MinY(), index->MinY() + index->Height() - 1);
+    cells = cells - inBox + std::min(inBox, grid.pg->PassableInBox() + 1);
+  }
+  return cells < AStarFindPath::MAX_ITERATIONS;
 }
 
 bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit) {

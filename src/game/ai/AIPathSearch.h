@@ -43,9 +43,7 @@ class AIDetours {
     bandLo_ = lo;
     bandHi_ = hi;
   }
-  // Stops walking once this many cells are settled: a proof that costs more than the search it
-  // spares is not worth having.
-  void SettleAtMost(int cells) { settleLimit_ = cells; }
+
   // The walk's cost (the costs of the cells it enters), or −1 when no walk inside the square
   // reaches the cell.
   int CostTo(V3Int cell);
@@ -55,7 +53,7 @@ class AIDetours {
   V3Int from_, avoid_;
   V3Int bandCentre_;
   int bandLo_ = 0, bandHi_ = -1;  // no band while hi < lo
-  int settleLimit_ = -1, settled_ = 0;
+
   const Unit* unit_;
   int radius_, side_;
   std::vector<int> cost_;  // final costs, −1 while unknown

@@ -26,6 +26,7 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
   // The map's box: each cell as the board holds it now (a hole in the map is off the map).
   const int bw = index.Width(), bh = index.Height();
   const std::vector<TerritoryData*>& cells = index.Cells();
+  long passable = 0;
   for (int y = 0; y < bh; ++y) {
     TerritoryData* const* row = cells.data() + size_t(y) * size_t(bw);
     uint8_t* out = cost_.data() + size_t(y + kMargin) * size_t(w_) + kMargin;
@@ -38,8 +39,10 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
         else c = t->territoryDataSO ? uint8_t(t->territoryDataSO->terrainMoveCost) : 1;
       }
       out[x] = c;
+      passable += c != 0;
     }
   }
+  passableInBox_ = passable;
 
   // The areas, over the box with a margin of one (all off the map), inside a guard ring that no
   // flood crosses: the margin and everything it reaches is the endless outside, then each

@@ -65,6 +65,8 @@ class AIPlayerGrid {
     return k < 0 ? 1 : CostAt(k);
   }
   bool Passable(const V3Int& c) const { return Cost(c) != 0; }
+  // How many cells of the map's box the mover may enter.
+  long PassableInBox() const { return passableInBox_; }
 
   // The connected area of a passable cell: kOutside for the endless area, kBlocked for a cell
   // the mover cannot enter.
@@ -84,6 +86,7 @@ class AIPlayerGrid {
   uint64_t version_ = 0;
   int minX_ = 0, minY_ = 0, w_ = 0, h_ = 0;
   std::vector<uint8_t> cost_;
+  long passableInBox_ = 0;
   // Areas over the map's box with a margin of one cell (the margin is off the map).
   int aMinX_ = 0, aMinY_ = 0, aW_ = 0, aH_ = 0;
   std::vector<int32_t> area_;

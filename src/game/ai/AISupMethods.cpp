@@ -9,6 +9,7 @@
 
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/AIMapIndex.h"
+#include "game/ai/AIMoveRange.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AIPlayerGrid.h"
 #include "game/ai/AIWorld.h"
@@ -200,6 +201,30 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
   }
   V3Int best = kUnsetCell;
   float bestDistance = 0;
+  // The cells the unit could strike after a move, in the order of GetUnitAttackAndMoveTargets;
+  // a cell met again later changes nothing (only a strictly nearer one replaces the best), so
+  // the list needs no weeding here.
+  static AIMoveRange range;
+  if (AIPathSearch::useProofsAndMemo && range.Compute(unit)) {
+    const int atk = unit->unitAttr.atkRange;
+    for (const V3Int& from : range.Cells()) {
+      for (int i = -atk; i <= atk; ++i) {
+        const int span = atk - std::abs(i);
+        for (int j = -span; j <= span; ++j) {
+          if (i == 0 && j == 0) continue;
+          const V3Int cell(from.x + i, from.y + j, from.z);
+          Unit* other = AIWorld::UnitAt(cell);
+          if (!other || !IsHostileTo(unit->playerID, other->playerID)) continue;
+          float d = AStarFindPath::HeuristicCost(cell, unitPos);
+          if (best == kUnsetCell || d < bestDistance) {
+            best = cell;
+            bestDistance = d;
+          }
+        }
+      }
+    }
+    return best;
+  }
   for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) {
     Unit* other = AIWorld::UnitAt(cell);
     if (!other || !IsHostileTo(unit->playerID, other->playerID)) continue;
@@ -240,10 +265,7 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
           alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
         }
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *alongRing, unit)) continue;
-        if (!detours) {
-          detours.emplace(best, 2 * r + 8, unit);
-          detours->SettleAtMost(400);
-        }
+        if (!detours) detours.emplace(best, 2 * r + 8, unit);
         if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
       }
       // Without the mover's areas at hand: once one search has failed, the area the unit can

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "game/ai/AISupMethods.h"
+#include "game/ai/AIMoveRange.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
@@ -133,12 +134,24 @@ void UnitAI::ExecuteMovementLogic() {
   }
   AILogger::LogUnit(unit, "计算新路径：从 " + start.ToString() + " 到 " + localTargetPosition.ToString() + "，路径长度 " +
                               std::to_string(currentPath.size()));
-  BFSFindPath::ParentMap parents;
-  std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(unit, parents);
-  std::unordered_set<V3Int> rangeSet(range.begin(), range.end());
-  V3Int best = AStarFindPath::FindBestMoveInPath(start, path, rangeSet);
+  // The farthest cell along the path that the unit can reach this turn, and the move there.
+  V3Int best = start;
+  std::vector<V3Int> steps;
+  static AIMoveRange fast;
+  if (AIPathSearch::useProofsAndMemo && fast.Compute(unit)) {
+    for (const V3Int& cell : currentPath) {
+      if (!fast.Contains(cell)) break;
+      best = cell;
+    }
+    if (best != start) steps = fast.PathTo(best);
+  } else {
+    BFSFindPath::ParentMap parents;
+    std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(unit, parents);
+    std::unordered_set<V3Int> rangeSet(range.begin(), range.end());
+    best = AStarFindPath::FindBestMoveInPath(start, path, rangeSet);
+    if (best != start) steps = BFSFindPath::PathFinder::CalculatePathToTarget(best, parents, start);
+  }
   if (best != start) {
-    std::vector<V3Int> steps = BFSFindPath::PathFinder::CalculatePathToTarget(best, parents, start);
     unit->unitMovement->MoveStepByStep(steps, true);
     AILogger::LogUnit(unit, "移动：从 " + start.ToString() + " 到 " + unit->currentGridPos.ToString() + " (目标 " +
                                 localTargetPosition.ToString() + ")");
