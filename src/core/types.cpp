@@ -1,12 +1,25 @@
 #include "core/types.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace tx {
 
 std::string V3Int::ToString() const {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+  // "(x, y, z)", written into one buffer: the decision log writes cells by the thousand.
+  char buffer[48];
+  char* p = buffer;
+  *p++ = '(';
+  p = std::to_chars(p, buffer + sizeof buffer, x).ptr;
+  *p++ = ',';
+  *p++ = ' ';
+  p = std::to_chars(p, buffer + sizeof buffer, y).ptr;
+  *p++ = ',';
+  *p++ = ' ';
+  p = std::to_chars(p, buffer + sizeof buffer, z).ptr;
+  *p++ = ')';
+  return std::string(buffer, size_t(p - buffer));
 }
 
 namespace {
