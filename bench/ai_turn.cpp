@@ -81,10 +81,13 @@ void BM_AITurnLateGame(benchmark::State& state) {
   std::vector<double> ms;
   int units = 0, turns = 0;
   const char* slowEnv = std::getenv("TIANXIA_BENCH_SLOW_MS");
+  // TIANXIA_BENCH_SEEDS=N plays N matches instead of 4.
+  const char* seedsEnv = std::getenv("TIANXIA_BENCH_SEEDS");
+  const uint64_t seeds = seedsEnv && std::atoi(seedsEnv) > 0 ? uint64_t(std::atoi(seedsEnv)) : 4;
   const double slowMs = slowEnv ? std::atof(slowEnv) : -1;
   for (auto _ : state) {
     ms.clear();
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
       // A winning influence out of reach keeps the match going through the late game.
       if (!SetUpMatch(seed, 100000, 100)) {
         state.SkipWithError("the match could not be set up");
