@@ -87,7 +87,9 @@ const AIPlayerGrid* AIMapIndex::GridFor(const Unit* mover) {
       AIPlayerGrid fresh;
       fresh.Build(*this, key, version);
       if (!fresh.SameAs(*grid)) {
-        Log::Error("电脑玩家的寻路格子与棋盘不符（玩家 " + std::to_string(key) + "），已重新计算");
+        // Reported with the board's other broken rules at the end of the turn.
+        staleSeen_.push_back("电脑玩家的寻路格子与棋盘不符：玩家 " + std::to_string(key) +
+                             " 的格子在回合中未随棋盘的变化更新（已重新计算）");
         *grid = std::move(fresh);
       }
     }
@@ -98,7 +100,8 @@ const AIPlayerGrid* AIMapIndex::GridFor(const Unit* mover) {
 }
 
 std::vector<std::string> AIMapIndex::StaleGrids() {
-  std::vector<std::string> stale;
+  std::vector<std::string> stale = std::move(staleSeen_);
+  staleSeen_.clear();
   if (!Fresh()) return stale;  // the next use reads the map again anyway
   const GridMapManager* map = map_;
   if (!map) return stale;

@@ -40,9 +40,10 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   // changed in a way that matters to the mover.
   const AIPlayerGrid* GridFor(const Unit* mover);
   // When set, every grid handed out is checked against one worked out afresh (tests and the
-  // invariant runs); a difference is logged as an error and the fresh grid is used.
+  // invariant runs); on a difference the fresh grid is used and StaleGrids reports it.
   static inline bool verifyGrids = false;
-  // The cached grids that claim to be current but differ from the board: one line each.
+  // The cached grids that claim to be current but differ from the board, and the differences
+  // found while handing grids out since the last call: one line each.
   std::vector<std::string> StaleGrids();
 
   // The approach path remembered for the unit's move that follows (see AIPathSearch).
@@ -82,6 +83,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   bool stepsCostAtLeastOne_ = false;
   bool costsFitGrid_ = false;  // every passable terrain costs 1 to 254
   std::vector<std::unique_ptr<AIPlayerGrid>> grids_;
+  std::vector<std::string> staleSeen_;
   // False when the map's cells are too spread out for an array over their box.
   bool flat_ = false;
   int minX_ = 0, minY_ = 0;

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/runtime.h"
 #include "core/scene.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/BoardInvariants.h"
 #include "game/board/PlayerBoard.h"
 #include "game/headless/MatchHarness.h"
@@ -111,6 +112,8 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     if (a == "--headless") continue;
     if (a == "--check-invariants") {
       checkInvariants = true;
+      // The computer players' cached view of the board is checked at every use as well.
+      AIMapIndex::verifyGrids = true;
       continue;
     }
     auto value = [&](std::string& out) {

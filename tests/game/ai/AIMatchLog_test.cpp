@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/runtime.h"
 #include "core/scene.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/BoardInvariants.h"
 #include "game/headless/MatchHarness.h"
@@ -63,7 +64,10 @@ std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::ve
 
 TEST(AIMatchLog, SameSeedSameLogAndTheBoardHolds) {
   std::vector<std::string> broken;
+  // The computer players' cached view of the board is checked at every use in the first match.
+  AIMapIndex::verifyGrids = true;
   auto first = PlayMatch(21, 1, 25, &broken);
+  AIMapIndex::verifyGrids = false;
   auto second = PlayMatch(21, 1, 25);
   ASSERT_GT(first.size(), 1000u);
   EXPECT_EQ(first, second);
