@@ -365,11 +365,11 @@ class GridSearch {
         freeSlots_.pop_back();
       } else {
         slot = nextSlot++;
-        slotHolder_.push_back(-1);
+        slotHolder_.push_back(Holder{});
       }
       rec[k].slot = slot;
       rec[k].state = kOpen;
-      slotHolder_[size_t(slot)] = int32_t(k);
+      slotHolder_[size_t(slot)] = Holder{int32_t(k), int32_t(f)};
       ++openCount;
       mark(f, slot);
     };
@@ -382,10 +382,12 @@ class GridSearch {
         for (size_t wd = low_[b]; wd < wordsPerBucket_; ++wd) {
           while (words[wd]) {
             const size_t slot = wd * 64 + size_t(__builtin_ctzll(words[wd]));
-            const int32_t k = slot < slotHolder_.size() ? slotHolder_[slot] : -1;
-            if (k >= 0 && rec[k].state == kOpen && rec[k].f == fCur && rec[k].slot == int32_t(slot)) {
-              low_[b] = uint32_t(wd);
-              return k;
+            if (slot < slotHolder_.size()) {
+              const Holder& hd = slotHolder_[slot];
+              if (hd.cell >= 0 && hd.f == fCur) {
+                low_[b] = uint32_t(wd);
+                return hd.cell;
+              }
             }
             words[wd] &= words[wd] - 1;  // an entry left behind by a change: dropped
           }
@@ -422,14 +424,16 @@ class GridSearch {
         slotHolder_.clear();
       } else {
         freeSlots_.push_back(rec[cur].slot);
+        slotHolder_[size_t(rec[cur].slot)].cell = -1;  // the slot is free
       }
       ++expansions;
       const int64_t gCur = rec[cur].g;
-      const long long cx = minX + cur % w, cy = minY + cur / w;
-      // The estimate at each neighbour, in the order +x, −y, −x, +y.
-      const long long ex = cx - tx, ey = cy - ty;
-      const int64_t h[4] = {std::llabs(ex + 1) + std::llabs(ey), std::llabs(ex) + std::llabs(ey - 1),
-                            std::llabs(ex - 1) + std::llabs(ey), std::llabs(ex) + std::llabs(ey + 1)};
+      const long long ex = minX + cur % w - tx, ey = minY + cur / w - ty;
+      // The estimate at each neighbour (+x, −y, −x, +y): one step more or less than here, as the
+      // step leads away from the target or towards it.
+      const int64_t hCur = rec[cur].f - gCur;
+      const int64_t h[4] = {hCur + (ex >= 0 ? 1 : -1), hCur + (ey <= 0 ? 1 : -1), hCur + (ex <= 0 ? 1 : -1),
+                            hCur + (ey >= 0 ? 1 : -1)};
       for (int i = 0; i < 4; ++i) {
         const long n = cur + step[i];
         const uint8_t entry = entries[n];
@@ -451,8 +455,12 @@ class GridSearch {
         c.parent = int32_t(cur);
         c.g = int32_t(tentative);
         c.f = int32_t(f);
-        if (c.state == kOpen) mark(f, c.slot);
-        else addToOpen(n, f);
+        if (c.state == kOpen) {
+          slotHolder_[size_t(c.slot)].f = int32_t(f);
+          mark(f, c.slot);
+        } else {
+          addToOpen(n, f);
+        }
       }
       if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
     }
@@ -495,7 +503,13 @@ class GridSearch {
   std::vector<uint64_t> bits_;
   size_t wordsPerBucket_ = 0;
   std::vector<int32_t> freeSlots_;
-  std::vector<int32_t> slotHolder_;  // the cell holding each slot (or its last holder)
+  // Each slot's open cell (−1 while the slot is free) and that cell's f: an entry of the buckets
+  // is current when its slot's holder has the bucket's f.
+  struct Holder {
+    int32_t cell = -1;
+    int32_t f = 0;
+  };
+  std::vector<Holder> slotHolder_;
   uint32_t generation_ = 0;
 };
 
