@@ -45,7 +45,9 @@ TEST(AIPathSearch, AnswersAndLogsExactlyAsTheSharedSearch) {
     log.Clear();
     auto mine = AIPathSearch::AstarCalculatePathToTarget(u->currentGridPos, target, u);
     ASSERT_EQ(shared.has_value(), mine.has_value()) << u->currentGridPos.ToString() << " → " << target.ToString();
-    if (shared) EXPECT_EQ(*shared, *mine);
+    if (shared) {
+      EXPECT_EQ(*shared, *mine);
+    }
     EXPECT_EQ(sharedLog, log.Texts());
     (shared ? found : failed)++;
   }

@@ -105,7 +105,9 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
     const std::string what = c.start.ToString() + " → " + c.target.ToString();
     ASSERT_EQ(shared.has_value(), c.found) << what;
     ASSERT_EQ(mine.has_value(), c.found) << what;
-    if (shared) EXPECT_EQ(*shared, *mine) << what;
+    if (shared) {
+      EXPECT_EQ(*shared, *mine) << what;
+    }
     EXPECT_EQ(sharedLog, log.Texts()) << what;
   }
   const AIPlayerGrid* grid = AIMapIndex::Instance()->GridFor(nullptr);
