@@ -428,7 +428,9 @@ class GridSearch {
       }
       ++expansions;
       const int64_t gCur = rec[cur].g;
-      const long long ex = minX + cur % w - tx, ey = minY + cur / w - ty;
+      // Entries stay below 2^30, so one 32-bit division gives the column and the row.
+      const uint32_t column = uint32_t(cur) % uint32_t(w), row = uint32_t(cur) / uint32_t(w);
+      const long long ex = minX + (long long)column - tx, ey = minY + (long long)row - ty;
       // The estimate at each neighbour (+x, −y, −x, +y): one step more or less than here, as the
       // step leads away from the target or towards it.
       const int64_t hCur = rec[cur].f - gCur;
