@@ -658,8 +658,8 @@ int AIPathSearch::PathCost(const std::vector<V3Int>& path) {
   return cost;
 }
 
-AIDetours::AIDetours(V3Int from, int radius, const Unit* unit, V3Int avoid)
-    : from_(from), avoid_(avoid), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+AIDetours::AIDetours(V3Int from, int radius, const Unit* unit)
+    : from_(from), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
   cost_.assign(size_t(side_) * size_t(side_), -1);
   best_.assign(cost_.size(), std::numeric_limits<int>::max());
   const int centre = radius_ * side_ + radius_;
@@ -691,7 +691,7 @@ int AIDetours::CostTo(V3Int cell) {
       const long dx = long(n.x) - from_.x + radius_, dy = long(n.y) - from_.y + radius_;
       if (dx < 0 || dy < 0 || dx >= side_ || dy >= side_) continue;
       const int ns = int(dy) * side_ + int(dx);
-      if (cost_[size_t(ns)] >= 0 || n == avoid_) continue;
+      if (cost_[size_t(ns)] >= 0) continue;
       if (bandLo_ <= bandHi_) {
         const long d = std::labs(long(n.x) - bandCentre_.x) + std::labs(long(n.y) - bandCentre_.y);
         if (d < bandLo_ || d > bandHi_) continue;
@@ -732,11 +732,6 @@ bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetou
     cells = cells - inBox + std::min(inBox, grid.pg->PassableInBox() + 1);
   }
   return cells < AStarFindPath::MAX_ITERATIONS;
-}
-
-bool AIPathSearch::SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit) {
-  AIDetours detours(found, 8, unit, start);
-  return SureToArrive(start, foundCost, other, detours, unit);
 }
 
 void AIPathSearch::Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path) {

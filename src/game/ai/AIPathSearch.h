@@ -31,11 +31,11 @@ class AIReachableArea {
 };
 
 // The cheapest walks from one cell to the cells around it over cells a unit may pass, kept
-// inside a square of the given radius (and away from one cell, if asked): a proof that a
-// search arrives needs some walk, not the shortest one overall.
+// inside a square of the given radius: a proof that a search arrives needs some walk, not the
+// shortest one overall.
 class AIDetours {
  public:
-  AIDetours(V3Int from, int radius, const Unit* unit, V3Int avoid = kUnsetCell);
+  AIDetours(V3Int from, int radius, const Unit* unit);
   // Keeps the walks to the cells whose distance from `centre` lies in [lo, hi] (a band around
   // a ring of cells); set before the first question.
   void KeepToBand(V3Int centre, int lo, int hi) {
@@ -50,7 +50,7 @@ class AIDetours {
 
  private:
   using Item = std::pair<int, int>;  // cost, slot in the square
-  V3Int from_, avoid_;
+  V3Int from_;
   V3Int bandCentre_;
   int bandLo_ = 0, bandHi_ = -1;  // no band while hi < lo
 
@@ -71,11 +71,10 @@ class AIPathSearch {
                                                                       const Unit* unit);
 
   // True when a search from start to `other` is sure to find a path without writing a line,
-  // known from a path already found from start to `found` (cost `foundCost`) and a short detour
-  // from `found` to `other`: the detour proves `other` reachable, and the bound on the path's
-  // cost bounds the cells the search can take up before it arrives, below its 10,000 steps.
-  static bool SureToArrive(V3Int start, V3Int found, int foundCost, V3Int other, const Unit* unit);
-  // The same with the walks from `found` worked out once for many other cells.
+  // known from a path already found from start to a cell `found` (cost `foundCost`) and a walk
+  // from `found` to `other` (the walks from `found` are worked out once for many cells): the
+  // walk proves `other` reachable, and the bound on the path's cost bounds the cells the search
+  // can take up before it arrives, below its 10,000 steps.
   static bool SureToArrive(V3Int start, int foundCost, V3Int other, AIDetours& detoursFromFound,
                            const Unit* unit);
   // The cost of a path found by the search (the move costs of the cells it enters).
