@@ -3,10 +3,8 @@
 
 #include <algorithm>
 
-#include "core/log.h"
 #include "game/ai/AIPlayerGrid.h"
 #include "game/board/unit/Unit.h"
-
 #include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
 
@@ -83,15 +81,12 @@ const AIPlayerGrid* AIMapIndex::GridFor(const Unit* mover) {
     grids_.push_back(std::make_unique<AIPlayerGrid>());
     grid = grids_.back().get();
   } else if (grid->Version() == version) {
-    if (verifyGrids) {
-      AIPlayerGrid fresh;
-      fresh.Build(*this, key, version);
-      if (!fresh.SameAs(*grid)) {
-        // Reported with the board's other broken rules at the end of the turn.
-        staleSeen_.push_back("电脑玩家的寻路格子与棋盘不符：玩家 " + std::to_string(key) +
-                             " 的格子在回合中未随棋盘的变化更新（已重新计算）");
-        *grid = std::move(fresh);
-      }
+    AIPlayerGrid fresh;
+    if (verifyGrids && !MatchesBoard(*grid, fresh)) {
+      // Reported with the board's other broken rules at the end of the turn.
+      staleSeen_.push_back("电脑玩家的寻路格子与棋盘不符：玩家 " + std::to_string(key) +
+                           " 的格子在回合中未随棋盘的变化更新（已重新计算）");
+      *grid = std::move(fresh);
     }
     return grid;
   }
@@ -109,11 +104,15 @@ std::vector<std::string> AIMapIndex::StaleGrids() {
     const int key = g->MoverKeyValue();
     if (g->Version() != map->PassabilityVersion(key == AIPlayerGrid::kNoMover ? -1 : key)) continue;
     AIPlayerGrid fresh;
-    fresh.Build(*this, key, g->Version());
-    if (!fresh.SameAs(*g))
+    if (!MatchesBoard(*g, fresh))
       stale.push_back("电脑玩家的寻路格子与棋盘不符：玩家 " + std::to_string(key) + " 的格子未随棋盘的变化更新");
   }
   return stale;
+}
+
+bool AIMapIndex::MatchesBoard(const AIPlayerGrid& grid, AIPlayerGrid& fresh) const {
+  fresh.Build(*this, grid.MoverKeyValue(), grid.Version());
+  return fresh.SameAs(grid);
 }
 
 TerritoryData* AIMapIndex::FindInMap(V3Int cell) const {

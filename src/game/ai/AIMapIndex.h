@@ -74,6 +74,8 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
 
  private:
   bool Fresh() const;
+  // Works the grid's mover's grid out afresh into `fresh`; true when both give the same answers.
+  bool MatchesBoard(const AIPlayerGrid& grid, AIPlayerGrid& fresh) const;
   // The map's own look-up, for cells the flat array does not cover.
   TerritoryData* FindInMap(V3Int cell) const;
 

@@ -243,7 +243,6 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
   bool sawFailure = false;
   // The mover's grid of areas answers unreachable cells at once inside every search.
   const AIPlayerGrid* grid = AIPathSearch::useProofsAndMemo ? AIMapIndex::Instance()->GridFor(unit) : nullptr;
-  const bool haveGrid = grid != nullptr;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails
@@ -271,7 +270,7 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
       // Without the mover's areas at hand: once one search has failed, the area the unit can
       // reach at all is worked out (once for this search of approach cells) to answer the other
       // cells outside it without searching.
-      if (sawFailure && !area && !haveGrid) area.emplace(current, unit);
+      if (sawFailure && !area && !grid) area.emplace(current, unit);
       auto path = area ? AIPathSearch::AstarCalculatePathToTarget(current, cell, unit, *area)
                        : AIPathSearch::AstarCalculatePathToTarget(current, cell, unit);
       if (!path) {
