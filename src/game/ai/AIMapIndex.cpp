@@ -15,14 +15,15 @@ AIMapIndex::~AIMapIndex() = default;
 
 bool AIMapIndex::Fresh() const {
   const GridMapManager* map = GridMapManager::Existing();
-  return map && map == map_ && map->currentTerritoryDatas.size() == tileCount_ &&
+  return map && map == map_ && map->currentTerritoryDatas.Generation() == tableGeneration_ &&
+         map->currentTerritoryDatas.size() == tileCount_ &&
          (tileCount_ == 0 || map->currentTerritoryDatas.begin()->second == firstRecord_);
 }
 
 void AIMapIndex::Rebuild() {
   const GridMapManager* map = GridMapManager::Existing();
   map_ = map;
-  cells_.clear();
+  cells_ = nullptr;
   flat_ = false;
   width_ = height_ = 0;
   tileCount_ = 0;
@@ -37,35 +38,21 @@ void AIMapIndex::Rebuild() {
       if (t->terrainMoveCost < 1) stepsCostAtLeastOne_ = false;
       if (t->terrainMoveCost < 1 || t->terrainMoveCost > 254) costsFitGrid_ = false;
     }
-  if (!map || map->currentTerritoryDatas.empty()) return;
+  if (!map) return;
+  tableGeneration_ = map->currentTerritoryDatas.Generation();
+  if (map->currentTerritoryDatas.empty()) return;
   tileCount_ = map->currentTerritoryDatas.size();
   firstRecord_ = map->currentTerritoryDatas.begin()->second;
-  int maxX = 0, maxY = 0;
-  bool first = true;
-  for (const auto& [cell, t] : map->currentTerritoryDatas) {
-    if (cell.z != 0) continue;
-    if (first) {
-      minX_ = maxX = cell.x;
-      minY_ = maxY = cell.y;
-      first = false;
-    }
-    minX_ = std::min(minX_, cell.x);
-    maxX = std::max(maxX, cell.x);
-    minY_ = std::min(minY_, cell.y);
-    maxY = std::max(maxY, cell.y);
-  }
-  if (first) return;
-  width_ = (long long)maxX - minX_ + 1;
-  height_ = (long long)maxY - minY_ + 1;
-  // A map file may place a few cells far apart: then the box would be mostly empty (or too big to
-  // hold), and the map's own look-up serves instead.
-  const long long cap = std::max<long long>(1 << 20, 8 * (long long)tileCount_);
-  if (width_ > cap || height_ > cap || width_ * height_ > cap) return;
-  const long long box = width_ * height_;
+  // The map's own array over its box (a map whose few cells lie far apart has none, and its
+  // own look-up serves instead).
+  const TerritoryTable& table = map->currentTerritoryDatas;
+  if (!table.Flat()) return;
   flat_ = true;
-  cells_.assign(size_t(box), nullptr);
-  for (const auto& [cell, t] : map->currentTerritoryDatas)
-    if (cell.z == 0) cells_[size_t(cell.y - (long long)minY_) * size_t(width_) + size_t(cell.x - (long long)minX_)] = t;
+  minX_ = int(table.FlatMinX());
+  minY_ = int(table.FlatMinY());
+  width_ = table.FlatWidth();
+  height_ = table.FlatHeight();
+  cells_ = &table.FlatCells();
 }
 
 const AIPlayerGrid* AIMapIndex::GridFor(const Unit* mover) {

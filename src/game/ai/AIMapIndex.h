@@ -2,6 +2,7 @@
 // searches: a cell look-up is an index instead of a hash. The territories themselves are read
 // live, so units, cities and terrain are always as the board holds them now.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   int Width() const { return int(width_); }
   int Height() const { return int(height_); }
   // The flat array itself, row by row over the box (null where the box has no cell).
-  const std::vector<TerritoryData*>& Cells() const { return cells_; }
+  const std::vector<TerritoryData*>& Cells() const { return *cells_; }
 
   // The mover's costs and areas of the board as it is now, or null when the map has no flat
   // array or a terrain's cost does not fit the grid. Worked out again only after the board has
@@ -69,7 +70,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
     if (!flat_ || cell.z != 0) return FindInMap(cell);
     const long long dx = (long long)cell.x - minX_, dy = (long long)cell.y - minY_;
     if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) return nullptr;
-    return cells_[size_t(dy) * size_t(width_) + size_t(dx)];
+    return (*cells_)[size_t(dy) * size_t(width_) + size_t(dx)];
   }
 
  private:
@@ -81,6 +82,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
 
   const GridMapManager* map_ = nullptr;
   size_t tileCount_ = 0;
+  uint64_t tableGeneration_ = 0;
   const TerritoryData* firstRecord_ = nullptr;
   bool stepsCostAtLeastOne_ = false;
   bool costsFitGrid_ = false;  // every passable terrain costs 1 to 254
@@ -90,7 +92,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   bool flat_ = false;
   int minX_ = 0, minY_ = 0;
   long long width_ = 0, height_ = 0;
-  std::vector<TerritoryData*> cells_;
+  const std::vector<TerritoryData*>* cells_ = nullptr;  // the map's own array (when flat_)
 };
 
 }  // namespace tx

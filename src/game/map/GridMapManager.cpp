@@ -21,6 +21,7 @@ bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
   index_[cell] = raw;
   cells_[raw] = cell;
   flatDirty_ = true;
+  ++generation_;
   return true;
 }
 
@@ -62,6 +63,7 @@ std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
 
 void TerritoryTable::Clear() {
   flatDirty_ = true;
+  ++generation_;
   order_.clear();
   index_.clear();
   cells_.clear();

@@ -1,6 +1,7 @@
 // The map of the running match: one TerritoryData per tile of the chosen map, the territory
 // tile layer, and every question about what lies on a cell.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -34,6 +35,19 @@ class TerritoryTable {
     return it == index_.end() ? nullptr : it->second;
   }
   bool Contains(V3Int cell) const { return index_.count(cell) > 0; }
+  // The array over the box of the ground cells, row by row (null where the box has no cell),
+  // when the map is compact enough to have one.
+  bool Flat() const {
+    if (flatDirty_) BuildFlat();
+    return flat_;
+  }
+  long long FlatMinX() const { return flatMinX_; }
+  long long FlatMinY() const { return flatMinY_; }
+  long long FlatWidth() const { return flatW_; }
+  long long FlatHeight() const { return flatH_; }
+  const std::vector<TerritoryData*>& FlatCells() const { return flatCells_; }
+  // Grows whenever cells are added or the table is emptied.
+  uint64_t Generation() const { return generation_; }
   // Adds the record under the cell; false (and the record dropped) when the cell is taken.
   bool Add(V3Int cell, std::unique_ptr<TerritoryData> record);
   // The cell of a record, or nothing.
@@ -50,6 +64,7 @@ class TerritoryTable {
   std::unordered_map<V3Int, TerritoryData*> index_;
   std::unordered_map<const TerritoryData*, V3Int> cells_;
   void BuildFlat() const;
+  uint64_t generation_ = 0;
   mutable bool flatDirty_ = true;
   mutable bool flat_ = false;
   mutable long long flatMinX_ = 0, flatMinY_ = 0, flatW_ = 0, flatH_ = 0;
