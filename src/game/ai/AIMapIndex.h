@@ -1,5 +1,6 @@
-// The match's cells in a flat array over the map's bounding box, for the computer players'
-// searches: a cell look-up is an index instead of a hash. The territories themselves are read
+// The computer players' view of the match's cells: the map's flat array over its bounding box
+// (a cell look-up is an index instead of a hash), each mover's grid of costs and areas, and the
+// path handed from one search to the move that follows. The territories themselves are read
 // live, so units, cities and terrain are always as the board holds them now.
 #pragma once
 #include <cstdint>
