@@ -517,7 +517,7 @@ class GridSearch {
 
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
   if (!AIPathSearch::useProofsAndMemo) return AStarSearch(grid, start, target);
-  if (grid.pg && AIPathSearch::useGridSearch) {
+  if (grid.pg) {
     static GridSearch fast;
     if (std::optional<AStarResult> r = fast.Run(*grid.pg, start, target)) return std::move(*r);
   }

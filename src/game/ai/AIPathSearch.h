@@ -88,8 +88,6 @@ class AIPathSearch {
   // For tests and comparisons: the shortcuts can be switched off; the answers stay the same.
   static inline bool useSealedTargetShortcut = true;
   static inline bool useProofsAndMemo = true;
-  // The search over the mover's grid (else the one over the board's cells answers).
-  static inline bool useGridSearch = true;
 };
 
 }  // namespace tx
