@@ -201,39 +201,28 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
   }
   V3Int best = kUnsetCell;
   float bestDistance = 0;
+  auto consider = [&](const V3Int& cell) {
+    Unit* other = AIWorld::UnitAt(cell);
+    if (!other || !IsHostileTo(unit->playerID, other->playerID)) return;
+    float d = AStarFindPath::HeuristicCost(cell, unitPos);
+    if (best == kUnsetCell || d < bestDistance) {
+      best = cell;
+      bestDistance = d;
+    }
+  };
   // The cells the unit could strike after a move, in the order of GetUnitAttackAndMoveTargets;
   // a cell met again later changes nothing (only a strictly nearer one replaces the best), so
   // the list needs no weeding here.
   static AIMoveRange range;
   if (AIPathSearch::useProofsAndMemo && range.Compute(unit)) {
     const int atk = unit->unitAttr.atkRange;
-    for (const V3Int& from : range.Cells()) {
-      for (int i = -atk; i <= atk; ++i) {
-        const int span = atk - std::abs(i);
-        for (int j = -span; j <= span; ++j) {
-          if (i == 0 && j == 0) continue;
-          const V3Int cell(from.x + i, from.y + j, from.z);
-          Unit* other = AIWorld::UnitAt(cell);
-          if (!other || !IsHostileTo(unit->playerID, other->playerID)) continue;
-          float d = AStarFindPath::HeuristicCost(cell, unitPos);
-          if (best == kUnsetCell || d < bestDistance) {
-            best = cell;
-            bestDistance = d;
-          }
-        }
-      }
-    }
+    for (const V3Int& from : range.Cells())
+      for (int i = -atk; i <= atk; ++i)
+        for (int span = atk - std::abs(i), j = -span; j <= span; ++j)
+          if (i != 0 || j != 0) consider(V3Int(from.x + i, from.y + j, from.z));
     return best;
   }
-  for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) {
-    Unit* other = AIWorld::UnitAt(cell);
-    if (!other || !IsHostileTo(unit->playerID, other->playerID)) continue;
-    float d = AStarFindPath::HeuristicCost(cell, unitPos);
-    if (best == kUnsetCell || d < bestDistance) {
-      best = cell;
-      bestDistance = d;
-    }
-  }
+  for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) consider(cell);
   return best;
 }
 
