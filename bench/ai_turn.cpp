@@ -43,22 +43,7 @@ bool SetUpMatch(uint64_t seed, int victory, int maxRounds) {
   const MapData* largest = &dm->mapDatas.front();
   for (const MapData& m : dm->mapDatas)
     if (m.tiles.size() > largest->tiles.size()) largest = &m;
-  GameManager* gm = GameManager::Instance();
-  gm->ResetGameManager();
-  for (int i = 0; i < 4; ++i) {
-    GameManager::PlayerConfig config;
-    config.isAI = true;
-    gm->playerConfigs.push_back(config);
-  }
-  gm->mapData = *largest;
-  gm->victoryInfluence = victory;
-  gm->gameMode = GameManager::GameMode::自定义游戏;
-  headless::CreateMatchScene();
-  TurnManager* tm = TurnManager::Instance();
-  tm->currentRound = 1;
-  tm->lastRound = maxRounds;
-  tm->continueWithoutPerson = true;
-  headless::StartMatch();
+  headless::StartComputerMatch(*largest, 4, victory, maxRounds);
   return true;
 }
 

@@ -50,6 +50,25 @@ void StartMatch() {
   RunDueRoutines();
 }
 
+void StartComputerMatch(const MapData& map, int players, int victory, int lastRound) {
+  GameManager* gm = GameManager::Instance();
+  gm->ResetGameManager();
+  for (int i = 0; i < players; ++i) {
+    GameManager::PlayerConfig config;
+    config.isAI = true;
+    gm->playerConfigs.push_back(config);
+  }
+  gm->mapData = map;
+  gm->victoryInfluence = victory;
+  gm->gameMode = GameManager::GameMode::自定义游戏;
+  CreateMatchScene();
+  TurnManager* tm = TurnManager::Instance();
+  tm->currentRound = 1;
+  tm->lastRound = lastRound;
+  tm->continueWithoutPerson = true;
+  StartMatch();
+}
+
 bool PassGameTime(double seconds) {
   GameClock& clock = Clock();
   const double target = clock.time + seconds;

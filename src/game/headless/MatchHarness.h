@@ -10,6 +10,7 @@
 #include "game/effect/Effect.h"
 
 namespace tx {
+struct MapData;
 class PlayerBoard;
 class City;
 class Unit;
@@ -23,6 +24,10 @@ namespace tx::headless {
 void CreateMatchScene();
 // Starts the set-up routine and runs it to the first turn.
 void StartMatch();
+// Configures a match of `players` computer players on the map, to the winning influence and
+// the last round given, builds the match screen and starts it (the data must be loaded). The
+// computer players go on even though no person takes part.
+void StartComputerMatch(const MapData& map, int players, int victory, int lastRound);
 // Runs frames without letting game time pass until no routine waits for the end of a frame.
 void RunDueRoutines();
 // Lets `seconds` of game time pass; routines and their waits run as they come due. Returns

@@ -52,21 +52,9 @@ MatchOutcome PlayToVictory(uint64_t seed, int mapId) {
   const MapData* map = DataManager::Instance()->FindMapById(mapId);
   EXPECT_NE(map, nullptr);
   if (!map) return out;
-  GameManager* gm = GameManager::Instance();
-  gm->ResetGameManager();
-  for (int i = 0; i < 4; ++i) {
-    GameManager::PlayerConfig config;
-    config.isAI = true;
-    gm->playerConfigs.push_back(config);
-  }
-  gm->mapData = *map;
-  gm->victoryInfluence = GameManager::kDefaultVictoryInfluence;
-  headless::CreateMatchScene();
+  // The round limit is a safety net only: a sound match ends long before.
+  headless::StartComputerMatch(*map, 4, GameManager::kDefaultVictoryInfluence, 100);
   TurnManager* tm = TurnManager::Instance();
-  tm->currentRound = 1;
-  tm->lastRound = 100;  // a safety net only: a sound match ends long before
-  tm->continueWithoutPerson = true;
-  headless::StartMatch();
   while (!MatchManager::Instance()->isGameOver && Runtime::Get().FastForward())
     SceneHub::Current().StartObjects();
 

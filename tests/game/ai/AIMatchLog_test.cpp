@@ -12,9 +12,7 @@
 #include "game/headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
-#include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
-#include "game/manager/global/GameManager.h"
 
 namespace tx {
 
@@ -34,21 +32,7 @@ std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::ve
   const MapData* map = dm->FindMapById(mapId);
   EXPECT_NE(map, nullptr);
   if (!map) return {};
-  GameManager* gm = GameManager::Instance();
-  gm->ResetGameManager();
-  for (int i = 0; i < 4; ++i) {
-    GameManager::PlayerConfig config;
-    config.isAI = true;
-    gm->playerConfigs.push_back(config);
-  }
-  gm->mapData = *map;
-  gm->victoryInfluence = 100000;
-  headless::CreateMatchScene();
-  TurnManager* tm = TurnManager::Instance();
-  tm->currentRound = 1;
-  tm->lastRound = rounds;
-  tm->continueWithoutPerson = true;
-  headless::StartMatch();
+  headless::StartComputerMatch(*map, 4, 100000, rounds);
   while (!MatchManager::Instance()->isGameOver && Runtime::Get().FastForward()) {
     SceneHub::Current().StartObjects();
     if (broken)
