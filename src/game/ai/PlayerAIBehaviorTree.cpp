@@ -675,8 +675,11 @@ void PlayerAIBehaviorTree::城市工作人口分配() {
 void PlayerAIBehaviorTree::单位级操作() {
   std::vector<Unit*> units = playerBoard->units;
   Log("单位级操作：执行 " + S(int(units.size())) + " 个单位的 AI 移动");
+  // A unit may die while an earlier one acts (a blow, a lasting effect answering a kill); it
+  // is off the board by then and takes no step of its own.
   for (Unit* u : units)
-    if (UnitAI* ai = AIWorld::AIOf(u)) ai->ExecuteAIMovement();
+    if (!u->IsDead())
+      if (UnitAI* ai = AIWorld::AIOf(u)) ai->ExecuteAIMovement();
 }
 
 }  // namespace tx

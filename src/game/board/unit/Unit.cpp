@@ -277,6 +277,8 @@ void Unit::ShowAttackLine(V3Int target) {
 }
 
 void Unit::Attack(V3Int targetGridPos) {
+  // A unit that died earlier in the turn strikes nobody.
+  if (dead_) return;
   if (MatchLinks::IsAI(MatchLinks::CurrentTurnPlayerID())) {
     AIAttack(targetGridPos);
   } else {
@@ -306,8 +308,10 @@ void Unit::AttackLogic(V3Int target) {
   GridMapManager* map = Map();
   TerritoryData* cell = map ? map->GetTerritoryData(target) : nullptr;
   // Whoever stands on the cell now is the one struck; even if it dies, the city under it is not
-  // hit in the same attack.
-  Unit* defender = cell ? cell->unit : nullptr;
+  // hit in the same attack. A unit of the attacker's own player is never struck: one left
+  // standing on an enemy city (founded under it, or taken while it stood there) leaves the blow
+  // to the city.
+  Unit* defender = cell && cell->unit && cell->unit->playerID != playerID ? cell->unit : nullptr;
   if (defender && defender->unitView) defender->unitView->Flash();
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);

@@ -135,6 +135,10 @@ TEST_F(MoveRange, AttackDiamondAndTheEnemiesOnIt) {
   actions->selectedUnit = u;
   auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2));
   EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
+  // An own unit standing on an enemy city leaves the city a target: the blow falls on the city.
+  Summon(0, infantry, V3Int(4, 1));
+  enemies = AttackRangeMethod::DetectEnemiesInAttackRange(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2));
+  EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
 }
 
 }  // namespace
