@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev
   fonts-noto-cjk fonts-wqy-microhei
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick python3
 )
 
 installed() {

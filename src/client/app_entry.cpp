@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "client/SoundManager.h"
+#include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "core/files.h"
 #include "core/log.h"
 #include "platform/Application.h"
 
@@ -16,6 +18,7 @@ namespace {
 struct ClientArgs {
   platform::AppOptions app;
   int mapId = -1;
+  std::string e2eDir;
   bool ok = true;
 };
 
@@ -53,6 +56,8 @@ ClientArgs ParseArgs(const std::vector<std::string>& args) {
         std::fprintf(stderr, "tianxia: --map needs a number\n");
         c.ok = false;
       }
+    } else if (a == "--e2e-dir") {
+      if (next(v)) c.e2eDir = v;
     } else if (a == "--software") {
       c.app.software = true;
     }
@@ -67,8 +72,16 @@ int RunApp(const std::vector<std::string>& args) {
   ClientArgs parsed = ParseArgs(args);
   if (!parsed.ok) return 2;
   Log::EnableConsole(true);
+  // End-to-end tests read the log and the widgets from their folder.
+  std::unique_ptr<FileLogSink> e2eLog;
+  if (!parsed.e2eDir.empty()) {
+    if (!Automation::Get().Enable(parsed.e2eDir)) return 2;
+    e2eLog = std::make_unique<FileLogSink>(Files::Join(parsed.e2eDir, "log.txt"));
+  }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;
+  if (Automation::Get().Enabled())
+    app.onFrameEnd = [&app](platform::FrameContext& ctx) { Automation::Get().FrameEnd(app, ctx); };
 
   SoundManager* sound = SoundManager::Instance();
   sound->Attach(&app.GetAudio());

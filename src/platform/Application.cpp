@@ -130,6 +130,7 @@ void Application::Frame(float dt) {
   renderer_->ClearClip();
   renderer_->Clear({0.08f, 0.09f, 0.11f, 1});
   screens_.Draw(ctx);
+  if (onFrameEnd) onFrameEnd(ctx);
   ++framesRun_;
   if (screenshotRequested_) {
     screenshotRequested_ = false;

@@ -2,6 +2,7 @@
 // frame loop (120 frames a second while the window has focus, fewer when it has not) that drives
 // the game's routines and tweens through the runtime, takes screenshots and ends on quit.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ class Application {
   WindowSettings& Settings() { return settings_; }
   void SaveSettings();
   FrameContext MakeContext(float dt);
+
+  // Called every frame after the screens drew, before the frame is shown (end-to-end tests read
+  // the frame and the widgets here).
+  std::function<void(FrameContext&)> onFrameEnd;
 
   void ToggleFullscreen();
   // The interface scale (0.5 .. 3 in tenths), saved with the window settings.

@@ -248,3 +248,19 @@ void BoardViewerScreen::Draw(platform::FrameContext& ctx) {
 }
 
 }  // namespace tx::client
+
+namespace tx::client {
+
+bool BoardViewerScreen::HandleAutomationRequest(const std::string& command,
+                                                const std::vector<std::string>& args,
+                                                Json& reply) {
+  if (command != "cell" || args.size() < 2) return false;
+  V3Int cell{std::atoi(args[0].c_str()), std::atoi(args[1].c_str()), 0};
+  Vec3 world = tileMap_.CellToWorldCenter(cell);
+  Vec2 screen = CameraController::Instance()->camera.WorldToScreen({world.x, world.y});
+  reply["screen"] = {screen.x, screen.y};
+  reply["hasTile"] = tileMap_.Territory().HasTile(cell);
+  return true;
+}
+
+}  // namespace tx::client

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "client/automation/Automation.h"
 #include "client/board_view/TileLayerView.h"
 #include "platform/IsoTileMap.h"
 #include "platform/Screen.h"
@@ -17,7 +18,7 @@ class Dropdown;
 
 namespace tx::client {
 
-class BoardViewerScreen : public platform::Screen {
+class BoardViewerScreen : public platform::Screen, public AutomationTarget {
  public:
   static constexpr const char* kName = "BoardViewer";
   // mapId < 0: the first loaded map.
@@ -27,6 +28,11 @@ class BoardViewerScreen : public platform::Screen {
   void Exit() override;
   void Update(platform::FrameContext& ctx) override;
   void Draw(platform::FrameContext& ctx) override;
+
+  std::vector<ui::Canvas*> AutomationCanvases() override { return {&canvas_}; }
+  // "cell X Y": the window pixel of the cell's centre.
+  bool HandleAutomationRequest(const std::string& command, const std::vector<std::string>& args,
+                               Json& reply) override;
 
   // Builds the map with that id and fits the camera to it; false when there is none.
   bool ShowMap(int mapId, platform::FrameContext& ctx);

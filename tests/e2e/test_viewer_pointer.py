@@ -1,0 +1,40 @@
+"""The map viewer answers the pointer: F reads out the cell under the pointer, a drag pans the
+board so that the same cell follows the pointer, and the wheel zooms about the pointer."""
+from tianxia_e2e import E2EFailure, main
+
+
+def run(game):
+    game.start("--map", "1")
+    game.wait_screen("BoardViewer")
+    game.wait_log("已加载地图")
+
+    cell = game.request("cell", 0, 0)
+    x, y = cell["screen"]
+    game.move(x, y)
+    mark = game.mark()
+    game.key("f")
+    game.wait_log("坐标：(0, 0, 0)", after=mark)
+
+    # A drag moves the board with the pointer: the cell ends under the pointer's new place.
+    game.drag((x, y), (x + 200, y + 100))
+    moved = game.request("cell", 0, 0)["screen"]
+    if abs(moved[0] - (x + 200)) > 12 or abs(moved[1] - (y + 100)) > 12:
+        raise E2EFailure("the board did not follow the drag: %s" % moved)
+
+    # The wheel zooms about the pointer: the cell under it stays put, its neighbours move.
+    before_far = game.request("cell", 5, 0)["screen"]
+    game.wheel(moved[0], moved[1], 3)
+    game.sleep(0.2)
+    after = game.request("cell", 0, 0)["screen"]
+    after_far = game.request("cell", 5, 0)["screen"]
+    if abs(after[0] - moved[0]) > 12 or abs(after[1] - moved[1]) > 12:
+        raise E2EFailure("the zoom did not keep the cell under the pointer: %s" % after)
+    if abs(after_far[0] - before_far[0]) < 5:
+        raise E2EFailure("the wheel did not zoom")
+    game.shot("viewer")
+    code = game.stop()
+    if code != 0:
+        raise E2EFailure("exit code %s" % code)
+
+
+main(run)
