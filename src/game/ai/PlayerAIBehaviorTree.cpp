@@ -87,10 +87,15 @@ void PlayerAIBehaviorTree::Activate(PlayerBoard* player) {
 
 Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
   turnPending_ = true;
+  TurnManager* turns = TurnManager::Instance();
+  const long turn = turns ? turns->turnSerial : 0;
   RunDecisions();
   co_await WaitForSeconds(2);
   turnPending_ = false;
-  if (TurnManager* turns = TurnManager::Instance()) turns->EndTurn();
+  // The routine ends its own turn only: a turn that was ended meanwhile (by a scripted end of
+  // turn, say) is not ended a second time, which would end whoever plays now.
+  turns = TurnManager::Instance();
+  if (turns && turns->turnSerial == turn) turns->EndTurn();
 }
 
 void PlayerAIBehaviorTree::RunDecisions() {
