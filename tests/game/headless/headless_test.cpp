@@ -93,6 +93,10 @@ TEST_F(ScenarioFile, MalformedScenariosExitWithTwo) {
       R"({"players": [{"leader": "凯撒"}], "commands": []})",
   };
   for (const std::string& text : cases) EXPECT_EQ(RunScenario({"--scenario", Write(text)}), 2) << text;
+  // Nesting a hundred thousand levels deep, even under a key nobody reads, is refused.
+  const std::string deep = "{" + players + R"(, "commands": [], "unused": )" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}";
+  EXPECT_EQ(RunScenario({"--scenario", Write(deep)}), 2);
   EXPECT_EQ(RunScenario({"--scenario", "/no/such/file.json"}), 2);
   EXPECT_EQ(RunScenario({"--scenario"}), 2);
   const std::string ok = Write("{" + players + R"(, "commands": []})");
