@@ -14,7 +14,10 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "game/manager/global/DataManager.h"
+#include "game/so/DataLoader.h"
 #include "platform/Application.h"
+#include "platform/ErrorMessage.h"
 
 namespace tx::client {
 
@@ -96,6 +99,24 @@ ClientArgs ParseArgs(const std::vector<std::string>& args) {
   return c;
 }
 
+// The game's content and the chosen map, checked before a window opens: a data file that is
+// broken or out of its ranges, or a map that is not there, stops the game with a message the
+// person can read. False with that message otherwise.
+bool CheckContent(int mapId, std::string& why) {
+  DataManager* data = DataManager::Instance();
+  std::string error;
+  if (!DataLoader::LoadAll(*data, &error)) {
+    why = "游戏数据有误，无法开始：\n" + error;
+    return false;
+  }
+  if (mapId < 0 || data->FindMapById(mapId)) return true;
+  std::string ids;
+  for (const MapData& m : data->mapDatas) ids += (ids.empty() ? "" : "、") + std::to_string(m.mapId);
+  why = "没有编号为 " + std::to_string(mapId) + " 的地图。现有地图：" + (ids.empty() ? "无" : ids);
+  for (const std::string& problem : data->mapLoadProblems) why += "\n未能加载：" + problem;
+  return false;
+}
+
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args) {
@@ -107,6 +128,11 @@ int RunApp(const std::vector<std::string>& args) {
   if (!parsed.e2eDir.empty()) {
     if (!Automation::Get().Enable(parsed.e2eDir)) return 2;
     e2eLog = std::make_unique<FileLogSink>(Files::Join(parsed.e2eDir, "log.txt"));
+  }
+  if (std::string why; !CheckContent(parsed.mapId, why)) {
+    Log::Error(why);
+    platform::ShowErrorMessage("天下 无法启动", why);
+    return 1;
   }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;
