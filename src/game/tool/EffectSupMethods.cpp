@@ -18,6 +18,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -84,6 +85,7 @@ void EffectSupMethods::UnitAttrAdditionHandle(Unit* unit, const UnitAttr& a) {
   }
   PlaySound(AudioPathConst::SFX_Buff_Addition);
   if (showBuffEffect) showBuffEffect(unit->currentGridPos);
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitBuffed.Raise({unit, unit->currentGridPos});
   unit->unitAttr.minAtk += a.minAtk;
   unit->unitAttr.maxAtk += a.maxAtk;
   unit->unitAttr.atkRange += a.atkRange;
@@ -115,6 +117,7 @@ void EffectSupMethods::ChangeTerritoryShape(V3Int pos, const TerritoryDataSO* so
   t->production = so->productionProduce;
   t->money = so->moneyProduce;
   if (auto* grid = GridMapManager::Instance()) grid->territoryTilemap.SetTile(pos, so->territoryTile);
+  if (MatchEvents* ev = EventManager::Announce()) ev->terrainChanged.Raise({pos});
 }
 
 void EffectSupMethods::AddUnitBadge(Unit* unit, EquippedBadge badge) {
@@ -195,6 +198,7 @@ void EffectSupMethods::UpdateBuffView() {
 
 void EffectSupMethods::UpdateResourceText(int playerID) {
   if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
 }
 
 }  // namespace tx
