@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
@@ -121,10 +122,11 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
   if (board->isAI) {
     // The computer player's units are a third stronger, each increase cut toward zero.
     const int hpAdd = static_cast<int>(static_cast<double>(unit->unitAttr.maxHP) * 0.3);
-    unit->unitAttr.minAtk += static_cast<int>(static_cast<double>(unit->unitAttr.minAtk) * 0.3);
-    unit->unitAttr.maxAtk += static_cast<int>(static_cast<double>(unit->unitAttr.maxAtk) * 0.3);
-    unit->unitAttr.maxHP += hpAdd;
-    unit->currentHP += hpAdd;
+    UnitAttr& a = unit->unitAttr;
+    a.minAtk = SaturatingAdd(a.minAtk, static_cast<int64_t>(static_cast<double>(a.minAtk) * 0.3));
+    a.maxAtk = SaturatingAdd(a.maxAtk, static_cast<int64_t>(static_cast<double>(a.maxAtk) * 0.3));
+    a.maxHP = SaturatingAdd(a.maxHP, hpAdd);
+    unit->currentHP = SaturatingAdd(unit->currentHP, hpAdd);
   }
   MatchLinks::Score(playerID, kSummonPoints, "通过召唤单位获得影响力：");
   MatchLinks::ShowPlayerInfo(playerID);
