@@ -10,6 +10,8 @@
 #include "game/manager/PlayerController.h"
 #include "game/manager/global/GameManager.h"
 #include "game/tool/IHUDView.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -57,6 +59,7 @@ void PlayerBoard::MoneyChange(int value) {
   moneyNum = SaturatingAdd(moneyNum, value);
   if (PlayerController::Instance()->currentControlPlayerID == playerID)
     if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
 }
 
 bool PlayerBoard::CheckMoneyEnough() const {
@@ -75,6 +78,7 @@ void PlayerBoard::UpdateAuraEffect() {
       e->Remove(playerID);
       auto it = std::find(buffEffects.begin(), buffEffects.end(), e);
       if (it != buffEffects.end()) buffEffects.erase(it);
+      if (MatchEvents* ev = EventManager::Announce()) ev->effectExpired.Raise({playerID, e->effectName});
     }
   }
   if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();

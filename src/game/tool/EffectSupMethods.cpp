@@ -19,6 +19,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -85,6 +86,7 @@ void EffectSupMethods::UnitAttrAdditionHandle(Unit* unit, const UnitAttr& a) {
   }
   PlaySound(AudioPathConst::SFX_Buff_Addition);
   if (showBuffEffect) showBuffEffect(unit->currentGridPos);
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitBuffed.Raise({unit, unit->currentGridPos});
   // Bonuses stack without end (an aura every turn): each attribute stops at the end of the range.
   UnitAttr& u = unit->unitAttr;
   u.minAtk = SaturatingAdd(u.minAtk, a.minAtk);
@@ -119,6 +121,7 @@ void EffectSupMethods::ChangeTerritoryShape(V3Int pos, const TerritoryDataSO* so
   t->production = so->productionProduce;
   t->money = so->moneyProduce;
   if (auto* grid = GridMapManager::Instance()) grid->territoryTilemap.SetTile(pos, so->territoryTile);
+  if (MatchEvents* ev = EventManager::Announce()) ev->terrainChanged.Raise({pos});
 }
 
 void EffectSupMethods::AddUnitBadge(Unit* unit, EquippedBadge badge) {
@@ -199,6 +202,7 @@ void EffectSupMethods::UpdateBuffView() {
 
 void EffectSupMethods::UpdateResourceText(int playerID) {
   if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
 }
 
 }  // namespace tx

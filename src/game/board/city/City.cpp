@@ -11,6 +11,8 @@
 #include "game/tool/EffectApplyAndRemoveMethod.h"
 #include "game/tool/ICityView.h"
 #include "game/tool/SquareGridMethod.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -103,6 +105,7 @@ void City::RemoveTerritory(TerritoryData* t) {
 
 void City::UpdateTerritoryBorder() {
   if (cityView) cityView->UpdateTerritoryBorder();
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Border});
 }
 
 void City::ResourceGrowth() {
@@ -188,12 +191,15 @@ void City::Damage(int value, bool& isDie) {
 
 void City::RefreshResources() {
   if (cityView) cityView->UpdateResources();
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Resources});
 }
 void City::RefreshBars() {
   if (cityView) cityView->UpdateHealthBar();
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Bars});
 }
 void City::RefreshView() {
   if (cityView) cityView->UpdateView();
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Look});
 }
 
 }  // namespace tx

@@ -23,6 +23,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/tool/SquareGridMethod.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -78,10 +79,12 @@ TerritoryData* Unit::CellUnder() const {
 
 void Unit::RefreshIcons() {
   if (unitView) unitView->UpdateUnitInfoIcon();
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
 }
 
 void Unit::RefreshAlpha() {
   if (unitView) unitView->UpdateAlpha();
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
 }
 
 void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridPos_) {
@@ -261,20 +264,24 @@ void Unit::UnitDie() {
     unitView->Remove();
     unitView = nullptr;
   }
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitDied.Raise({this, playerID, currentGridPos});
   Destroy();
 }
 
 // ---- Combat ----
 
 void Unit::FaceTowards(V3Int target) {
-  if (unitView) unitView->UpdateDirection(SquareGridMethod::GetDirection(currentGridPos, target));
+  const int direction = SquareGridMethod::GetDirection(currentGridPos, target);
+  if (unitView) unitView->UpdateDirection(direction);
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitFaced.Raise({this, direction});
 }
 
-void Unit::ShowAttackLine(V3Int target) {
+void Unit::ShowAttackLine(V3Int target, bool counter) {
   UnitActionManager* actions = UnitActionManager::Existing();
   GridMapManager* map = Map();
   if (actions && actions->view && map)
     actions->view->ShowAttackLine(map->GetVector3(currentGridPos), map->GetVector3(target));
+  if (MatchEvents* ev = EventManager::Announce()) ev->strikeAimed.Raise({this, currentGridPos, target, counter});
 }
 
 void Unit::Attack(V3Int targetGridPos) {
@@ -293,10 +300,12 @@ void Unit::AIAttack(V3Int target) {
 }
 
 Routine Unit::PlayStrike(V3Int target, void (Unit::*land)(V3Int)) {
+  const bool counter = land == &Unit::CounterAttackLogic;
+  if (MatchEvents* ev = EventManager::Announce()) ev->strikeBegan.Raise({this, currentGridPos, target, counter});
   co_await WaitForSeconds(kAttackWait1);
   FaceTowards(target);
   co_await WaitForSeconds(kAttackWait2);
-  ShowAttackLine(target);
+  ShowAttackLine(target, counter);
   co_await WaitForSeconds(kAttackWait3);
   SoundPlayer::Play(AudioPathConst::SFX_Unit_Attack);
   co_await WaitForSeconds(kAttackWait4);
@@ -349,6 +358,8 @@ void Unit::AttackLogic(V3Int target) {
     bool died = false;
     const int defenderOwner = defender->playerID;
     defender->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
+    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, defender, nullptr,
+                                                               defender->lastDamageTaken_, died});
     if (MatchLinks::IsAI(defenderOwner)) MatchLinks::SetEnemyPlayer(defenderOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(defenderOwner) + "的 " +
               defender->UnitName());
@@ -372,6 +383,7 @@ void Unit::AttackLogic(V3Int target) {
     bool fell = false;
     const int cityOwner = city->playerID;
     city->Damage(d, fell);
+    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, nullptr, city, d, fell});
     if (MatchLinks::IsAI(cityOwner)) MatchLinks::SetEnemyPlayer(cityOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(cityOwner) + "的 " +
               (city->cityDataSO ? city->cityDataSO->cityName : std::string()));
@@ -413,7 +425,7 @@ void Unit::CounterAttackLogic(V3Int target) {
   Unit* attacker = map ? map->GetUnitFromV3Int(target) : nullptr;
   if (attacker && attacker->unitView) attacker->unitView->Flash();
   FaceTowards(target);
-  ShowAttackLine(target);
+  ShowAttackLine(target, true);
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
@@ -431,6 +443,8 @@ void Unit::CounterAttackLogic(V3Int target) {
   const int attackerOwner = attacker->playerID;
   const std::string attackerName = attacker->UnitName();
   attacker->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
+  if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, true, attacker, nullptr,
+                                                             attacker->lastDamageTaken_, died});
   Log::Info(Prefix(*this) + " 反击了 玩家" + std::to_string(attackerOwner) + "的" + attackerName);
 }
 
@@ -457,6 +471,8 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
     Log::Info(Prefix(*this) + " 触发[远程抗性]，受到伤害减少" + NumberText(r) + "点");
   }
   if (unitView) unitView->ShowDamage(value);
+  lastDamageTaken_ = value;
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitDamaged.Raise({this, value});
   unitDisengageCountDown = kDisengageRounds;
   currentHP = SaturatingAdd(currentHP, -int64_t(value));
   if (currentHP <= 0) {
