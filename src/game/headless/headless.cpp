@@ -434,8 +434,8 @@ bool SetUpMap(const Json& d, std::string& why) {
     }
     for (const Json& e : t) {
       int index = -1;
-      if (e.is_number_integer())
-        index = e.get<int>();
+      if (e.is_number_integer() && e.is_number_unsigned() && e.get<uint64_t>() < dm->territoryDataSOs.size())
+        index = static_cast<int>(e.get<uint64_t>());
       else if (e.is_string())
         if (auto type = EnumFromName<TerritoryType>(e.get<std::string>()))
           index = static_cast<int>(*type);

@@ -172,10 +172,17 @@ TEST_F(ScenarioFile, HugeNumbersAreRefused) {
                    {"do": "score", "player": 0, "points": 2147483647},
                    {"do": "score", "player": 0, "points": 2147483647},
                    {"do": "set", "player": 0, "field": "moneyNum", "value": 9000000000},
+                   {"do": "set", "player": 0, "field": "moneyNum", "value": 18446744073709551615},
+                   {"do": "summon", "player": 0, "unit": 1, "cell": [4294967296, 0]},
+                   {"do": "aiSet", "player": 1, "field": "baseMilPressure", "value": 1e300},
+                   {"do": "aiSet", "player": 1, "field": "enemyPlayers", "value": {"99999999999": 3}},
                    {"do": "score", "player": 0, "points": 1000000}]})");
   EXPECT_EQ(RunScenario({"--scenario", path}), 0);
   EXPECT_EQ(log.Count("scenario: score: \"points\" must lie within"), 2u);
-  EXPECT_TRUE(log.Contains("scenario: set: field \"moneyNum\" takes an integer within"));
+  EXPECT_EQ(log.Count("scenario: set: field \"moneyNum\" takes an integer within"), 2u);
+  EXPECT_TRUE(log.Contains("scenario: summon: \"cell\" must hold integers within ±1000000"));
+  EXPECT_TRUE(log.Contains("scenario: aiSet: \"value\" must be a number within ±1000000"));
+  EXPECT_TRUE(log.Contains("scenario: aiSet: player ids must be integers"));
   Log::EnableConsole(true);
 }
 
