@@ -168,6 +168,9 @@ TEST_F(ScenarioFile, HugeNumbersAreRefused) {
   Log::EnableConsole(false);
   LogCapture log;
   std::string path = Write(R"({"players": [{"leader": 0}, {"leader": 1}], "startPioneers": false,
+      "map": {"inline": {"mapId": 9, "mapName": "田", "tiles": [
+                  {"position": {"x": 0, "y": 1, "z": 0}, "tileID": 0}, {"position": {"x": 1, "y": 1, "z": 0}, "tileID": 0},
+                  {"position": {"x": 2, "y": 1, "z": 0}, "tileID": 0}]}, "terrain": [0, 0, 0]},
       "commands": [{"do": "startMatch"},
                    {"do": "score", "player": 0, "points": 2147483647},
                    {"do": "score", "player": 0, "points": 2147483647},
@@ -176,13 +179,19 @@ TEST_F(ScenarioFile, HugeNumbersAreRefused) {
                    {"do": "summon", "player": 0, "unit": 1, "cell": [4294967296, 0]},
                    {"do": "aiSet", "player": 1, "field": "baseMilPressure", "value": 1e300},
                    {"do": "aiSet", "player": 1, "field": "enemyPlayers", "value": {"99999999999": 3}},
-                   {"do": "score", "player": 0, "points": 1000000}]})");
+                   {"do": "score", "player": 0, "points": 1000000},
+                   {"do": "summon", "player": 0, "unit": 1, "cell": [1, 1]},
+                   {"do": "set", "unitAt": [1, 1], "field": "unitAttr.atkRange", "value": 1000000},
+                   {"do": "set", "unitAt": [1, 1], "field": "unitAttr.moveDist", "value": 1000000},
+                   {"do": "range", "unitAt": [1, 1]}]})");
   EXPECT_EQ(RunScenario({"--scenario", path}), 0);
   EXPECT_EQ(log.Count("scenario: score: \"points\" must lie within"), 2u);
   EXPECT_EQ(log.Count("scenario: set: field \"moneyNum\" takes an integer within"), 2u);
   EXPECT_TRUE(log.Contains("scenario: summon: \"cell\" must hold integers within ±1000000"));
   EXPECT_TRUE(log.Contains("scenario: aiSet: \"value\" must be a number within ±1000000"));
   EXPECT_TRUE(log.Contains("scenario: aiSet: player ids must be integers"));
+  // A range of a million cells is answered within the map (it asked for gigabytes once).
+  EXPECT_FALSE(log.Contains("scenario: range:"));
   Log::EnableConsole(true);
 }
 
