@@ -180,7 +180,7 @@ TEST(Fuzz, MutatedDataFilesAreReadOrRefusedAndWhatIsReadPlays) {
     DataManager* dm = DataManager::Instance();
     if (!DataLoader::LoadTexts(*dm, files, &error)) {
       // Refused: with a message naming the file.
-      EXPECT_NE(error.find("数据文件"), std::string::npos) << "seed " << seed << " " << it->first << ": " << error;
+      EXPECT_NE(error.find(".json"), std::string::npos) << "seed " << seed << " " << it->first << ": " << error;
       continue;
     }
     ++loaded;

@@ -43,6 +43,8 @@ TEST(MapData, RejectsWhatIsNotAMap) {
       // so far out that the searches beyond the map's edge would overflow
       R"({"mapId": 1, "tiles": [{"position": {"x": 2147483647, "y": 0}, "tileID": 0}]})",
       R"({"mapId": 1, "tiles": [{"position": {"x": 0, "y": -1000001}, "tileID": 0}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": -2147483648, "y": 0}, "tileID": 0}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 0, "y": 0, "z": -2147483648}, "tileID": 0}]})",
   };
   for (const char* text : bad) {
     std::string why;
