@@ -1,12 +1,16 @@
 #include "client/app_entry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/screens/MatchScreen.h"
+#include "game/headless/headless.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "platform/Application.h"
@@ -18,6 +22,8 @@ namespace {
 struct ClientArgs {
   platform::AppOptions app;
   int mapId = -1;
+  bool match = false;
+  std::vector<std::string> matchArgs;  // --match and the match options that follow it
   std::string e2eDir;
   bool ok = true;
 };
@@ -44,7 +50,13 @@ ClientArgs ParseArgs(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--screenshot") {
+    if (a == "--match") {
+      c.match = true;
+    } else if (a == "--players" || a == "--victory" || a == "--seed" || a == "--max-rounds" ||
+               a == "--start-round") {
+      c.matchArgs.push_back(a);
+      if (next(v)) c.matchArgs.push_back(v);
+    } else if (a == "--screenshot") {
       if (next(v)) c.app.screenshotPath = v;
     } else if (a == "--frames") {
       if (next(v) && (!ParseInt(v, c.app.frames) || c.app.frames < 1)) {
@@ -56,6 +68,7 @@ ClientArgs ParseArgs(const std::vector<std::string>& args) {
         std::fprintf(stderr, "tianxia: --map needs a number\n");
         c.ok = false;
       }
+      if (c.ok) c.matchArgs.insert(c.matchArgs.end(), {a, v});
     } else if (a == "--e2e-dir") {
       if (next(v)) c.e2eDir = v;
     } else if (a == "--software") {
@@ -78,6 +91,22 @@ int RunApp(const std::vector<std::string>& args) {
     if (!Automation::Get().Enable(parsed.e2eDir)) return 2;
     e2eLog = std::make_unique<FileLogSink>(Files::Join(parsed.e2eDir, "log.txt"));
   }
+  // A match given on the command line is checked and configured as the headless runner does it,
+  // before the window opens.
+  std::optional<headless::MatchOptions> match;
+  if (parsed.match) {
+    // Without --players the window seats two people and a computer player.
+    if (std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--players") == parsed.matchArgs.end())
+      parsed.matchArgs.insert(parsed.matchArgs.end(), {"--players", "human,human,ai"});
+    headless::MatchOptions options;
+    if (int code = headless::ParseMatchOptions(parsed.matchArgs, options)) return code;
+    std::string why;
+    if (int code = headless::ConfigureMatch(options, why)) {
+      if (code == 2) std::fprintf(stderr, "tianxia: %s\n", why.c_str());
+      return code;
+    }
+    match = options;
+  }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;
   if (Automation::Get().Enabled())
@@ -89,7 +118,14 @@ int RunApp(const std::vector<std::string>& args) {
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
-  app.Screens().Load(BoardViewerScreen::kName);
+  // The command line's match is played once; a later match comes from GameManager.
+  auto commandLineMatch = std::make_shared<std::optional<headless::MatchOptions>>(match);
+  app.Screens().Register(MatchScreen::kName, [commandLineMatch] {
+    auto screen = std::make_unique<MatchScreen>(*commandLineMatch);
+    commandLineMatch->reset();
+    return screen;
+  });
+  app.Screens().Load(parsed.match ? MatchScreen::kName : BoardViewerScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;
