@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/board_view/CityTerritoryInfoFlagView.h"
 #include "client/board_view/CityView.h"
 #include "client/board_view/UnitView.h"
 #include "core/runtime.h"
@@ -15,6 +16,8 @@
 #include "platform/TextRenderer.h"
 #include "platform/Texture.h"
 #include "platform/WorldDraw.h"
+#include "game/so/UnitDataSO.h"
+#include "ui/Button.h"
 #include "ui/Widget.h"
 
 namespace tx::client {
@@ -313,7 +316,15 @@ Json BoardViewManager::Describe() const {
     c["attackMarker"] = v->AttackMarkerShown();
     c["detail"] = v->DetailShown();
     c["borderLines"] = v->Border().borderLines.size();
-    if (v->DetailShown()) c["freeWorkers"] = v->FreeWorkerText();
+    if (v->DetailShown()) {
+      c["freeWorkers"] = v->FreeWorkerText();
+      Json flags = Json::array();
+      for (const auto& f : v->TerritoryFlags())
+        flags.push_back({{"cell", CellJson(f->Cell())},
+                         {"people", f->PeopleText()},
+                         {"usable", f->PeopleButton()->interactable}});
+      c["territoryFlags"] = flags;
+    }
     cities.push_back(c);
   }
   j["cities"] = cities;

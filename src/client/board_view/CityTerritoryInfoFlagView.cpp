@@ -24,15 +24,17 @@ std::string CellName(V3Int c) { return std::to_string(c.x) + "_" + std::to_strin
 CityTerritoryInfoFlagView::CityTerritoryInfoFlagView(CityView& city, ui::Widget& parent, V3Int cell)
     : city_(city), cell_(cell) {
   using namespace ui;
+  // Small enough that the flags of neighbouring cells never cover each other; the screen
+  // scales them with the cells.
   auto* root = parent.Add<Image>("images/ui/panel_dark");
   root->name = "TerritoryFlag/" + CellName(cell);
   root->sliceBorder = 24;
-  root->sliceScale = 0.4f;
+  root->sliceScale = 0.25f;
   root->missingColor = theme::kPanel;
-  root->color = {1, 1, 1, 0.94f};
+  root->color = {1, 1, 1, 0.92f};
   root->anchorMin = root->anchorMax = {0, 0};
   root->pivot = {0.5f, 0.5f};
-  root->sizeDelta = {86, 52};
+  root->sizeDelta = {kWidth, kHeight};
   root_ = root;
   peopleButton_ = root->Add<Button>();
   peopleButton_->name = "TerritoryFlag/" + CellName(cell) + "/PeopleButton";
@@ -40,17 +42,19 @@ CityTerritoryInfoFlagView::CityTerritoryInfoFlagView(CityView& city, ui::Widget&
   peopleButton_->hoverPicture = "images/ui/button_jade_hover";
   peopleButton_->pressedPicture = "images/ui/button_jade_pressed";
   peopleButton_->disabledPicture = "images/ui/button_jade_disabled";
-  peopleButton_->SetRect(5, 4, 76, 24);
+  peopleButton_->outline = false;
+  peopleButton_->SetRect(2, 2, kWidth - 4, 17);
   peopleButton_->tooltip = "派出或收回一名工人";
-  peopleLabel_ = peopleButton_->SetText("", 17);
+  peopleLabel_ = peopleButton_->SetText("", 13);
+  peopleLabel_->Stretch(0, 0, 0, 0);
   peopleButton_->AddListener([this] { OnClickPeopleButton(); });
   produceLabel_ = root->Add<Label>();
   produceLabel_->raycastTarget = false;
-  produceLabel_->SetRect(2, 29, 82, 20);
+  produceLabel_->SetRect(0, 19, kWidth, 14);
   produceLabel_->align = platform::TextAlign::Center;
   produceLabel_->verticalAlign = VerticalAlign::Middle;
   produceLabel_->wrap = false;
-  produceLabel_->fontSize = 14;
+  produceLabel_->fontSize = 11;
   produceLabel_->color = theme::kText;
 }
 
@@ -58,7 +62,10 @@ CityTerritoryInfoFlagView::~CityTerritoryInfoFlagView() {
   if (root_ && root_->Parent()) root_->Parent()->RemoveChild(root_);
 }
 
-const std::string& CityTerritoryInfoFlagView::PeopleText() const { return peopleLabel_->text; }
+std::string CityTerritoryInfoFlagView::PeopleText() const {
+  if (!territoryData) return "";
+  return std::to_string(territoryData->people) + "/" + std::to_string(territoryData->peopleMax);
+}
 
 void CityTerritoryInfoFlagView::Init(TerritoryData* territory) {
   territoryData = territory;
@@ -68,11 +75,12 @@ void CityTerritoryInfoFlagView::Init(TerritoryData* territory) {
 void CityTerritoryInfoFlagView::UpdateView() {
   if (!territoryData) return;
   const TerritoryData& t = *territoryData;
-  peopleLabel_->text = "<sprite=\"资源图标精灵图集\" index=3>" + std::to_string(t.people) + "/" +
-                       std::to_string(t.peopleMax);
+  peopleLabel_->text = "<sprite=\"资源图标精灵图集\" index=3>" + PeopleText();
   produceLabel_->text = "<sprite=\"资源图标精灵图集\" index=0>" + std::to_string(t.food) +
-                        " <sprite=\"资源图标精灵图集\" index=1>" + std::to_string(t.production) +
-                        " <sprite=\"资源图标精灵图集\" index=2>" + std::to_string(t.money);
+                        "<sprite=\"资源图标精灵图集\" index=1>" + std::to_string(t.production) +
+                        "<sprite=\"资源图标精灵图集\" index=2>" + std::to_string(t.money);
+  root_->tooltip = "工人 " + PeopleText() + "\n每名工人产出：粮食 " + std::to_string(t.food) +
+                   "，生产力 " + std::to_string(t.production) + "，金钱 " + std::to_string(t.money);
   UpdateButtonInteractable();
 }
 

@@ -36,7 +36,9 @@ class CityTerritoryInfoFlagView {
   V3Int Cell() const { return cell_; }
   ui::Widget* Root() const { return root_; }
   ui::Button* PeopleButton() const { return peopleButton_; }
-  const std::string& PeopleText() const;
+  // "{0}/{1}": the territory's workers and places.
+  std::string PeopleText() const;
+  static constexpr float kWidth = 62, kHeight = 34;
 
  private:
   CityView& city_;

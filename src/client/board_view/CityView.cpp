@@ -146,20 +146,25 @@ void CityView::UpdateAllCityTerritoryInfoFlagButton() {
 void CityView::PlaceDetailWidgets(const BoardPaint& p) {
   if (!detailShown_ || !city_) return;
   const float s = p.uiScale > 0 ? p.uiScale : 1;
+  // Each flag takes a little under half its cell's width, so neighbouring flags never touch.
+  const float ppu = p.camera.PixelsPerUnit();
+  const float k = std::clamp(0.47f * ppu / CityTerritoryInfoFlagView::kWidth / s, 0.55f, 1.7f);
   for (auto& f : flags_) {
     Vec2 at = p.ToScreen(GridMapManager::Instance()->GetVector3(f->Cell()));
     f->Root()->anchoredPosition = {at.x / s, at.y / s};
+    f->Root()->scale = {k, k};
   }
   if (freeWorkerLabel_) {
     Vec3 w = GridMapManager::Instance()->GetVector3(city_->currentV3Int);
     Vec2 at = p.ToScreen(w);
-    // Above the flag and its bars.
-    freeWorkerLabel_->Parent()->anchoredPosition = {at.x / s, (at.y - 118 * p.flagScale) / s};
+    // Above the city's own cell and the row of cells behind it.
+    freeWorkerLabel_->Parent()->anchoredPosition = {at.x / s, (at.y - 0.74f * ppu) / s};
   }
 }
 
 void CityView::Draw(const BoardPaint& p) const {
-  if (!city_) return;
+  // In detail mode the territory flags and the territory panel tell the city's story.
+  if (!city_ || detailShown_) return;
   const Vec3 centre = GridMapManager::Instance()->GetVector3(city_->currentV3Int);
   const Vec2 base = p.ToScreen(centre);
   if (attackMarker_) {

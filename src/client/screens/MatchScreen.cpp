@@ -10,6 +10,11 @@
 #include "client/board_view/CityView.h"
 #include "client/board_view/UnitView.h"
 #include "client/input/MouseTool.h"
+#include "client/panels/BuildingDetailPanel.h"
+#include "client/panels/MatchPanels.h"
+#include "client/panels/TerritoryDetailPanel.h"
+#include "client/panels/UnitDetailPanel.h"
+#include "client/panels/UnitOperationPanel.h"
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/scene.h"
@@ -139,6 +144,8 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   started_ = SetUpMatch();
   BuildInterface();
   if (!started_) return;
+  panels_ = std::make_unique<MatchPanels>(*this);
+  endTurnButton_->SetAsLastSibling();
   AttachToRules();
   CameraController* cam = CameraController::Instance();
   cam->flagScaling = true;
@@ -150,6 +157,7 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
 void MatchScreen::Exit() {
   CloseCityDetail();
   DetachFromRules();
+  panels_.reset();
   if (CameraController* cam = CameraController::Existing()) cam->onFlagScale = nullptr;
   // A match left from its end panel or the function panel never leaves the game frozen.
   Clock().timeScale = 1;
@@ -308,9 +316,13 @@ bool MatchScreen::IsPanelShown(const std::string& name) {
   return w && w->active;
 }
 
-void MatchScreen::ShowUnitDetail(const UnitDataSO* unit) { (void)unit; }
+void MatchScreen::ShowUnitDetail(const UnitDataSO* unit) {
+  if (panels_) panels_->PreviewUnitDetail().Show(unit);
+}
 
-void MatchScreen::ShowBuildingDetail(const BuildingDataSO* building) { (void)building; }
+void MatchScreen::ShowBuildingDetail(const BuildingDataSO* building) {
+  if (panels_) panels_->BuildingDetail().Show(building);
+}
 
 V3Int MatchScreen::CellAtScreen(Vec2 pixel) const {
   CameraController* cam = CameraController::Existing();
@@ -379,12 +391,24 @@ void MatchScreen::ShowAttackLine(Vec3 from, Vec3 to) { boardViews_.ShowAttackLin
 void MatchScreen::ShowCityAttackMarker(V3Int cell, bool shown) {
   boardViews_.ShowCityAttackMarker(cell, shown);
 }
-void MatchScreen::ShowUnitOperationPanel(Unit& unit) { (void)unit; }
-void MatchScreen::HideUnitOperationPanel() {}
-void MatchScreen::ShowUnitDetailPanel(Unit& unit) { (void)unit; }
-void MatchScreen::ShowTerritoryDetailPanel(int playerID) { (void)playerID; }
-bool MatchScreen::IsTerritoryDetailPanelShown() const { return false; }
-void MatchScreen::HideTerritoryDetailPanel() {}
+void MatchScreen::ShowUnitOperationPanel(Unit&) {
+  if (panels_) panels_->UnitOperation().Show(PersonOnScreen());
+}
+void MatchScreen::HideUnitOperationPanel() {
+  if (panels_) panels_->UnitOperation().Hide();
+}
+void MatchScreen::ShowUnitDetailPanel(Unit& unit) {
+  if (panels_) panels_->UnitDetail().Show(unit);
+}
+void MatchScreen::ShowTerritoryDetailPanel(int playerID) {
+  if (panels_) panels_->TerritoryDetail().Show(playerID);
+}
+bool MatchScreen::IsTerritoryDetailPanelShown() const {
+  return panels_ && panels_->TerritoryDetail().Shown();
+}
+void MatchScreen::HideTerritoryDetailPanel() {
+  if (panels_) panels_->TerritoryDetail().Hide();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Automation
@@ -421,6 +445,7 @@ Json MatchScreen::ScreenState() {
                    {"dragging", cam->IsDragging()}};
   }
   s["views"] = boardViews_.Describe();
+  if (panels_) s["panelViews"] = panels_->Describe();
   events_.describeState.Raise(s);
   return s;
 }

@@ -27,6 +27,8 @@ class Label;
 
 namespace tx::client {
 
+class MatchPanels;
+
 class MatchScreen : public platform::Screen,
                     public AutomationTarget,
                     public MatchContext,
@@ -119,6 +121,7 @@ class MatchScreen : public platform::Screen,
   bool Started() const { return started_; }
   // The text of the turn banner while it shows; empty otherwise.
   const std::string& BannerText() const { return banner_; }
+  MatchPanels* Panels() { return panels_.get(); }
 
  private:
   struct PanelEntry {
@@ -146,6 +149,7 @@ class MatchScreen : public platform::Screen,
   ui::Button* endTurnButton_ = nullptr;
   ui::Label* endTurnLabel_ = nullptr;
   std::vector<PanelEntry> panelEntries_;
+  std::unique_ptr<MatchPanels> panels_;
   std::string banner_;
   bool cameraPlaced_ = false;
   int listenToken_ = 0;
