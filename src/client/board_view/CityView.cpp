@@ -9,9 +9,8 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/MatchLinks.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/BoardReader.h"
 #include "platform/Texture.h"
 #include "platform/WorldDraw.h"
 #include "ui/Image.h"
@@ -30,7 +29,7 @@ int TurnsTo(float threshold, int foodNum, int net) {
 
 }  // namespace
 
-CityView::CityView(BoardViewManager& owner, City& city) : owner_(owner), city_(&city) {}
+CityView::CityView(BoardViewManager& owner, const City& city) : owner_(owner), city_(&city) {}
 
 CityView::~CityView() { CityDetailHide(); }
 
@@ -47,7 +46,7 @@ void CityView::UpdateView() {
 
 void CityView::UpdateInfo() {
   if (!city_) return;
-  const PlayerBoard* owner = MatchLinks::Board(city_->playerID);
+  const PlayerBoard* owner = owner_.Reader().Player(city_->playerID);
   flagColor_ = owner ? owner->color : RGBA{1, 1, 1, 1};
   face_ = owner && owner->leaderBaseDataSO ? owner->leaderBaseDataSO->leader_Face : std::string();
   name_ = city_->cityDataSO ? city_->cityDataSO->cityName : std::string();
@@ -82,12 +81,11 @@ void CityView::UpdateHealthBar() {
 
 void CityView::UpdateTerritoryBorder() {
   if (!city_) return;
-  border_.UpdateCityTerritoryBoard(city_->currentV3Int);
+  border_.UpdateCityTerritoryBoard(owner_.Reader(), city_->currentV3Int);
 }
 
 void CityView::CityDetailShow() {
   if (!city_) return;
-  if (UnitActionManager* actions = UnitActionManager::Existing()) actions->selectedCity = city_;
   if (detailShown_) CityDetailHide();
   detailShown_ = true;
   ui::Widget& layer = owner_.DetailLayer();
@@ -111,10 +109,12 @@ void CityView::CityDetailShow() {
   freeWorkerLabel_->wrap = false;
   freeWorkerLabel_->fontSize = 18;
   freeWorkerLabel_->color = ui::theme::kParchment;
-  GridMapManager* map = GridMapManager::Instance();
-  for (TerritoryData* t : city_->territorys) {
+  const auto& cells = owner_.Reader().Cells();
+  for (const TerritoryData* t : city_->territorys) {
     if (!t) continue;
-    auto flag = std::make_unique<CityTerritoryInfoFlagView>(*this, *root, map->GetVector3Int(t));
+    auto cell = cells.CellOf(t);
+    if (!cell) continue;
+    auto flag = std::make_unique<CityTerritoryInfoFlagView>(*this, *root, *cell);
     flag->Init(t);
     flags_.push_back(std::move(flag));
   }
@@ -128,9 +128,6 @@ void CityView::CityDetailUpdate() {
 }
 
 void CityView::CityDetailHide() {
-  if (UnitActionManager* actions = UnitActionManager::Existing();
-      actions && detailShown_ && actions->selectedCity == city_)
-    actions->selectedCity = nullptr;
   flags_.clear();
   if (detailRoot_ && detailRoot_->Parent()) detailRoot_->Parent()->RemoveChild(detailRoot_);
   detailRoot_ = nullptr;
@@ -150,13 +147,12 @@ void CityView::PlaceDetailWidgets(const BoardPaint& p) {
   const float ppu = p.camera.PixelsPerUnit();
   const float k = std::clamp(0.47f * ppu / CityTerritoryInfoFlagView::kWidth / s, 0.55f, 1.7f);
   for (auto& f : flags_) {
-    Vec2 at = p.ToScreen(GridMapManager::Instance()->GetVector3(f->Cell()));
+    Vec2 at = p.ToScreen(owner_.Reader().CellCenter(f->Cell()));
     f->Root()->anchoredPosition = {at.x / s, at.y / s};
     f->Root()->scale = {k, k};
   }
   if (freeWorkerLabel_) {
-    Vec3 w = GridMapManager::Instance()->GetVector3(city_->currentV3Int);
-    Vec2 at = p.ToScreen(w);
+    Vec2 at = p.ToScreen(owner_.Reader().CellCenter(city_->currentV3Int));
     // Above the city's own cell and the row of cells behind it.
     freeWorkerLabel_->Parent()->anchoredPosition = {at.x / s, (at.y - 0.74f * ppu) / s};
   }
@@ -165,7 +161,7 @@ void CityView::PlaceDetailWidgets(const BoardPaint& p) {
 void CityView::Draw(const BoardPaint& p) const {
   // In detail mode the territory flags and the territory panel tell the city's story.
   if (!city_ || detailShown_) return;
-  const Vec3 centre = GridMapManager::Instance()->GetVector3(city_->currentV3Int);
+  const Vec3 centre = owner_.Reader().CellCenter(city_->currentV3Int);
   const Vec2 base = p.ToScreen(centre);
   if (attackMarker_) {
     if (platform::Texture* t = p.Picture("images/ui/marker_attack")) {

@@ -6,6 +6,10 @@
 
 #include "core/types.h"
 
+namespace tx {
+class BoardReader;
+}
+
 namespace tx::client {
 
 struct BoardPaint;
@@ -18,9 +22,9 @@ class ProvinceBorderRenderer {
   std::vector<V3Int> territoryCells;
 
   // Redraws the border of the city standing on the cell ("没有找到城市" when none does).
-  void UpdateCityTerritoryBoard(V3Int cityPosition);
-  // The border of a set of cells in a colour (the city-less part of the above; tests use it).
-  void BuildBorder(const std::vector<V3Int>& cells, RGBA color);
+  void UpdateCityTerritoryBoard(const BoardReader& board, V3Int cityPosition);
+  // The border of a set of cells in a colour, each cell's diamond drawn around its centre.
+  void BuildBorder(const std::vector<V3Int>& cells, RGBA color, const BoardReader* board = nullptr);
   void Clear();
   void Draw(const BoardPaint& paint) const;
 };

@@ -12,10 +12,10 @@ namespace tx::client {
 
 MatchPanels::MatchPanels(MatchContext& ctx) {
   ui::Widget& layer = ctx.PanelLayer();
-  territory_ = std::make_unique<TerritoryDetailPanel>(layer);
+  territory_ = std::make_unique<TerritoryDetailPanel>(layer, ctx);
   // The operation panel's own detail panel sits above it; the preview one above everything.
   unitDetail_ = std::make_unique<UnitDetailPanel>(layer, "UnitDetailPanel", false);
-  unitOperation_ = std::make_unique<UnitOperationPanel>(layer, *unitDetail_);
+  unitOperation_ = std::make_unique<UnitOperationPanel>(layer, *unitDetail_, ctx);
   unitDetail_->Root()->SetAsLastSibling();
   building_ = std::make_unique<BuildingDetailPanel>(layer);
   previewUnitDetail_ = std::make_unique<UnitDetailPanel>(layer, "PreviewUnitDetailPanel", true);
