@@ -33,6 +33,8 @@ Json PointJson(Vec3 p) {
 }  // namespace
 
 BoardViewManager::BoardViewManager() {
+  // The ground is drawn by the terrain pieces; the tile map holds only the markers.
+  tileMap_.Territory().visible = false;
   tileMap_.opaqueBackground = false;
 }
 
@@ -69,6 +71,7 @@ void BoardViewManager::Detach() {
   cities_.clear();
   units_.clear();
   aimed_.clear();
+  terrain_.Clear();
   match_ = nullptr;
 }
 
@@ -276,7 +279,7 @@ platform::WorldRect BoardViewManager::BoardExtent() const {
 
 void BoardViewManager::Update(platform::Renderer& renderer, double now, float dt) {
   now_ = now;
-  if (match_) territoryView_.Sync(Reader().Tiles(), tileMap_.Territory(), renderer);
+  if (match_) terrain_.Sync(Reader().Tiles(), renderer);
   if (overlayDirty_) {
     overlayDirty_ = false;
     platform::TileMapLayer& overlay = tileMap_.Overlay();
@@ -321,13 +324,13 @@ void BoardViewManager::PlaceWidgets(platform::Renderer& renderer, platform::Text
 void BoardViewManager::Draw(platform::Renderer& renderer, platform::TextRenderer& text,
                             const platform::Camera& camera, float uiScale) {
   BoardPaint p = MakePaint(renderer, text, camera, uiScale);
+  terrain_.Draw(renderer, camera);
   tileMap_.Draw(renderer, camera);
   const platform::WorldRect view = camera.VisibleRect();
   auto visible = [&](Vec3 w, float margin) {
     return w.x > view.minX - margin && w.x < view.maxX + margin && w.y > view.minY - margin &&
            w.y < view.maxY + margin;
   };
-  for (auto& c : cities_) c->DrawBorder(p);
   if (selectedShown_)
     if (platform::Texture* t = p.Picture(kSelectMarker))
       platform::DrawWorldSprite(renderer, camera, *t, {selected_.x, selected_.y});

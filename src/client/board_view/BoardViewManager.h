@@ -12,7 +12,7 @@
 
 #include "client/board_view/AttackLine.h"
 #include "client/board_view/BoardPaint.h"
-#include "client/board_view/TileLayerView.h"
+#include "client/board_view/TerrainChunkCache.h"
 #include "client/vfx/DamageTMPPopup.h"
 #include "core/json.h"
 #include "core/types.h"
@@ -117,6 +117,9 @@ class BoardViewManager {
                        const platform::Camera& camera, float uiScale);
 
   platform::IsoTileMap& TileMap() { return tileMap_; }
+  TerrainChunkCache& Terrain() { return terrain_; }
+  // The colour behind the board (the pieces of the ground are drawn onto it).
+  void SetBackground(RGBA color) { terrain_.background = color; }
   // The world box of the board's cells (min x, min y, max x, max y); all zero without a map.
   platform::WorldRect BoardExtent() const;
   // What the views show, for the screen's "state" answer.
@@ -129,7 +132,7 @@ class BoardViewManager {
   // blow lands without one and gets its line when it lands.
   std::vector<const Unit*> aimed_;
   platform::IsoTileMap tileMap_;
-  TileLayerView territoryView_;
+  TerrainChunkCache terrain_;
   ui::Widget* detailLayer_ = nullptr;
   std::vector<std::unique_ptr<CityView>> cities_;
   std::vector<std::unique_ptr<UnitView>> units_;

@@ -1,5 +1,7 @@
 #include "client/board_view/CityView.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,7 @@ CityView::~CityView() { CityDetailHide(); }
 
 void CityView::Detach() {
   CityDetailHide();
+  owner_.Terrain().SetLines(this, {}, {}, 0);
   city_ = nullptr;
 }
 
@@ -82,6 +85,8 @@ void CityView::UpdateHealthBar() {
 void CityView::UpdateTerritoryBorder() {
   if (!city_) return;
   border_.UpdateCityTerritoryBoard(owner_.Reader(), city_->currentV3Int);
+  // The border is part of the ground's pictures.
+  owner_.Terrain().SetLines(this, border_.borderLines, border_.color, border_.lineWidth);
 }
 
 void CityView::CityDetailShow() {
@@ -170,8 +175,49 @@ void CityView::Draw(const BoardPaint& p) const {
     }
   }
   const float f = p.flagScale;
-  // The stack above the city: flag, bars, produce; its bottom just over the city's walls.
+  // The stack's bottom sits just over the city's walls.
   const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 70 * f);
+  // The flag, bars and produce are drawn once into a picture of their own and copied while
+  // nothing on them changes.
+  const int w = int(std::ceil(kStackWidth * f)), h = int(std::ceil(kStackHeight * f));
+  const std::string key = name_ + "|" + face_ + "|" + peopleText_ + "|" + growthText_ + lossText_ + "|" +
+                          foodText_ + "|" + productionText_ + "|" + moneyText_ + "|" + healthText_ + "|" +
+                          stabilityText_ + "|" + std::to_string(f) + "|" + std::to_string(capital_) +
+                          std::to_string(flagColor_.r + 2 * flagColor_.g + 4 * flagColor_.b);
+  SDL_Renderer* r = p.renderer.Sdl();
+  if (!stack_ || stack_->Width() != w || stack_->Height() != h || stackKey_ != key) {
+    if (!stack_ || stack_->Width() != w || stack_->Height() != h) {
+      stack_.reset();
+      if (SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        stack_ = std::make_unique<platform::Texture>(t, w, h);
+      }
+    }
+    if (stack_) {
+      SDL_Texture* previous = SDL_GetRenderTarget(r);
+      SDL_Rect clip;
+      const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
+      if (clipped) SDL_RenderGetClipRect(r, &clip);
+      SDL_SetRenderTarget(r, stack_->Sdl());
+      SDL_RenderSetClipRect(r, nullptr);
+      p.renderer.Clear({0, 0, 0, 0});
+      DrawStack(p, float(w) / 2, float(h));
+      SDL_SetRenderTarget(r, previous);
+      if (clipped) SDL_RenderSetClipRect(r, &clip);
+      stackKey_ = key;
+    }
+  }
+  if (stack_) {
+    p.renderer.DrawTexture(*stack_, {std::round(base.x - float(w) / 2), std::round(bottom - float(h)),
+                                     float(w), float(h)});
+  } else {
+    DrawStack(p, base.x, bottom);
+  }
+}
+
+void CityView::DrawStack(const BoardPaint& p, float cx, float bottom) const {
+  const float f = p.flagScale;
+  const Vec2 base{cx, bottom};
   const float w = 150 * f;
   const float x0 = base.x - w / 2;
   // Produce row: food, production, money per turn, and the people countdown.

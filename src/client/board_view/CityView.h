@@ -18,6 +18,9 @@ namespace tx::ui {
 class Widget;
 class Label;
 }  // namespace tx::ui
+namespace tx::platform {
+class Texture;
+}
 
 namespace tx::client {
 
@@ -58,7 +61,9 @@ class CityView {
   void Detach();
 
   void Draw(const BoardPaint& paint) const;
-  void DrawBorder(const BoardPaint& paint) const { border_.Draw(paint); }
+  // Room the stack of flag, bars and produce takes, in interface units (its bottom centre is
+  // where it stands).
+  static constexpr float kStackWidth = 230, kStackHeight = 100;
   // Places the detail mode's widgets over their cells (every frame while shown).
   void PlaceDetailWidgets(const BoardPaint& paint);
 
@@ -97,7 +102,10 @@ class CityView {
   bool attackMarker_ = false;
   bool detailShown_ = false;
   std::vector<std::unique_ptr<CityTerritoryInfoFlagView>> flags_;
+  void DrawStack(const BoardPaint& paint, float centreX, float bottom) const;
   ui::Widget* detailRoot_ = nullptr;
+  mutable std::unique_ptr<platform::Texture> stack_;
+  mutable std::string stackKey_;
   ui::Label* freeWorkerLabel_ = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <unordered_set>
 
-#include "client/board_view/BoardPaint.h"
 #include "core/log.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
@@ -12,7 +11,6 @@
 #include "game/map/GridMapManager.h"
 #include "game/match/BoardReader.h"
 #include "game/tool/SquareGridMethod.h"
-#include "platform/WorldDraw.h"
 
 namespace tx::client {
 
@@ -66,18 +64,6 @@ void ProvinceBorderRenderer::BuildBorder(const std::vector<V3Int>& cells, RGBA c
     for (int d = 0; d < 4 && d < int(neighbours.size()); ++d)
       if (!inside.count(neighbours[d])) borderLines.push_back({corners[d], corners[(d + 1) % 4]});
   }
-}
-
-void ProvinceBorderRenderer::Draw(const BoardPaint& p) const {
-  if (borderLines.empty()) return;
-  const float width = std::max(2.0f, lineWidth * p.camera.PixelsPerUnit());
-  RGBA shade{color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, 0.55f};
-  for (const auto& [a, b] : borderLines) {
-    Vec2 sa = p.camera.WorldToScreen(a), sb = p.camera.WorldToScreen(b);
-    p.renderer.DrawLine(sa, sb, width + 2, shade);
-  }
-  for (const auto& [a, b] : borderLines)
-    p.renderer.DrawLine(p.camera.WorldToScreen(a), p.camera.WorldToScreen(b), width, color);
 }
 
 }  // namespace tx::client

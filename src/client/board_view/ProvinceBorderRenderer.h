@@ -1,5 +1,6 @@
 // The border of a city's territory in its owner's colour: one line along every outer side of
-// the territory's cells; sides between two cells of the same city get none.
+// the territory's cells; sides between two cells of the same city get none. The lines are drawn
+// with the ground (TerrainChunkCache).
 #pragma once
 #include <utility>
 #include <vector>
@@ -11,8 +12,6 @@ class BoardReader;
 }
 
 namespace tx::client {
-
-struct BoardPaint;
 
 class ProvinceBorderRenderer {
  public:
@@ -26,7 +25,6 @@ class ProvinceBorderRenderer {
   // The border of a set of cells in a colour, each cell's diamond drawn around its centre.
   void BuildBorder(const std::vector<V3Int>& cells, RGBA color, const BoardReader* board = nullptr);
   void Clear();
-  void Draw(const BoardPaint& paint) const;
 };
 
 }  // namespace tx::client

@@ -190,15 +190,21 @@ void UnitView::Draw(const BoardPaint& p) const {
   const Vec2 feet = cam.WorldToScreen({shown_.x, shown_.y});
   platform::RectF rect{feet.x - size * kFeet.x, feet.y - size * kFeet.y, size, size};
   if (tex) {
+    // Only the figure is drawn, not the picture's empty margins.
+    const platform::RectF box = OpaqueBounds(picture_, tex->Width(), tex->Height());
+    const float kx = size / float(tex->Width()), ky = size / float(tex->Height());
+    const platform::RectF dst{rect.x + box.x * kx, rect.y + box.y * ky, box.w * kx, box.h * ky};
     platform::SpriteStyle s;
     s.tint = {tint_.r, tint_.g, tint_.b, tint_.a * fade};
-    p.renderer.DrawTexture(*tex, rect, s);
+    s.source = box;
+    p.renderer.DrawTexture(*tex, dst, s);
     if (flash_.flashAmount > 0) {
       // The flash lays white over the picture's own shape.
       SDL_SetTextureBlendMode(tex->Sdl(), SDL_BLENDMODE_ADD);
       platform::SpriteStyle w;
       w.tint = {1, 1, 1, flash_.flashAmount * fade};
-      p.renderer.DrawTexture(*tex, rect, w);
+      w.source = box;
+      p.renderer.DrawTexture(*tex, dst, w);
       SDL_SetTextureBlendMode(tex->Sdl(), SDL_BLENDMODE_BLEND);
     }
   } else {

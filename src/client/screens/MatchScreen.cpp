@@ -131,6 +131,7 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   if (!started_) return;
   panels_ = std::make_unique<MatchPanels>(*this);
   endTurnButton_->SetAsLastSibling();
+  boardViews_.SetBackground(kBackground);
   boardViews_.Attach(*match_);
   Listen();
   CameraController* cam = CameraController::Instance();
