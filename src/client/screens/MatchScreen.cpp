@@ -396,6 +396,10 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
     V3Int cell{std::atoi(args[0].c_str()), std::atoi(args[1].c_str()), 0};
     Vec2 screen = CellToScreen(cell);
     reply["screen"] = {screen.x, screen.y};
+    if (match_) {
+      const Vec3 w = match_->Board().CellCenter(cell);
+      reply["world"] = {std::round(w.x * 1000) / 1000, std::round(w.y * 1000) / 1000};
+    }
     reply["hasTile"] = match_ && match_->Board().Tiles().HasTile(cell);
     CameraController* cam = CameraController::Existing();
     reply["onScreen"] = cam && screen.x >= 0 && screen.y >= 0 &&
@@ -406,6 +410,21 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
     if (!match_) return false;
     reply["dump"] = Json::parse(headless::DumpState().dump());
     reply["screen"] = ScreenState();
+    return true;
+  }
+  // Set-up help for tests: a unit where a test needs one, and the camera over a cell.
+  if (command == "summon" && args.size() >= 4 && match_) {
+    const UnitDataSO* kind = DataManager::Instance()->FindUnitByName(args[1]);
+    const V3Int cell{std::atoi(args[2].c_str()), std::atoi(args[3].c_str()), 0};
+    OpCheck done = match_->Operations().Summon(std::atoi(args[0].c_str()), kind, cell);
+    reply["ok"] = done.Allowed();
+    if (!done) reply["error"] = done.reason;
+    return true;
+  }
+  if (command == "look" && args.size() >= 2 && match_) {
+    CameraController* cam = CameraController::Instance();
+    const Vec3 c = match_->Board().CellCenter({std::atoi(args[0].c_str()), std::atoi(args[1].c_str()), 0});
+    cam->SmoothMoveTo(c, args.size() >= 3 ? float(std::atof(args[2].c_str())) : cam->Zoom(), 0.01f);
     return true;
   }
   if (command == "check") {
