@@ -141,6 +141,20 @@ def free_neighbour(game, cell, exclude=()):
     return None
 
 
+def wait_steady(game, name, timeout=10):
+    """The widget once it has stopped moving (panels slide and pop in)."""
+    last = [None]
+
+    def steady():
+        w = game.wait_widget(name, timeout)
+        same = last[0] is not None and w["rect"] == last[0]
+        last[0] = w["rect"]
+        if not same:
+            game.sleep(0.08)
+        return w if same else None
+    return game.wait(steady, timeout, "the widget %s to stand still" % name)
+
+
 def click_steady(game, name, timeout=10):
     """Clicks a widget once it has stopped moving (panels slide and pop in)."""
     last = [None]
@@ -156,3 +170,12 @@ def click_steady(game, name, timeout=10):
     x, y = w["center"]
     game.click(x, y)
     return w
+
+
+def window_id(game):
+    import subprocess
+    out = subprocess.run(["xdotool", "search", "--pid", str(game.proc.pid)], env=game.env(),
+                         capture_output=True, text=True).stdout.split()
+    if not out:
+        raise E2EFailure("the game window is not found")
+    return out[-1]
