@@ -144,6 +144,13 @@ void UnitOperationPanel::UpdatePanel(int) {
     occupy_->tooltip = !acts ? notNow : occupy ? "占领脚下的中立领地（需要数回合）" : occupy.Tip();
     destroy_->tooltip = !acts ? notNow : destroy ? "破坏脚下敌方领地上的建筑（需要数回合）" : destroy.Tip();
   }
+  // The shown buttons stand side by side from the left.
+  float x = 20;
+  for (ui::Button* b : {buildCity_, occupy_, destroy_, detailButton_}) {
+    if (!b->active) continue;
+    b->anchoredPosition.x = x;
+    x += b->sizeDelta.x + 8;
+  }
   std::string status;
   if (u->isOccupied) status = "占领中，还需" + std::to_string(u->roundCountDown) + "回合";
   else if (u->isDestroyed) status = "破坏中，还需" + std::to_string(u->roundCountDown) + "回合";
