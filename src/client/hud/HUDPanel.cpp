@@ -51,7 +51,7 @@ ui::Button* AddCountButton(ui::Widget* parent, const std::string& name, const st
 
 }  // namespace
 
-HUDPanel::HUDPanel() {
+HUDPanel::HUDPanel(HudBoard& board) : board_(&board) {
   name = "HUDPanel";
   Stretch();
   raycastTarget = false;  // only its pieces take the pointer; the map shows through
@@ -217,7 +217,7 @@ void HUDPanel::BuildEndTurn() {
   endTurnButton->SetRect(4, 0, 108, 108);
   endTurnButton->tooltip = "结束回合：轮到下一位玩家行动";
   endTurnButton->AddListener(PlayButtonSound);
-  endTurnButton->AddListener([] { HudBoard::EndTurn(); });
+  endTurnButton->AddListener([this] { board_->EndTurn(); });
   auto* caption = endTurn_->Add<ui::Widget>();
   caption->SetRect(10, 98, 96, 32);
   caption->raycastTarget = false;
@@ -248,14 +248,14 @@ ui::Widget* HUDPanel::BuildList(const std::string& listName, const std::string& 
 void HUDPanel::InitHUD() {
   GenerateLeaderHead();
   UpdateActionPlayerText();
-  ShowPlayerInfo(HudBoard::ControlPlayerID());
+  ShowPlayerInfo(board_->ControlPlayerID());
 }
 
 void HUDPanel::GenerateLeaderHead() {
   headColumn_->ClearChildren();
   leaderHeads.clear();
-  for (int id = 0; id < HudBoard::PlayerCount(); ++id) {
-    auto* head = headColumn_->Add<LeaderHeadView>();
+  for (int id = 0; id < board_->PlayerCount(); ++id) {
+    auto* head = headColumn_->Add<LeaderHeadView>(*board_);
     head->name = "LeaderHead/" + std::to_string(id);
     head->thisBoardPlayerID = id;
     head->SetRect(0, id * kHeadSlot, LeaderHeadView::kWidth, LeaderHeadView::kHeight);
@@ -265,24 +265,24 @@ void HUDPanel::GenerateLeaderHead() {
 }
 
 void HUDPanel::UpdateActionPlayerText() {
-  PlayerInfo acting = HudBoard::Player(HudBoard::CurrentTurnPlayerID());
+  PlayerInfo acting = board_->Player(board_->CurrentTurnPlayerID());
   if (acting.exists)
-    roundText->text = RoundLineText(HudBoard::CurrentRound(), acting.color, acting.leaderName,
+    roundText->text = RoundLineText(board_->CurrentRound(), acting.color, acting.leaderName,
                                     acting.country);
   for (LeaderHeadView* h : leaderHeads) h->UpdateView();
   UpdateEndTurnButton();
 }
 
 void HUDPanel::ShowPlayerInfo(int playerID) {
-  if (playerID != HudBoard::ControlPlayerID()) return;
+  if (playerID != board_->ControlPlayerID()) return;
   CloseLists();
   UpdateResourceText(playerID);
   UpdateBuffView();
 }
 
 void HUDPanel::UpdateResourceText(int playerID) {
-  if (playerID != HudBoard::ControlPlayerID()) return;
-  PlayerInfo p = HudBoard::Player(playerID);
+  if (playerID != board_->ControlPlayerID()) return;
+  PlayerInfo p = board_->Player(playerID);
   if (!p.exists) return;
   moneyText->text = std::to_string(p.moneyNum);
   moneySpeedText->text = SignedNumber(p.moneySpeed) + " /回合";
@@ -290,7 +290,7 @@ void HUDPanel::UpdateResourceText(int playerID) {
   cityCountText->text = std::to_string(p.cityCount);
   unitCountText->text = std::to_string(p.unitCount);
   influenceText->text = InfluenceText(p.influence);
-  const int victory = HudBoard::VictoryInfluence();
+  const int victory = board_->VictoryInfluence();
   influenceBar->fillAmount = InfluenceFill(p.influence, victory);
   PlaceStageTicks(victory);
   stageText->text = StageText(p.stage, p.nextStage, p.nextStageInfluence);
@@ -309,7 +309,7 @@ void HUDPanel::UpdateBuffView() {
   buffGrid_->ClearChildren();
   buffViews.clear();
   int index = 0;
-  for (const BuffInfo& b : HudBoard::Buffs(HudBoard::ControlPlayerID())) {
+  for (const BuffInfo& b : board_->Buffs(board_->ControlPlayerID())) {
     if (b.effectName.empty()) continue;
     auto* v = buffGrid_->Add<PlayerBuffView>(buffTipLayer_);
     v->name = "BuffRow/Item/" + std::to_string(index++);
@@ -347,7 +347,7 @@ void HUDPanel::ShowPlayerDieEffect(int playerID) {
     if (h->thisBoardPlayerID == playerID) h->UpdateView();
 }
 
-void HUDPanel::UpdateEndTurnButton() { endTurnButton->interactable = HudBoard::CanEndTurn(); }
+void HUDPanel::UpdateEndTurnButton() { endTurnButton->interactable = board_->CanEndTurn(); }
 
 void HUDPanel::CloseLists() {
   for (ScrollView* s : {cityScroll_, unitScroll_}) s->Content()->ClearChildren();
@@ -384,7 +384,7 @@ void HUDPanel::FillCityList() {
   content->ClearChildren();
   cityListCells.clear();
   cityScroll_->ScrollToTop();
-  std::vector<CityEntry> cities = HudBoard::Cities(HudBoard::ControlPlayerID());
+  std::vector<CityEntry> cities = board_->Cities(board_->ControlPlayerID());
   cityListTitle_->text = "城市列表（" + std::to_string(cities.size()) + "）";
   for (size_t i = 0; i < cities.size(); ++i) {
     const CityEntry& c = cities[i];
@@ -414,9 +414,9 @@ void HUDPanel::FillUnitList() {
   content->ClearChildren();
   unitListCells.clear();
   unitScroll_->ScrollToTop();
-  const int me = HudBoard::ControlPlayerID();
-  PlayerInfo owner = HudBoard::Player(me);
-  std::vector<UnitEntry> units = HudBoard::Units(me);
+  const int me = board_->ControlPlayerID();
+  PlayerInfo owner = board_->Player(me);
+  std::vector<UnitEntry> units = board_->Units(me);
   unitListTitle_->text = "单位列表（" + std::to_string(units.size()) + "）";
   for (size_t i = 0; i < units.size(); ++i) {
     const UnitEntry& u = units[i];

@@ -21,7 +21,7 @@ namespace tx::client {
 
 class HUDPanel : public ui::Widget {
  public:
-  HUDPanel();
+  explicit HUDPanel(hud::HudBoard& board);
 
   // What the panel buttons open; the match screen's UIManager connects them.
   std::function<void()> onSkillTree, onResidentCards, onInfluenceLog, onFunction, onHelp;
@@ -77,6 +77,7 @@ class HUDPanel : public ui::Widget {
   std::vector<V3Int> cityListCells, unitListCells;
 
  private:
+  hud::HudBoard* board_;
   void BuildTopBar();
   void BuildRoundPlate();
   void BuildButtons();

@@ -3,38 +3,21 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/manager/MatchManager.h"
-#include "game/manager/PlayerController.h"
-#include "game/manager/TurnManager.h"
-#include "game/manager/global/GameManager.h"
-#include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 
 namespace tx::client::hud {
 
 namespace {
-
-const PlayerBoard* Board(int playerID) {
-  MatchManager* mm = MatchManager::Instance();
-  return mm ? mm->GetBoard(playerID) : nullptr;
-}
-
 bool Living(const Unit* u) { return u && !u->IsDead() && !u->IsDestroyed(); }
-
 }  // namespace
 
-bool HudBoard::HasMatch() {
-  MatchManager* mm = MatchManager::Instance();
-  return mm && !mm->playerBoards.empty();
-}
+bool HudBoard::HasMatch() const { return match_.Board().PlayerCount() > 0; }
 
-int HudBoard::PlayerCount() {
-  MatchManager* mm = MatchManager::Instance();
-  return mm ? int(mm->playerBoards.size()) : 0;
-}
+int HudBoard::PlayerCount() const { return match_.Board().PlayerCount(); }
 
-PlayerInfo HudBoard::Player(int playerID) {
+PlayerInfo HudBoard::Player(int playerID) const {
   PlayerInfo p;
-  const PlayerBoard* b = Board(playerID);
+  const PlayerBoard* b = match_.Board().Player(playerID);
   if (!b) return p;
   p.exists = true;
   p.playerID = b->playerID;
@@ -58,59 +41,37 @@ PlayerInfo HudBoard::Player(int playerID) {
   return p;
 }
 
-int HudBoard::ControlPlayerID() { return PlayerController::Instance()->currentControlPlayerID; }
+int HudBoard::ControlPlayerID() const { return match_.Board().ControlPlayerID(); }
+int HudBoard::CurrentTurnPlayerID() const { return match_.Board().CurrentTurnPlayerID(); }
+int HudBoard::CurrentRound() const { return match_.Board().CurrentRound(); }
+int HudBoard::VictoryInfluence() const { return match_.Board().VictoryInfluence(); }
+bool HudBoard::IsGameOver() const { return match_.Board().IsOver(); }
+std::vector<int> HudBoard::InfluenceRanking() const { return match_.Board().InfluenceRanking(); }
 
-int HudBoard::CurrentTurnPlayerID() {
-  TurnManager* tm = TurnManager::Instance();
-  return tm ? tm->currentTurnPlayerID : -1;
-}
-
-int HudBoard::CurrentRound() {
-  TurnManager* tm = TurnManager::Instance();
-  return tm ? tm->currentRound : 0;
-}
-
-int HudBoard::VictoryInfluence() { return GameManager::Instance()->victoryInfluence; }
-
-bool HudBoard::IsGameOver() {
-  MatchManager* mm = MatchManager::Instance();
-  return mm && mm->isGameOver;
-}
-
-bool HudBoard::RoundLimitReached() {
-  TurnManager* tm = TurnManager::Instance();
-  return tm && tm->roundLimitReached;
-}
-
-std::vector<int> HudBoard::InfluenceRanking() {
-  MatchManager* mm = MatchManager::Instance();
-  return mm ? mm->influenceSort() : std::vector<int>{};
-}
-
-std::vector<BuffInfo> HudBoard::Buffs(int playerID) {
+std::vector<BuffInfo> HudBoard::Buffs(int playerID) const {
   std::vector<BuffInfo> out;
-  if (const PlayerBoard* b = Board(playerID))
+  if (const PlayerBoard* b = match_.Board().Player(playerID))
     for (const EffectPtr& e : b->buffEffects)
       if (e) out.push_back({e->effectName, e->effectDesc, e->durationRound});
   return out;
 }
 
-std::vector<ScoreRecord> HudBoard::ScoreRecords(int playerID) {
-  const PlayerBoard* b = Board(playerID);
+std::vector<ScoreRecord> HudBoard::ScoreRecords(int playerID) const {
+  const PlayerBoard* b = match_.Board().Player(playerID);
   return b ? b->scoreRecords : std::vector<ScoreRecord>{};
 }
 
-std::vector<CityEntry> HudBoard::Cities(int playerID) {
+std::vector<CityEntry> HudBoard::Cities(int playerID) const {
   std::vector<CityEntry> out;
-  if (const PlayerBoard* b = Board(playerID))
+  if (const PlayerBoard* b = match_.Board().Player(playerID))
     for (const City* c : b->cities)
       if (c) out.push_back({c->cityDataSO ? c->cityDataSO->cityName : "", c->currentV3Int, c->isCapital});
   return out;
 }
 
-std::vector<UnitEntry> HudBoard::Units(int playerID) {
+std::vector<UnitEntry> HudBoard::Units(int playerID) const {
   std::vector<UnitEntry> out;
-  if (const PlayerBoard* b = Board(playerID))
+  if (const PlayerBoard* b = match_.Board().Player(playerID))
     for (const Unit* u : b->units) {
       if (!Living(u)) continue;
       UnitEntry e;
@@ -126,17 +87,16 @@ std::vector<UnitEntry> HudBoard::Units(int playerID) {
   return out;
 }
 
-Vec3 HudBoard::CellWorldCenter(V3Int cell) { return GridMapManager::Instance()->GetVector3(cell); }
+Vec3 HudBoard::CellWorldCenter(V3Int cell) const { return match_.Board().CellCenter(cell); }
 
-bool HudBoard::CanEndTurn() {
-  if (!HasMatch() || IsGameOver()) return false;
-  const PlayerBoard* b = Board(CurrentTurnPlayerID());
-  return b && !b->isAI;
+bool HudBoard::CanEndTurn() const {
+  if (!HasMatch()) return false;
+  const PlayerBoard* b = match_.Board().Player(CurrentTurnPlayerID());
+  return b && !b->isAI && match_.Operations().CanEndTurn(ControlPlayerID()).Allowed();
 }
 
 void HudBoard::EndTurn() {
-  if (!CanEndTurn()) return;
-  if (TurnManager* tm = TurnManager::Instance()) tm->EndTurn();
+  if (CanEndTurn()) match_.Operations().EndTurn(ControlPlayerID());
 }
 
 }  // namespace tx::client::hud

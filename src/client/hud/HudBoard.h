@@ -1,11 +1,15 @@
-// What the HUD reads of the running match, and the one rule operation it calls (ending the
-// turn). Every read of the rules' state by the HUD and its panels goes through here, as plain
-// copies, so the panels never hold on to the board.
+// What the HUD reads of the running match (through the match's read-only board), and the one
+// operation it calls (ending the turn). Every read of the HUD and its panels goes through here,
+// as plain copies, so the panels never hold on to the board.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "core/types.h"
+
+namespace tx {
+class Match;
+}
 #include "game/manager/ScoreRecord.h"
 #include "game/so/Enums.h"
 
@@ -53,32 +57,36 @@ struct PlayerInfo {
 
 class HudBoard {
  public:
-  // A match is running (its boards exist).
-  static bool HasMatch();
-  static int PlayerCount();
-  static PlayerInfo Player(int playerID);
+  explicit HudBoard(Match& match) : match_(match) {}
+
+  Match& GetMatch() const { return match_; }
+  // The match is set up (its boards exist).
+  bool HasMatch() const;
+  int PlayerCount() const;
+  PlayerInfo Player(int playerID) const;
   // The person whose view the screen shows.
-  static int ControlPlayerID();
-  static int CurrentTurnPlayerID();
-  static int CurrentRound();
-  static int VictoryInfluence();
-  static bool IsGameOver();
-  // The match ended because its last round was played (spectated matches).
-  static bool RoundLimitReached();
+  int ControlPlayerID() const;
+  int CurrentTurnPlayerID() const;
+  int CurrentRound() const;
+  int VictoryInfluence() const;
+  bool IsGameOver() const;
   // The player ids by influence, highest first; equal influence keeps player-id order.
-  static std::vector<int> InfluenceRanking();
+  std::vector<int> InfluenceRanking() const;
 
-  static std::vector<BuffInfo> Buffs(int playerID);
-  static std::vector<ScoreRecord> ScoreRecords(int playerID);
-  static std::vector<CityEntry> Cities(int playerID);
-  static std::vector<UnitEntry> Units(int playerID);
+  std::vector<BuffInfo> Buffs(int playerID) const;
+  std::vector<ScoreRecord> ScoreRecords(int playerID) const;
+  std::vector<CityEntry> Cities(int playerID) const;
+  std::vector<UnitEntry> Units(int playerID) const;
   // The world point at the centre of a cell (the camera glides there).
-  static Vec3 CellWorldCenter(V3Int cell);
+  Vec3 CellWorldCenter(V3Int cell) const;
 
-  // Whether the person on screen may end the turn now: it is a person's turn and the match runs.
-  static bool CanEndTurn();
-  // The end-turn rule (the end-turn button).
-  static void EndTurn();
+  // Whether the person on screen may end the turn now (it is their turn and the match runs).
+  bool CanEndTurn() const;
+  // The end-turn operation for the person on screen (the end-turn button).
+  void EndTurn();
+
+ private:
+  Match& match_;
 };
 
 }  // namespace tx::client::hud

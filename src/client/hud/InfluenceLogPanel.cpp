@@ -51,7 +51,7 @@ static void PlaceMiddle(ui::Widget* w, float anchorX, float x, float width, floa
   w->sizeDelta = {width, height};
 }
 
-RankingItem::RankingItem() {
+RankingItem::RankingItem(const HudBoard& board) : board_(&board) {
   sizeDelta = {500, kHeight};
   raycastTarget = true;
   AddFrame(this, "images/ui/hud/list_row", 10, 1);
@@ -91,14 +91,14 @@ RankingItem::RankingItem() {
 void RankingItem::Setup(int id, int p, bool detail) {
   playerID = id;
   place = p;
-  PlayerInfo info = HudBoard::Player(id);
+  PlayerInfo info = board_->Player(id);
   placeText->text = std::to_string(p) + ".";
   medal_->picture = MedalFor(p);
   face_->picture = info.leaderFace;
   strip_->color = info.color;
   nameText->text = info.leaderName + "<size=70%><color=#B8AC98>  " + EnumName(info.country) + "</color></size>";
   influenceText->text = std::to_string(info.influence);
-  meMarker->active = id == HudBoard::ControlPlayerID();
+  meMarker->active = id == board_->ControlPlayerID();
   detailText->active = detail;
   if (detail) {
     // Name on the upper half, the standing on the lower.
@@ -119,7 +119,7 @@ void RankingItem::Setup(int id, int p, bool detail) {
   tooltip = info.leaderName + "：影响力 " + std::to_string(info.influence);
 }
 
-InfluenceLogPanel::InfluenceLogPanel() {
+InfluenceLogPanel::InfluenceLogPanel(const HudBoard& board) : board_(&board) {
   name = "InfluenceLogPanel";
   anchorMin = anchorMax = pivot = {0.5f, 0.5f};
   sizeDelta = {kPanelWidth, kPanelHeight};
@@ -189,10 +189,10 @@ void InfluenceLogPanel::Hide() {
 
 void InfluenceLogPanel::UpdatePanel(int playerID) {
   shownPlayerID = playerID;
-  PlayerInfo p = HudBoard::Player(playerID);
+  PlayerInfo p = board_->Player(playerID);
   titleText->text = "影响力<size=70%><color=#D8CCB4>　" + p.leaderName + " · 共 " +
                     std::to_string(p.influence) + " 点</color></size>";
-  logText->text = InfluenceLogText(HudBoard::ScoreRecords(playerID));
+  logText->text = InfluenceLogText(board_->ScoreRecords(playerID));
   logScroll_->ScrollToTop();
   UpdateRanking();
 }
@@ -200,9 +200,9 @@ void InfluenceLogPanel::UpdatePanel(int playerID) {
 void InfluenceLogPanel::UpdateRanking() {
   rankingColumn_->ClearChildren();
   rankingItems.clear();
-  std::vector<int> order = HudBoard::InfluenceRanking();
+  std::vector<int> order = board_->InfluenceRanking();
   for (size_t i = 0; i < order.size(); ++i) {
-    auto* item = rankingColumn_->Add<RankingItem>();
+    auto* item = rankingColumn_->Add<RankingItem>(*board_);
     item->name = "Ranking/Item/" + std::to_string(i);
     item->Setup(order[i], int(i) + 1);
     rankingItems.push_back(item);

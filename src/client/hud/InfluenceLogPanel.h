@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/animation/PanelPullAnimation.h"
+#include "client/hud/HudBoard.h"
 #include "client/hud/HudWidgets.h"
 #include "client/hud/IBasePanel.h"
 #include "ui/Button.h"
@@ -22,7 +23,7 @@ namespace tx::client {
 class RankingItem : public ui::Widget {
  public:
   static constexpr float kHeight = 52;
-  RankingItem();
+  explicit RankingItem(const hud::HudBoard& board);
   void Setup(int playerID, int place, bool detail = false);
 
   int playerID = -1;
@@ -34,6 +35,7 @@ class RankingItem : public ui::Widget {
   ui::Image* meMarker = nullptr;
 
  private:
+  const hud::HudBoard* board_;
   ui::Image* medal_ = nullptr;
   ui::Image* face_ = nullptr;
   ui::Image* strip_ = nullptr;
@@ -41,7 +43,7 @@ class RankingItem : public ui::Widget {
 
 class InfluenceLogPanel : public ui::Widget, public IBasePanel {
  public:
-  InfluenceLogPanel();
+  explicit InfluenceLogPanel(const hud::HudBoard& board);
   ~InfluenceLogPanel() override;
 
   // The log of that player, the ranking tab, and the panel shown.
@@ -70,6 +72,7 @@ class InfluenceLogPanel : public ui::Widget, public IBasePanel {
   std::vector<RankingItem*> rankingItems;
 
  private:
+  const hud::HudBoard* board_;
   ui::VerticalLayoutGroup* rankingColumn_ = nullptr;
   hud::ScrollView* logScroll_ = nullptr;
   std::unique_ptr<PanelPullAnimation> popup_;

@@ -8,7 +8,7 @@ namespace tx::client {
 
 using namespace hud;
 
-LeaderHeadView::LeaderHeadView() {
+LeaderHeadView::LeaderHeadView(const HudBoard& board) : board_(&board) {
   SetRect(0, 0, kWidth, kHeight);
   raycastTarget = true;
 
@@ -55,15 +55,15 @@ LeaderHeadView::LeaderHeadView() {
 LeaderHeadView::~LeaderHeadView() = default;
 
 void LeaderHeadView::UpdateView() {
-  PlayerInfo p = HudBoard::Player(thisBoardPlayerID);
+  PlayerInfo p = board_->Player(thisBoardPlayerID);
   if (!p.exists) return;
   nameText->text = LeaderHeadText(p.country, p.leaderName);
   namePlate->color = p.color;
   portrait->picture = p.leaderArt;
-  const bool onScreen = thisBoardPlayerID == HudBoard::ControlPlayerID();
+  const bool onScreen = thisBoardPlayerID == board_->ControlPlayerID();
   controlMarker->active = onScreen;
   scale = onScreen ? Vec2{kOnScreenScale, kOnScreenScale} : Vec2{1, 1};
-  const bool acting = thisBoardPlayerID == HudBoard::CurrentTurnPlayerID();
+  const bool acting = thisBoardPlayerID == board_->CurrentTurnPlayerID();
   if (acting != actingMarker->active) {
     actingMarker->active = acting;
     if (acting) actingPulse_->OnEnable();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "client/animation/SpriteScaleAnim.h"
+#include "client/hud/HudBoard.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Widget.h"
@@ -17,7 +18,7 @@ class LeaderHeadView : public ui::Widget {
   static constexpr float kHeight = 58;
   static constexpr float kOnScreenScale = 1.2f;
 
-  LeaderHeadView();
+  explicit LeaderHeadView(const hud::HudBoard& board);
   ~LeaderHeadView() override;
 
   int thisBoardPlayerID = -1;
@@ -33,6 +34,7 @@ class LeaderHeadView : public ui::Widget {
   ui::Image* deathMarker = nullptr;
 
  private:
+  const hud::HudBoard* board_;
   ui::Image* dim_ = nullptr;
   std::unique_ptr<SpriteScaleAnim> actingPulse_;
 };

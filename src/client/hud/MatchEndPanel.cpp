@@ -16,7 +16,7 @@ constexpr float kWidth = 600;
 constexpr float kHeight = 470;
 }  // namespace
 
-MatchEndPanel::MatchEndPanel() {
+MatchEndPanel::MatchEndPanel(const HudBoard& board) : board_(&board) {
   name = "MatchEndPanel";
   Stretch();
   // The darkened board takes every click: the match is over.
@@ -57,22 +57,22 @@ MatchEndPanel::MatchEndPanel() {
   active = false;
 }
 
-void MatchEndPanel::Generate() {
+void MatchEndPanel::Generate(const std::vector<int>& ranking, const std::string& reason) {
   column_->ClearChildren();
   rankingItems.clear();
   Log::Info("生成结算");
-  std::vector<int> order = HudBoard::InfluenceRanking();
+  const std::vector<int>& order = ranking;
   for (size_t i = 0; i < order.size(); ++i) {
-    auto* item = column_->Add<RankingItem>();
+    auto* item = column_->Add<RankingItem>(*board_);
     item->name = "MatchEnd/Item/" + std::to_string(i);
     item->Setup(order[i], int(i) + 1, true);
     rankingItems.push_back(item);
   }
-  // Who won: the first to the winning influence; otherwise the match ended for want of people.
-  PlayerInfo top = order.empty() ? PlayerInfo{} : HudBoard::Player(order.front());
-  if (top.exists && top.influence >= HudBoard::VictoryInfluence())
+  // Who won: the first to the winning influence; otherwise the rounds ran out or no person is left.
+  PlayerInfo top = order.empty() ? PlayerInfo{} : board_->Player(order.front());
+  if (reason == "victory" && top.exists)
     resultText->text = top.leaderName + "率领" + EnumName(top.country) + "达到鼎盛，赢得天下！";
-  else if (HudBoard::RoundLimitReached())
+  else if (reason == "max-rounds")
     resultText->text = "已到回合上限，按影响力排定名次";
   else
     resultText->text = "已没有真人玩家留在对局中";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/hud/HudBoard.h"
 #include "client/hud/InfluenceLogPanel.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -16,13 +17,14 @@ namespace tx::client {
 class MatchEndPanel : public ui::Widget {
  public:
   static constexpr const char* kMainMenu = "MainMenu";
-  MatchEndPanel();
+  explicit MatchEndPanel(const hud::HudBoard& board);
 
   // Loads a screen by name (the match screen connects it to the screen manager).
   std::function<void(const std::string&)> loadScreen;
 
-  // Drops the old entries, logs "生成结算", ranks every player by influence and shows the panel.
-  void Generate();
+  // Drops the old entries, logs "生成结算", ranks the players (ids by influence, highest first)
+  // and shows the panel; `reason` is why the match ended ("victory", "max-rounds", "no-person").
+  void Generate(const std::vector<int>& ranking, const std::string& reason);
   // The button: game time runs again and the main menu opens.
   void BackToMainMenu();
   void ArrangeChildren() override;
@@ -33,6 +35,7 @@ class MatchEndPanel : public ui::Widget {
   ui::Button* backButton = nullptr;
 
  private:
+  const hud::HudBoard* board_;
   ui::Widget* frame_ = nullptr;
   ui::VerticalLayoutGroup* column_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "client/CameraController.h"
 #include "client/hud/HudBoard.h"
 #include "core/runtime.h"
-#include "game/manager/MatchManager.h"
+#include "game/match/Match.h"
 
 namespace tx::client {
 
@@ -25,8 +25,10 @@ Json CellArray(const std::vector<V3Int>& cells) {
 
 }  // namespace
 
-void UIManager::Build(ui::Widget& root, Host host) {
+void UIManager::Build(ui::Widget& root, Match& match, Host host) {
   host_ = std::move(host);
+  match_ = &match;
+  board_ = std::make_unique<HudBoard>(match);
   if (!host_.moveCamera)
     host_.moveCamera = [](Vec3 target, float zoom, float seconds) {
       CameraController::Instance()->SmoothMoveTo(target, zoom, seconds);
@@ -40,7 +42,7 @@ void UIManager::Build(ui::Widget& root, Host host) {
     layer->raycastTarget = false;
     layers_.push_back(layer);
   }
-  hudPanel = layers_[int(Layer::Hud)]->Add<HUDPanel>();
+  hudPanel = layers_[int(Layer::Hud)]->Add<HUDPanel>(*board_);
   hudRef_ = ui::WidgetRef(hudPanel);
   hudPanel->onInfluenceLog = [this] { ToggleInfluenceLog(); };
   hudPanel->onFunction = [this] { ShowFunctionPanel(); };
@@ -51,11 +53,11 @@ void UIManager::Build(ui::Widget& root, Host host) {
     if (updateRollCardPrice) updateRollCardPrice(playerID);
   };
   hudPanel->glideToCell = [this](V3Int cell) {
-    host_.moveCamera(HudBoard::CellWorldCenter(cell), kListZoom, kListGlideSeconds);
+    host_.moveCamera(board_->CellWorldCenter(cell), kListZoom, kListGlideSeconds);
   };
 
   ui::Widget* panels = layers_[int(Layer::Panels)];
-  influenceLogPanel = panels->Add<InfluenceLogPanel>();
+  influenceLogPanel = panels->Add<InfluenceLogPanel>(*board_);
   instructionsPanel = panels->Add<InstructionsPanel>();
   matchSceneFunctionPanel = panels->Add<MatchSceneFunctionPanel>();
   matchSceneFunctionPanel->loadScreen = host_.loadScreen;
@@ -63,8 +65,37 @@ void UIManager::Build(ui::Widget& root, Host host) {
   ui::Widget* messages = layers_[int(Layer::Messages)];
   turnEndPopPanel = messages->Add<TurnEndPopPanel>();
   useCardPopPanel = messages->Add<UseCardPopPanel>();
-  matchEndPanel = layers_[int(Layer::End)]->Add<MatchEndPanel>();
+  matchEndPanel = layers_[int(Layer::End)]->Add<MatchEndPanel>(*board_);
   matchEndPanel->loadScreen = host_.loadScreen;
+  Subscribe(match.Events());
+}
+
+void UIManager::Subscribe(MatchEvents& ev) {
+  ev.matchSetUp.AddListener(this, "InitHUD", [this](const MatchSetUp&) { OnMatchSetUp(); });
+  ev.turnBegan.AddListener(this, "UpdateActionPlayerText", [this](const TurnBegan& e) { OnTurnBegan(e); });
+  ev.playerResourcesChanged.AddListener(this, "UpdateResourceText", [this](const PlayerResourcesChanged& e) {
+    if (Alive()) hudPanel->UpdateResourceText(e.playerID);
+  });
+  ev.playerInfoChanged.AddListener(this, "ShowPlayerInfo", [this](const PlayerInfoChanged& e) {
+    if (Alive()) hudPanel->ShowPlayerInfo(e.playerID);
+  });
+  ev.effectApplied.AddListener(this, "UpdateBuffView", [this](const EffectApplied& e) {
+    if (Alive() && e.playerID == board_->ControlPlayerID()) hudPanel->UpdateBuffView();
+  });
+  ev.effectExpired.AddListener(this, "UpdateBuffView", [this](const EffectExpired& e) {
+    if (Alive() && e.playerID == board_->ControlPlayerID()) hudPanel->UpdateBuffView();
+  });
+  ev.playerDefeated.AddListener(this, "ShowPlayerDieEffect", [this](const PlayerDefeated& e) {
+    if (Alive()) hudPanel->ShowPlayerDieEffect(e.playerID);
+  });
+  ev.turnAnnounced.AddListener(this, "ShowTurnBanner", [this](const TurnAnnounced& e) { OnTurnAnnounced(e); });
+  ev.turnAnnouncementEnded.AddListener(this, "HideTurnBanner",
+                                       [this](const TurnAnnouncementEnded& e) { OnTurnAnnouncementEnded(e); });
+  ev.turnEnded.AddListener(this, "HideTurnPanels", [this](const TurnEnded& e) { OnTurnEnded(e); });
+  ev.matchEnded.AddListener(this, "ShowMatchEnd", [this](const MatchEnded& e) { OnMatchEnded(e); });
+  ev.cardCostWarning.AddListener(this, "UseCardPop", [this](const CardCostWarning& e) {
+    if (Alive()) useCardPopPanel->Show(e.text);
+  });
 }
 
 ui::Widget* UIManager::GetLayer(Layer layer) const {
@@ -89,15 +120,15 @@ void UIManager::Start() {
 }
 
 void UIManager::OnDestroy() {
-  // The rules must not reach the panels once the screen has gone.
-  if (MatchManager* mm = MatchManager::Instance())
-    if (mm->hudView == this) mm->hudView = nullptr;
+  // The match outlives its screen objects only until its own scene closes; stop listening now.
+  if (match_) match_->Events().RemoveAllOf(this);
+  match_ = nullptr;
 }
 
 void UIManager::ToggleInfluenceLog() {
   if (!Alive()) return;
   if (influenceLogPanel->IsShown()) influenceLogPanel->Hide();
-  else influenceLogPanel->Show(HudBoard::ControlPlayerID());
+  else influenceLogPanel->Show(board_->ControlPlayerID());
 }
 
 void UIManager::ShowFunctionPanel() {
@@ -109,14 +140,14 @@ void UIManager::ShowInstructions() {
 }
 
 void UIManager::ShowSkillTree() {
-  if (Alive() && skillTreeUI) skillTreeUI->Show(HudBoard::ControlPlayerID());
+  if (Alive() && skillTreeUI) skillTreeUI->Show(board_->ControlPlayerID());
 }
 
 void UIManager::ShowResidentCards() {
-  if (Alive() && residentCardPoolPanel) residentCardPoolPanel->Show(HudBoard::ControlPlayerID());
+  if (Alive() && residentCardPoolPanel) residentCardPoolPanel->Show(board_->ControlPlayerID());
 }
 
-void UIManager::InitHUD() {
+void UIManager::OnMatchSetUp() {
   if (!Alive()) return;
   // The card panels may have registered since the HUD was built.
   hudPanel->skillTreeButton->interactable = skillTreeUI != nullptr;
@@ -124,41 +155,27 @@ void UIManager::InitHUD() {
   hudPanel->InitHUD();
 }
 
-void UIManager::UpdateActionPlayerText() {
+void UIManager::OnTurnBegan(const TurnBegan&) {
   if (Alive()) hudPanel->UpdateActionPlayerText();
 }
 
-void UIManager::ShowPlayerInfo(int playerID) {
-  if (Alive()) hudPanel->ShowPlayerInfo(playerID);
-}
-
-void UIManager::UpdateResourceText(int playerID) {
-  if (Alive()) hudPanel->UpdateResourceText(playerID);
-}
-
-void UIManager::UpdateBuffView() {
-  if (Alive()) hudPanel->UpdateBuffView();
-}
-
-void UIManager::ShowPlayerDieEffect(int playerID) {
-  if (Alive()) hudPanel->ShowPlayerDieEffect(playerID);
-}
-
-void UIManager::ShowTurnBanner(const std::string& text) {
+void UIManager::OnTurnAnnounced(const TurnAnnounced& e) {
   if (!Alive()) return;
-  turnEndPopPanel->UpdatePanel(text);
+  announcedPlayerID_ = e.playerID;
+  turnEndPopPanel->UpdatePanel(e.text);
   turnEndPopPanel->Show();
 }
 
-void UIManager::HideTurnBanner() {
+void UIManager::OnTurnAnnouncementEnded(const TurnAnnouncementEnded& e) {
   if (!Alive()) return;
-  // A person who ends the turn within two seconds leaves a hide behind that would cut short the
-  // next player's banner: only a hide that comes a full banner time after the latest show counts.
+  // A person who ends the turn within two seconds leaves the end of that banner behind: it must
+  // not take down the banner of whoever acts next (nor the same person's next one).
+  if (e.playerID != announcedPlayerID_) return;
   if (Clock().time - turnEndPopPanel->shownAt < kPersonBannerSeconds - 1e-3) return;
   turnEndPopPanel->Hide();
 }
 
-void UIManager::HideTurnPanels() {
+void UIManager::OnTurnEnded(const TurnEnded&) {
   if (!Alive()) return;
   if (skillTreeUI) skillTreeUI->Hide();
   matchEndPanel->active = false;
@@ -170,18 +187,10 @@ void UIManager::HideTurnPanels() {
   matchSceneFunctionPanel->Hide();
 }
 
-void UIManager::ShowMatchEnd() {
+void UIManager::OnMatchEnded(const MatchEnded& e) {
   if (!Alive()) return;
-  matchEndPanel->Generate();
+  matchEndPanel->Generate(e.ranking, e.reason);
   hudPanel->UpdateEndTurnButton();
-}
-
-void UIManager::MoveCamera(Vec3 target, float zoom, float seconds) {
-  if (host_.moveCamera) host_.moveCamera(target, zoom, seconds);
-}
-
-void UIManager::ShowPlayerHandCards(int playerID) {
-  if (host_.showPlayerHandCards) host_.showPlayerHandCards(playerID);
 }
 
 std::vector<std::string> UIManager::OpenPanels() const {
@@ -210,7 +219,7 @@ void UIManager::DescribeState(Json& out) const {
   if (!Alive()) return;
   const HUDPanel& h = *hudPanel;
   Json hud;
-  hud["controlPlayerID"] = HudBoard::ControlPlayerID();
+  hud["controlPlayerID"] = board_->ControlPlayerID();
   hud["round"] = h.roundText->text;
   hud["money"] = h.moneyText->text;
   hud["moneySpeed"] = h.moneySpeedText->text;

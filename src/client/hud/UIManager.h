@@ -1,13 +1,16 @@
 // The match screen's panels in one place: the HUD and the panels it opens, built in layers on
 // the screen's widget root (HUD, board panels, pop-up panels, messages, the end of the match),
-// and the HUD as the rules drive it (IHUDView). The card, skill-tree and board panels of the
-// match screen register here too, so that a finished turn closes them all.
+// refreshed by what the match announces. The card, skill-tree and board panels of the match
+// screen register here too, so that a finished turn closes them all.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "client/hud/HUDPanel.h"
+#include "client/hud/HudBoard.h"
 #include "client/hud/IBasePanel.h"
 #include "client/hud/InfluenceLogPanel.h"
 #include "client/hud/InstructionsPanel.h"
@@ -16,12 +19,12 @@
 #include "client/hud/PopPanels.h"
 #include "core/json.h"
 #include "core/scene.h"
-#include "game/tool/IHUDView.h"
+#include "game/match/MatchEvents.h"
 #include "ui/Widget.h"
 
 namespace tx::client {
 
-class UIManager : public SelfRegistering<UIManager>, public IHUDView {
+class UIManager : public SelfRegistering<UIManager> {
  public:
   // What the match screen lends the panels.
   struct Host {
@@ -30,8 +33,6 @@ class UIManager : public SelfRegistering<UIManager>, public IHUDView {
     std::function<void()> quitGame;
     // The camera glides to a world point while zooming (default: the match camera).
     std::function<void(Vec3 target, float zoom, float seconds)> moveCamera;
-    // The hand of a player is shown (the card HUD).
-    std::function<void(int playerID)> showPlayerHandCards;
   };
 
   // Where panels go, bottom to top.
@@ -52,8 +53,9 @@ class UIManager : public SelfRegistering<UIManager>, public IHUDView {
   // The card HUD shows its re-roll price after the resource line was drawn.
   std::function<void(int playerID)> updateRollCardPrice;
 
-  // Builds the HUD and its panels on the root (the match screen's canvas root).
-  void Build(ui::Widget& root, Host host);
+  // Builds the HUD and its panels on the root (the match screen's canvas root) and subscribes
+  // them to the match's events.
+  void Build(ui::Widget& root, Match& match, Host host);
   ui::Widget* GetLayer(Layer layer) const;
   bool Built() const { return bool(hudRef_); }
 
@@ -68,19 +70,15 @@ class UIManager : public SelfRegistering<UIManager>, public IHUDView {
   void ShowSkillTree();
   void ShowResidentCards();
 
-  // IHUDView: the rules' side of the HUD.
-  void InitHUD() override;
-  void UpdateActionPlayerText() override;
-  void ShowPlayerInfo(int playerID) override;
-  void UpdateResourceText(int playerID) override;
-  void UpdateBuffView() override;
-  void ShowPlayerDieEffect(int playerID) override;
-  void ShowTurnBanner(const std::string& text) override;
-  void HideTurnBanner() override;
-  void HideTurnPanels() override;
-  void ShowMatchEnd() override;
-  void MoveCamera(Vec3 target, float zoom, float seconds) override;
-  void ShowPlayerHandCards(int playerID) override;
+  // What the match announces, as the HUD answers it.
+  void OnMatchSetUp();
+  void OnTurnBegan(const TurnBegan& e);
+  void OnTurnAnnounced(const TurnAnnounced& e);
+  void OnTurnAnnouncementEnded(const TurnAnnouncementEnded& e);
+  void OnTurnEnded(const TurnEnded& e);
+  void OnMatchEnded(const MatchEnded& e);
+
+  const hud::HudBoard* Board() const { return board_.get(); }
 
   // The names of the panels now shown (for the screen's state request and tests).
   std::vector<std::string> OpenPanels() const;
@@ -89,8 +87,12 @@ class UIManager : public SelfRegistering<UIManager>, public IHUDView {
 
  private:
   bool Alive() const { return bool(hudRef_); }
+  void Subscribe(MatchEvents& events);
 
   Host host_;
+  Match* match_ = nullptr;
+  std::unique_ptr<hud::HudBoard> board_;
+  int announcedPlayerID_ = -1;
   ui::WidgetRef hudRef_;
   std::vector<ui::Widget*> layers_;
 };

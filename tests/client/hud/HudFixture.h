@@ -1,11 +1,13 @@
 // A real match of the shipped data with the HUD built on an offscreen canvas: people and
-// computer players as the test asks, the rules driving the HUD as on the match screen, and a
-// pointer to click its widgets.
+// computer players as the test asks, the match's events driving the HUD as on the match screen,
+// and a pointer to click its widgets.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <memory>
 
 #include "client/hud/UIManager.h"
 #include "core/log.h"
@@ -13,6 +15,7 @@
 #include "core/runtime.h"
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
+#include "game/board/unit/Unit.h"
 #include "game/headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
@@ -21,6 +24,7 @@
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
+#include "game/match/Match.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Input.h"
 #include "platform/RenderTestSupport.h"
@@ -59,6 +63,7 @@ class HudFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    match.reset();
     SceneHub::Reset();
     Runtime::Reset();
     EventManager::ClearAllListeners();
@@ -80,8 +85,7 @@ class HudFixture : public ::testing::Test {
     gm->mapData = *dm->FindMapById(0);
     gm->victoryInfluence = victory;
     gm->gameMode = GameManager::GameMode::热座游戏;
-    headless::CreateMatchScene();
-    TurnManager::Instance()->currentRound = 1;
+    match = std::make_unique<Match>(*gm);
     ui = SceneHub::Current().Add<UIManager>();
     UIManager::Host host;
     host.loadScreen = [this](const std::string& name) { loadedScreens.push_back(name); };
@@ -89,14 +93,14 @@ class HudFixture : public ::testing::Test {
     host.moveCamera = [this](Vec3 target, float zoom, float seconds) {
       cameraMoves.push_back({target, zoom, seconds});
     };
-    ui->Build(canvas.Root(), host);
-    MatchManager::Instance()->hudView = ui;
+    ui->Build(canvas.Root(), *match, host);
     canvas.SetScreenSize(kWidth, kHeight);
-    headless::StartMatch();
+    match->Start();
+    match->RunDueRoutines();
     Frame();
   }
 
-  PlayerBoard* Board(int id) { return MatchManager::Instance()->GetBoard(id); }
+  PlayerBoard* Board(int id) { return match->Players().GetBoard(id); }
   HUDPanel& Hud() { return *ui->hudPanel; }
 
   // One frame of the canvas (layout, pointer, widgets), no game time.
@@ -123,7 +127,7 @@ class HudFixture : public ::testing::Test {
   }
   // Passes game time with frames of the canvas in between.
   void Pass(double seconds) {
-    headless::PassGameTime(seconds);
+    match->PassGameTime(seconds);
     Frame();
   }
 
@@ -137,6 +141,7 @@ class HudFixture : public ::testing::Test {
   tx::test::RenderFixture gfx{kWidth, kHeight};
   platform::Input input;
   ui::Canvas canvas;
+  std::unique_ptr<Match> match;
   UIManager* ui = nullptr;
   std::vector<std::string> loadedScreens;
   std::vector<CameraMove> cameraMoves;

@@ -3,6 +3,8 @@
 // instructions.
 #include "HudFixture.h"
 #include "client/hud/HudTexts.h"
+#include "game/board/city/City.h"
+#include "game/manager/CardPoolManager.h"
 #include "game/tool/AudioPathConst.h"
 
 namespace tx::client::test {
@@ -11,8 +13,7 @@ namespace {
 class MatchPanelsTest : public HudFixture {
  protected:
   void Score(int playerID, int points) {
-    ScoringManager::Instance()->PlayerScore(playerID, points, "测试得分",
-                                            TurnManager::Instance()->currentRound);
+    match->Scoring().PlayerScore(playerID, points, "测试得分", match->Board().CurrentRound());
   }
   std::vector<int> RankingIds(const std::vector<RankingItem*>& items) {
     std::vector<int> out;
@@ -153,27 +154,38 @@ TEST_F(MatchPanelsTest, TurnBannerLastsTwoSecondsForAPersonAndTheWholeTurnForACo
   // The next turn's person ends at once; the computer player's banner stays for its whole turn,
   // even when the person's two seconds run out meanwhile.
   Click(Hud().endTurnButton);
-  for (int i = 0; i < 10 && TurnManager::Instance()->currentTurnPlayerID != 0; ++i) Pass(1);
+  for (int i = 0; i < 10 && match->Board().CurrentTurnPlayerID() != 0; ++i) Pass(1);
   Pass(0.5);
   Click(Hud().endTurnButton);
-  ASSERT_EQ(TurnManager::Instance()->currentTurnPlayerID, 1);
+  ASSERT_EQ(match->Board().CurrentTurnPlayerID(), 1);
   EXPECT_EQ(banner.contentText->text, "AI玩家：1 行动中......");
   Pass(1.8);  // the person's banner time is over
   EXPECT_TRUE(banner.active);
   EXPECT_EQ(banner.contentText->text, "AI玩家：1 行动中......");
-  for (int i = 0; i < 10 && TurnManager::Instance()->currentTurnPlayerID != 0; ++i) Pass(0.5);
+  for (int i = 0; i < 10 && match->Board().CurrentTurnPlayerID() != 0; ++i) Pass(0.5);
   EXPECT_EQ(banner.contentText->text, "玩家：0 行动");
 }
 
-TEST_F(MatchPanelsTest, CardWarningGoesAfterOneAndAHalfSecondsCountedFromTheLastMessage) {
+TEST_F(MatchPanelsTest, ACardTheCityCannotPayForWarnsForOneAndAHalfSeconds) {
   StartMatch({{1, false}, {0, true}});
+  ASSERT_TRUE(match->Operations().FoundCityWithUnit(0, Board(0)->units.front()->currentGridPos));
+  const City* city = Board(0)->cities.front();
+  ASSERT_LT(city->productionNum, 4);
+  match->Cards().AddHandCardDirect(DataManager::Instance()->FindCardByName("招募剑士"), 0);
+  const int card = int(Board(0)->handCards.size()) - 1;
+  V3IntSet targets = match->Operations().AimCard(0, card);
+  ASSERT_FALSE(targets.empty());
+  const V3Int cell = *targets.begin();
+  EXPECT_EQ(match->Operations().PlayCard(0, card, cell).refusal, Refusal::CityLacks);
   UseCardPopPanel& pop = *ui->useCardPopPanel;
-  pop.Show("城市食物不足");
+  ASSERT_TRUE(pop.active);
+  EXPECT_EQ(pop.contentText->text,
+            "[<color=#" + Board(0)->color.Hex6() + ">" + city->cityDataSO->cityName + "</color>]城市生产力不足");
+  // A second warning a second later counts the 1.5 s again.
   Pass(1.0);
-  pop.Show("城市生产力不足");
+  match->Operations().PlayCard(0, card, cell);
   Pass(1.0);
   EXPECT_TRUE(pop.active);
-  EXPECT_EQ(pop.contentText->text, "城市生产力不足");
   Pass(0.6);
   EXPECT_FALSE(pop.active);
 }
@@ -203,7 +215,7 @@ TEST_F(MatchPanelsTest, AFinishedTurnClosesTheOpenPanels) {
   StartMatch({{1, false}, {0, true}});
   ui->ToggleInfluenceLog();
   ui->ShowFunctionPanel();
-  TurnManager::Instance()->EndTurn();
+  ASSERT_TRUE(match->Operations().EndTurn(0));
   for (const char* p : {"InfluenceLogPanel", "MatchSceneFunctionPanel"}) {
     std::vector<std::string> open = ui->OpenPanels();
     EXPECT_EQ(std::count(open.begin(), open.end(), p), 0) << p;
