@@ -6,14 +6,17 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/screens/MatchScreen.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "game/headless/headless.h"
 #include "platform/Application.h"
 
 namespace tx::client {
@@ -23,12 +26,15 @@ namespace {
 struct ClientArgs {
   platform::AppOptions app;
   int mapId = -1;
+  bool match = false;
+  std::vector<std::string> matchArgs;  // the match options, checked by the headless runner's parser
   std::string e2eDir;
   bool ok = true;
 };
 
 const char kWindowUsage[] =
     "usage: tianxia [--map ID] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
+    "       tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
     "       tianxia --help lists every way to run the game";
 
 // An option of the window's command line: its name, whether a value follows it, and what it
@@ -38,6 +44,13 @@ struct WindowOption {
   bool takesValue;
   std::function<bool(ClientArgs&, const std::string& value, std::string& why)> apply;
 };
+
+std::function<bool(ClientArgs&, const std::string&, std::string&)> MatchOption(const char* name) {
+  return [name](ClientArgs& c, const std::string& v, std::string&) {
+    c.matchArgs.insert(c.matchArgs.end(), {name, v});
+    return true;
+  };
+}
 
 const std::vector<WindowOption>& WindowOptions() {
   static const std::vector<WindowOption> options = {
@@ -54,9 +67,21 @@ const std::vector<WindowOption>& WindowOptions() {
       {"--map", true,
        [](ClientArgs& c, const std::string& v, std::string& why) {
          why = "--map needs a map id";
+         c.matchArgs.insert(c.matchArgs.end(), {"--map", v});
          return ParseIntegerAs(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
                                c.mapId);
        }},
+      {"--match", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.match = true;
+         return true;
+       }},
+      // The match options go to the headless runner's parser, which checks them.
+      {"--players", true, MatchOption("--players")},
+      {"--victory", true, MatchOption("--victory")},
+      {"--seed", true, MatchOption("--seed")},
+      {"--max-rounds", true, MatchOption("--max-rounds")},
+      {"--start-round", true, MatchOption("--start-round")},
       {"--e2e-dir", true,
        [](ClientArgs& c, const std::string& v, std::string&) {
          c.e2eDir = v;
@@ -108,6 +133,22 @@ int RunApp(const std::vector<std::string>& args) {
     if (!Automation::Get().Enable(parsed.e2eDir)) return 2;
     e2eLog = std::make_unique<FileLogSink>(Files::Join(parsed.e2eDir, "log.txt"));
   }
+  // A match given on the command line is checked and configured as the headless runner does it,
+  // before the window opens.
+  std::optional<headless::MatchOptions> match;
+  if (parsed.match) {
+    // Without --players the window seats two people and a computer player.
+    if (std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--players") == parsed.matchArgs.end())
+      parsed.matchArgs.insert(parsed.matchArgs.end(), {"--players", "human,human,ai"});
+    headless::MatchOptions options;
+    if (int code = headless::ParseMatchOptions(parsed.matchArgs, options)) return code;
+    std::string why;
+    if (int code = headless::ConfigureMatch(options, why)) {
+      if (code == 2) std::fprintf(stderr, "tianxia: %s\n", why.c_str());
+      return code;
+    }
+    match = options;
+  }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;
   if (Automation::Get().Enabled())
@@ -119,7 +160,14 @@ int RunApp(const std::vector<std::string>& args) {
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
-  app.Screens().Load(BoardViewerScreen::kName);
+  // The command line's match is played once; a later match comes from GameManager.
+  auto commandLineMatch = std::make_shared<std::optional<headless::MatchOptions>>(match);
+  app.Screens().Register(MatchScreen::kName, [commandLineMatch] {
+    auto screen = std::make_unique<MatchScreen>(*commandLineMatch);
+    commandLineMatch->reset();
+    return screen;
+  });
+  app.Screens().Load(parsed.match ? MatchScreen::kName : BoardViewerScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;
