@@ -13,10 +13,10 @@
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
 #include "client/screens/MatchScreen.h"
+#include "game/headless/headless.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/numbers.h"
-#include "game/headless/headless.h"
 #include "platform/Application.h"
 
 namespace tx::client {
@@ -26,15 +26,17 @@ namespace {
 struct ClientArgs {
   platform::AppOptions app;
   int mapId = -1;
-  bool match = false;
-  std::vector<std::string> matchArgs;  // the match options, checked by the headless runner's parser
   std::string e2eDir;
+  bool match = false;
+  // The match options (checked by the headless runner's own parser).
+  std::vector<std::string> matchArgs;
   bool ok = true;
 };
 
 const char kWindowUsage[] =
     "usage: tianxia [--map ID] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
     "       tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
+    "               [--max-rounds N] [other window options]\n"
     "       tianxia --help lists every way to run the game";
 
 // An option of the window's command line: its name, whether a value follows it, and what it
@@ -45,15 +47,16 @@ struct WindowOption {
   std::function<bool(ClientArgs&, const std::string& value, std::string& why)> apply;
 };
 
-std::function<bool(ClientArgs&, const std::string&, std::string&)> MatchOption(const char* name) {
-  return [name](ClientArgs& c, const std::string& v, std::string&) {
-    c.matchArgs.insert(c.matchArgs.end(), {name, v});
-    return true;
-  };
-}
-
 const std::vector<WindowOption>& WindowOptions() {
+  auto matchOption = [](const char* name) {
+    return WindowOption{name, true, [name](ClientArgs& c, const std::string& v, std::string&) {
+                          c.matchArgs.insert(c.matchArgs.end(), {name, v});
+                          return true;
+                        }};
+  };
   static const std::vector<WindowOption> options = {
+      matchOption("--players"), matchOption("--victory"), matchOption("--seed"),
+      matchOption("--max-rounds"), matchOption("--start-round"),
       {"--screenshot", true,
        [](ClientArgs& c, const std::string& v, std::string&) {
          c.app.screenshotPath = v;
@@ -76,12 +79,6 @@ const std::vector<WindowOption>& WindowOptions() {
          c.match = true;
          return true;
        }},
-      // The match options go to the headless runner's parser, which checks them.
-      {"--players", true, MatchOption("--players")},
-      {"--victory", true, MatchOption("--victory")},
-      {"--seed", true, MatchOption("--seed")},
-      {"--max-rounds", true, MatchOption("--max-rounds")},
-      {"--start-round", true, MatchOption("--start-round")},
       {"--e2e-dir", true,
        [](ClientArgs& c, const std::string& v, std::string&) {
          c.e2eDir = v;
@@ -148,6 +145,12 @@ int RunApp(const std::vector<std::string>& args) {
       return code;
     }
     match = options;
+  } else {
+    for (size_t i = 0; i < parsed.matchArgs.size(); i += 2)
+      if (parsed.matchArgs[i] != "--map") {
+        std::fprintf(stderr, "tianxia: %s needs --match\n%s\n", parsed.matchArgs[i].c_str(), kWindowUsage);
+        return 2;
+      }
   }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;

@@ -188,8 +188,7 @@ int ParseMatchOptions(const std::vector<std::string>& args, MatchOptions& out) {
     }
   }
   if (out.seats.size() < 2 || out.seats.size() > 4)
-    return BadMatchArguments("a match has 2 to 4 players (got " + std::to_string(out.seats.size()) +
-                             ")");
+    return BadMatchArguments("a match has 2 to 4 players (got " + std::to_string(out.seats.size()) + ")");
   out.hasSeed = !seedArg.empty();
   out.seed = seed;
   out.victory = victory;
@@ -199,6 +198,7 @@ int ParseMatchOptions(const std::vector<std::string>& args, MatchOptions& out) {
   out.mapId = mapId;
   out.mapArg = mapArg;
   return 0;
+
 }
 
 int ConfigureMatch(const MatchOptions& options, std::string& why) {
