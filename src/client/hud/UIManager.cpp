@@ -1,7 +1,12 @@
 #include "client/hud/UIManager.h"
 
+#include <SDL.h>
+
 #include "client/CameraController.h"
 #include "core/runtime.h"
+#include "game/manager/ScoringManager.h"
+#include "platform/Input.h"
+#include "ui/Canvas.h"
 
 namespace tx::client {
 
@@ -130,11 +135,18 @@ void UIManager::Subscribe() {
   ev.describeState.AddListener(this, "HUD", [this](Json& s) { DescribeState(s); });
 }
 
+void UIManager::Update(ui::UpdateContext& ctx) {
+  // Not while a text field has the keys, nor once the match is over.
+  if (!ctx.input.KeyDown(SDLK_s) || ctx.canvas.Focused() || board_.IsGameOver()) return;
+  if (ScoringManager* scoring = ScoringManager::Instance()) scoring->DebugScore();
+}
+
 void UIManager::Raise(ui::Widget* layer) {
+  // Over whatever panels were added since; the messages stay over the pop-up panels and the end
+  // of the match over everything.
   if (layer) layer->SetAsLastSibling();
-  // Messages stay over the pop-up panels, the end of the match over everything.
-  if (ui::Widget* m = messagesLayer_.Get(); m && layer != m) m->SetAsLastSibling();
-  if (ui::Widget* e = endLayer_.Get(); e && layer != e) e->SetAsLastSibling();
+  if (ui::Widget* m = messagesLayer_.Get()) m->SetAsLastSibling();
+  if (ui::Widget* e = endLayer_.Get()) e->SetAsLastSibling();
 }
 
 void UIManager::ToggleInfluenceLog() {
@@ -191,6 +203,8 @@ void UIManager::OnTurnPanelsHidden() {
 
 void UIManager::OnMatchEnded() {
   Raise(endLayer_.Get());
+  // Game time stands still from here: a banner would never be taken down.
+  turnEndPopPanel->Hide();
   matchEndPanel->Generate(board_.InfluenceRanking(), board_.EndReason());
   hudPanel->UpdateEndTurnButton();
 }

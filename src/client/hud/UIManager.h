@@ -74,6 +74,9 @@ class UIManager : public ui::Widget {
   void OnTurnPanelsHidden();
   void OnMatchEnded();
 
+  // The debug key: S awards 5 influence to the person on screen ("测试得分").
+  void Update(ui::UpdateContext& ctx) override;
+
   const hud::HudBoard& Board() const { return board_; }
   // The names of the HUD's panels now shown.
   std::vector<std::string> OpenPanels() const;

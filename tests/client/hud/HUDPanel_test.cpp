@@ -2,6 +2,8 @@
 // and their camera glides, the lasting-effect row and the leader heads.
 #include "client/hud/HUDPanel.h"
 
+#include <SDL.h>
+
 #include "HudFixture.h"
 #include "client/hud/HudTexts.h"
 #include "game/board/city/City.h"
@@ -51,6 +53,18 @@ TEST_F(HUDPanelTest, ShowsThePersonOnScreenAndFollowsTheirOperations) {
   // Crossing 20 moves the stage line on to the next threshold.
   ScoringManager::Instance()->PlayerScore(0, 14, "测试", 1);
   EXPECT_EQ(Hud().stageText->text, "当前阶段:\"崛起\"\n下一阶段\"繁荣\":50");
+}
+
+TEST_F(HUDPanelTest, TheDebugKeyScoresForThePersonOnScreen) {
+  StartMatch({{1, false}, {0, true}});
+  input.SimulateKey(SDLK_s, true);
+  Frame(0);
+  input.SimulateKey(SDLK_s, false);
+  Frame(0);
+  EXPECT_EQ(Board(0)->influence(), 6);
+  EXPECT_EQ(Board(0)->scoreRecords.back().description, "第1轮 玩家0的回合 测试得分");
+  EXPECT_EQ(Board(1)->influence(), 1);
+  EXPECT_EQ(Hud().influenceText->text, "影响力:6");
 }
 
 TEST_F(HUDPanelTest, ChangesOfAnotherPlayerLeaveTheHudAlone) {
