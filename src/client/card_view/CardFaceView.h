@@ -1,0 +1,32 @@
+// A widget that shows a card's face over its rectangle (turned and scaled with it), from the
+// face picture made once per card and size.
+#pragma once
+#include "ui/Widget.h"
+
+namespace tx {
+struct CardDataSO;
+}
+
+namespace tx::client {
+
+class CardFaceView : public ui::Widget {
+ public:
+  CardFaceView();
+
+  const CardDataSO* card = nullptr;
+  // A soft golden rim around the card (the selected card, a card that can be bought).
+  bool glow = false;
+  RGBA glowColor{1.0f, 0.82f, 0.35f, 0.9f};
+  // Greyed out (a card the player cannot afford).
+  bool dimmed = false;
+
+  void setup(const CardDataSO* c) { card = c; }
+  // The width in pixels the face picture is made at for this widget.
+  int FacePixelWidth() const;
+  // The keyword link under a window pixel; empty when none (or the card is turned).
+  std::string LinkAtScreen(platform::TextRenderer& text, Vec2 screen) const;
+
+  void Draw(ui::DrawContext& ctx) override;
+};
+
+}  // namespace tx::client
