@@ -8,6 +8,7 @@
 #include "client/card_view/HandView.h"
 #include "client/card_view/ResidentCardPoolPanel.h"
 #include "client/card_view/RollCardView.h"
+#include "game/match/Match.h"
 #include "game/so/CardDataSO.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
@@ -63,10 +64,11 @@ class DropArea : public ui::Widget {
 
 CardLayer::CardLayer(ui::Canvas& canvas, CardRules& rules, CardViewHooks hooks)
     : canvas_(canvas), rules_(rules), hooks_(std::move(hooks)), interact_(*this) {
-  rules_.SetPresenter(this);
+  rules_.GetMatch().Events().cardCostWarning.AddListener(
+      this, "ShowUseCardPop", [this](const CardCostWarning& w) { ShowUseCardPop(w.text); });
 }
 
-CardLayer::~CardLayer() { rules_.SetPresenter(nullptr); }
+CardLayer::~CardLayer() { rules_.GetMatch().Events().cardCostWarning.RemoveAllOf(this); }
 
 void CardLayer::Build(ui::Widget& board, ui::Widget& top) {
   cardDragArea = board.Add<DropArea>();

@@ -1,14 +1,13 @@
 // Every card element of the match screen together: the hand, the drop area of drag-mode cards,
 // the roll row, the resident pool, the detail views and the aiming arrow. It keeps them in step
-// with the board (the hand and the rows of the person on screen), and routes the rules' card
-// warning to the screen.
+// with the board (the hand and the rows of the person on screen), and shows the rules' card
+// warning through the screen.
 #pragma once
 #include <string>
 
 #include "client/card_view/CardViewHooks.h"
 #include "client/card_view/InteractManager.h"
 #include "core/json.h"
-#include "game/card/ICardPresenter.h"
 
 namespace tx::ui {
 class Canvas;
@@ -23,10 +22,11 @@ class HandCardView;
 class HandView;
 class ResidentCardPoolPanel;
 
-class CardLayer : public ICardPresenter {
+// The layer's widgets refer to it: remove them from the canvas before the layer goes.
+class CardLayer {
  public:
   CardLayer(ui::Canvas& canvas, CardRules& rules, CardViewHooks hooks = {});
-  ~CardLayer() override;
+  ~CardLayer();
   CardLayer(const CardLayer&) = delete;
   CardLayer& operator=(const CardLayer&) = delete;
 
@@ -54,8 +54,8 @@ class CardLayer : public ICardPresenter {
   // A played card's view leaves the hand at once and is freed after this frame.
   void ForgetHandCard(HandCardView* view);
 
-  // ICardPresenter: the card warning of a city that cannot pay.
-  void ShowUseCardPop(const std::string& text) override;
+  // The card warning of a city that cannot pay (the rules' warning event lands here).
+  void ShowUseCardPop(const std::string& text);
 
   // What the card elements show, for end-to-end tests.
   Json Describe() const;

@@ -1,42 +1,48 @@
-// What the card and skill-tree panels read from the board and the rule operations they call:
-// the one place these screens reach the rules. Reads never change the board; every change goes
-// through a rule's operation.
+// What the card and skill-tree panels read from the match and the operations they call: the one
+// place these screens reach the rules, through the match's read-only board, its player
+// operations and its events. Reads never change the board.
 #pragma once
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/types.h"
-#include "game/tool/辅助算法/V3IntSet.h"
+#include "game/match/OpCheck.h"
+#include "game/tool/V3IntSet.h"
 
 namespace tx {
 class City;
-class Effect;
+class Match;
 class PlayerBoard;
-class SkillNodeLogic;
 struct BuildingDataSO;
 struct CardDataSO;
 struct LeaderSkillSO;
 struct UnitDataSO;
-class ICardPresenter;
 }  // namespace tx
 
 namespace tx::client {
 
 class CardRules {
  public:
+  explicit CardRules(Match& match);
+  ~CardRules();
+  CardRules(const CardRules&) = delete;
+  CardRules& operator=(const CardRules&) = delete;
+
+  Match& GetMatch() { return match_; }
+
   // ---- who ----
   // The person whose view the screen shows (the last person whose turn began).
   int ControlPlayerID() const;
   // The player whose turn it is (−1 before the first turn).
   int CurrentTurnPlayerID() const;
-  // True while it is that person's own turn (cards, rolls and skills are used only then).
+  // True while it is that person's own turn: cards are played, bought and rolled, and skills
+  // bought, only then (a computer player's turn keeps the last person's view on screen).
   bool IsOwnTurn(int playerID) const;
   bool MatchOver() const;
-  // Counts every turn that began (views deal a person's hand afresh when it changes).
-  long TurnSerial() const;
+  // Counts the turns that began (views deal a person's hand afresh when it changes).
+  long TurnSerial() const { return turns_; }
   const PlayerBoard* Board(int playerID) const;
-  int PlayerCount() const;
 
   // ---- cards of a player ----
   std::vector<const CardDataSO*> HandCards(int playerID) const;
@@ -49,47 +55,39 @@ class CardRules {
   int NextRollPrice(int playerID) const;
   int RollCardCost(int playerID) const;
   bool TempleRollFree(int playerID) const;
-  // Money a bought roll gives for every card of this id it draws.
-  static int RollBonusCardID();
-  static int RollBonusMoney();
 
   // ---- operations of the person at the device ----
   // The roll button; returns the money the roll's bonus cards paid back (0 when refused).
   int BuyRoll();
   // A tap on the roll card at that place of the row, or on a resident card.
-  void BuyRollCard(int rowIndex);
-  void BuyResidentCard(int residentIndex);
+  OpCheck BuyRollCard(int rowIndex);
+  OpCheck BuyResidentCard(int residentIndex);
 
-  // The cells a pointed card of the hand may land on (empty for 无, after its log line).
-  V3IntSet CardTargets(int playerID, int handIndex) const;
+  // Aiming a pointed card of the hand: the cells it may land on (empty for 无, after its log
+  // line); they stay the current target set until EndCardAim.
+  V3IntSet AimCard(int playerID, int handIndex);
+  void EndCardAim();
   // The map has a territory on the cell.
   bool HasTerritory(V3Int cell) const;
-  // The city whose territory the cell is, or null.
-  City* BelongCity(V3Int cell) const;
-  // Whether the city can pay the card's costs (no city: yes); when not, the card warning shows
-  // why and the reason is logged.
-  bool CheckCostResource(int playerID, int handIndex, City* city) const;
-  // Plays the hand card: aimed at the cell (pointed cards) or dropped (drag-mode cards).
-  // Pays, applies the effects, returns a bought roll card to its pool, leaves the hand.
-  bool PlayCard(int playerID, int handIndex, std::optional<V3Int> cell);
+  // Plays the hand card: aimed at the cell (pointed cards) or dropped (drag-mode cards). A city
+  // that cannot pay is refused with the rules' warning.
+  OpCheck PlayCard(int playerID, int handIndex, std::optional<V3Int> cell);
 
   // ---- the skill tree of the player whose turn it is ----
   int SkillTreePlayerID() const;
   const LeaderSkillSO* SkillTree(int playerID) const;
   bool IsNodeUnlocked(int playerID, int nodeID) const;
-  // Registers the node objects the panel shows (the rules refresh them after a purchase).
-  void RegisterSkillNode(int nodeID, SkillNodeLogic* logic);
-  void ClearSkillNodes();
-  // The panel's click on a node: buys it when its state allows, with the purchase's log lines.
-  void PurchaseSkillNode(SkillNodeLogic& logic);
+  // The panel's click on a node: buys it when it may be bought, with the purchase's log lines.
+  OpCheck UnlockSkill(int playerID, int nodeID);
 
   // ---- content ----
   static const CardDataSO* FindCardByName(const std::string& name);
   static const UnitDataSO* FindUnitByName(const std::string& name);
   static const BuildingDataSO* FindBuildingByName(const std::string& name);
 
-  // Where the rules send what the card pictures show (the card warning); null to detach.
-  void SetPresenter(ICardPresenter* presenter);
+ private:
+  Match& match_;
+  long turns_ = 0;
 };
 
 }  // namespace tx::client

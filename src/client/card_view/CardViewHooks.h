@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/types.h"
-#include "game/tool/辅助算法/V3IntSet.h"
+#include "game/tool/V3IntSet.h"
 
 namespace tx {
 struct BuildingDataSO;

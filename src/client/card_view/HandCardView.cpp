@@ -176,14 +176,14 @@ void HandCardView::OnBeginDrag(Vec2 pointer) {
 }
 
 void HandCardView::StartPointerMode() {
-  const int i = handIndex();
-  targets_ = layer_.Rules().CardTargets(playerID, i);
+  targets_ = layer_.Rules().AimCard(playerID, handIndex());
   if (layer_.Hooks().showTargetEffects && !targets_.empty()) layer_.Hooks().showTargetEffects(targets_);
 }
 
 void HandCardView::EndPointerMode() {
   layer_.Interact().HideArrow();
   targets_ = V3IntSet();
+  layer_.Rules().EndCardAim();
   if (layer_.Hooks().clearTargetEffects) layer_.Hooks().clearTargetEffects();
   isPointerMode = false;
 }
@@ -220,8 +220,8 @@ void HandCardView::OnEndDrag(Vec2 pointer) {
   layer_.SetDragAreaVisible(false);
   // Drag-mode cards are dropped, not aimed: no city is asked to pay.
   if (overDropArea && layer_.Rules().IsOwnTurn(playerID) &&
-      layer_.Rules().CheckCostResource(playerID, handIndex(), nullptr)) {
-    Use(std::nullopt);
+      layer_.Rules().PlayCard(playerID, handIndex(), std::nullopt)) {
+    Played();
     Log::Info("USECARD");
     return;
   }
@@ -243,32 +243,26 @@ void HandCardView::OnPointerUp(Vec2 pointer) {
   std::optional<V3Int> cell;
   if (!layer_.PointerOverInterface(pointer) && layer_.Hooks().cellAtScreen)
     cell = layer_.Hooks().cellAtScreen(pointer);
-  const bool onBoard = cell && rules.HasTerritory(*cell);
-  const int index = handIndex();
-  if (!onBoard || !rules.IsOwnTurn(playerID) ||
-      !rules.CheckCostResource(playerID, index, rules.BelongCity(*cell))) {
+  if (!cell || !rules.HasTerritory(*cell) || !rules.IsOwnTurn(playerID)) {
     Log::Info("使用卡牌失败");
     SoundPlayer::Play(AudioPathConst::SFX_Cancel_Select);
-  } else if (targets_.Contains(*cell)) {
-    const V3Int target = *cell;
-    EndPointerMode();
-    Use(target);
-    return;
+  } else {
+    // The rules judge the cell: a city that cannot pay warns and refuses; a cell outside the
+    // card's targets does nothing.
+    const OpCheck check = rules.PlayCard(playerID, handIndex(), *cell);
+    if (check) {
+      Played();
+    } else if (check.refusal != Refusal::OutOfRange) {
+      Log::Info("使用卡牌失败");
+      SoundPlayer::Play(AudioPathConst::SFX_Cancel_Select);
+    }
   }
   EndPointerMode();
 }
 
-void HandCardView::Use(std::optional<V3Int> cell) {
-  const int index = handIndex();
-  if (index < 0) return;
+void HandCardView::Played() {
+  // The card left the hand: its view goes with it and takes no more gestures.
   used_ = true;
-  if (!layer_.Rules().PlayCard(playerID, index, cell)) {
-    used_ = false;
-    Log::Info("使用卡牌失败");
-    ReturnFromDrag();
-    return;
-  }
-  // The card left the hand: its view goes with it.
   layer_.ForgetHandCard(this);
 }
 

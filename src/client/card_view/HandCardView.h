@@ -7,7 +7,7 @@
 
 #include "client/card_view/CardFaceView.h"
 #include "core/tween.h"
-#include "game/tool/辅助算法/V3IntSet.h"
+#include "game/tool/V3IntSet.h"
 
 namespace tx::client {
 
@@ -71,8 +71,8 @@ class HandCardView : public CardFaceView {
   void StartPointerMode();
   void EndPointerMode();
   void ReturnFromDrag();
-  // Plays the card and takes it out of the hand at once.
-  void Use(std::optional<V3Int> cell);
+  // The card was played: its view leaves the hand and takes no more gestures.
+  void Played();
   void KillAnimations();
   std::string Describe() const { return name; }
 

@@ -40,6 +40,7 @@ void RollCardView::TakeCard() {
     Log::Info("现在不是你的回合，不能购买卡牌");
     return;
   }
+  // The rules write "没有足够金钱" for a card the person cannot pay.
   if (isResident) rules.BuyResidentCard(slot);
   else rules.BuyRollCard(slot);
 }

@@ -29,6 +29,7 @@
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/so/DataLoader.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Input.h"
@@ -64,10 +65,13 @@ class CardScreenFixture : public ::testing::Test {
     canvas.SetScreenSize(kW, kH);
   }
   void TearDown() override {
+    // The widgets go first: they refer to the layer, the layer to the rules, those to the match.
     skills = nullptr;
-    layer.reset();
     canvas.Root().ClearChildren();
     canvas.Overlay().ClearChildren();
+    layer.reset();
+    rules.reset();
+    match.reset();
     SoundPlayer::Set(nullptr);
     SceneHub::Reset();
     EventManager::ClearAllListeners();
@@ -94,10 +98,12 @@ class CardScreenFixture : public ::testing::Test {
     for (size_t i = 0; i < leaders.size(); ++i)
       gm->playerConfigs.push_back(GameManager::PlayerConfig{
           dm->FindLeaderByID(leaders[i]), i < ai.size() ? bool(ai[i]) : false});
-    headless::CreateMatchScene();
+    Match::Options options;
+    options.startPioneers = false;
+    match = std::make_unique<Match>(*gm, options);
     GridMapManager::Instance()->pinnedTerrain = terrain;
-    MatchManager::Instance()->skipStartPioneers = true;
-    headless::StartMatch();
+    match->Start();
+    match->RunDueRoutines();
     BuildLayer();
   }
 
@@ -114,9 +120,10 @@ class CardScreenFixture : public ::testing::Test {
     hooks.showUseCardPop = [this](const std::string& t) { pops.push_back(t); };
     hooks.showUnitDetailPanel = [this](const UnitDataSO* u) { unitDetails.push_back(u); };
     hooks.showBuildingDetailPanel = [this](const BuildingDataSO* b) { buildingDetails.push_back(b); };
-    layer = std::make_unique<client::CardLayer>(canvas, rules, hooks);
+    rules = std::make_unique<client::CardRules>(*match);
+    layer = std::make_unique<client::CardLayer>(canvas, *rules, hooks);
     layer->Build(canvas.Root(), canvas.Root());
-    skills = canvas.Root().Add<client::SkillTreeUIPanel>(rules);
+    skills = canvas.Root().Add<client::SkillTreeUIPanel>(*rules);
     Frame();
   }
 
@@ -138,8 +145,8 @@ class CardScreenFixture : public ::testing::Test {
     CardPoolManager::Instance()->AddHandCardDirect(Card(name), playerID);
   }
   void EndTurn() {
-    TurnManager::Instance()->EndTurn();
-    headless::RunDueRoutines();
+    match->Operations().EndTurn(match->Board().CurrentTurnPlayerID());
+    match->RunDueRoutines();
   }
 
   // One frame: the interface, then game time (routines and tweens).
@@ -205,7 +212,8 @@ class CardScreenFixture : public ::testing::Test {
   platform::Input input;
   ui::Canvas canvas;
   SoundRecord sound;
-  client::CardRules rules;
+  std::unique_ptr<Match> match;
+  std::unique_ptr<client::CardRules> rules;
   std::unique_ptr<client::CardLayer> layer;
   client::SkillTreeUIPanel* skills = nullptr;
   V3IntSet markers;

@@ -167,7 +167,6 @@ SkillTreeUIPanel::SkillTreeUIPanel(CardRules& rules) : rules_(rules) {
 
 SkillTreeUIPanel::~SkillTreeUIPanel() {
   Tweens().Kill(this);
-  rules_.ClearSkillNodes();
 }
 
 Vec2 SkillTreeUIPanel::NodePosition(V2Int g) const {
@@ -212,7 +211,6 @@ void SkillTreeUIPanel::ClearSkillTree() {
   connectionLineParent->ClearChildren();
   nodes_.clear();
   lines_.clear();
-  rules_.ClearSkillNodes();
 }
 
 SkillNodeView* SkillTreeUIPanel::CreateSkillNodeUI(const SkillNodeData& node) {
@@ -227,7 +225,6 @@ SkillNodeView* SkillTreeUIPanel::CreateSkillNodeUI(const SkillNodeData& node) {
   view->Initialize(*view->nodeLogic);
   view->nodeLogic->Initialize(&node, playerID_);
   nodes_[node.nodeID] = view;
-  rules_.RegisterSkillNode(node.nodeID, view->nodeLogic.get());
   return view;
 }
 
@@ -358,12 +355,11 @@ void SkillTreeUIPanel::OnNodeClick(SkillNodeView& view) {
     SoundPlayer::Play(AudioPathConst::SFX_Cancel_Select);
     return;
   }
-  // The node is judged on the board as it stands now, not as the panel last drew it.
-  view.nodeLogic->RefreshState();
-  const bool buys = view.nodeLogic->CanUnlock() && !view.nodeLogic->IsUnlocked();
-  rules_.PurchaseSkillNode(*view.nodeLogic);
+  // The node is judged on the board as it stands now, not as the panel last drew it; the rules
+  // write the purchase's line, or why the node cannot be bought.
+  const bool bought = bool(rules_.UnlockSkill(playerID_, view.nodeLogic->nodeData->nodeID));
   UpdateSkillTree();
-  SoundPlayer::Play(buys ? AudioPathConst::SFX_Buff_Addition : AudioPathConst::SFX_Cancel_Select);
+  SoundPlayer::Play(bought ? AudioPathConst::SFX_Buff_Addition : AudioPathConst::SFX_Cancel_Select);
 }
 
 std::vector<SkillTreeUIPanel::NodeState> SkillTreeUIPanel::States() const {
