@@ -33,9 +33,11 @@ std::vector<ArrowNode> ComputeArrowNodes(Vec2 p0, Vec2 p3, int n, float scaleFac
     const float f = n == 1 ? 0.0f : float(i) / float(n - 1);
     const float u = std::log2(f + 1);
     const float v = 1 - u;
-    const float k0 = v * v * v, k1 = 3 * v * v * u, k2 = 3 * v * u * u, k3 = u * u * u;
-    nodes[i].position = {k0 * p0.x + k1 * p1.x + k2 * p2.x + k3 * p3.x,
-                         k0 * p0.y + k1 * p1.y + k2 * p2.y + k3 * p3.y};
+    const float k1 = 3 * v * v * u, k2 = 3 * v * u * u, k3 = u * u * u;
+    // (1 − u)³·P0 + 3(1 − u)²u·P1 + 3(1 − u)u²·P2 + u³·P3, written from P0 so that an arrow
+    // whose ends meet has every node exactly on them.
+    nodes[i].position = {p0.x + k1 * (p1.x - p0.x) + k2 * (p2.x - p0.x) + k3 * (p3.x - p0.x),
+                         p0.y + k1 * (p1.y - p0.y) + k2 * (p2.y - p0.y) + k3 * (p3.y - p0.y)};
     nodes[i].scale = scaleFactor * (1 - 0.03f * float(n - 1 - i));
     if (i > 0) nodes[i].rotation = SignedAngleFromUp(nodes[i].position - nodes[i - 1].position);
   }

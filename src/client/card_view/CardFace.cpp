@@ -111,6 +111,19 @@ std::string CardFace::LinkAt(platform::TextRenderer& tr, const CardDataSO& card,
   return lay.LinkAt({p.x - box.x, p.y - top});
 }
 
+std::vector<CardFace::LinkBox> CardFace::Links(platform::TextRenderer& tr, const CardDataSO& card,
+                                              int widthPx) {
+  const float k = float(widthPx) / kWidth;
+  const RectF box = Scaled(kDescription, k);
+  TextBox b{box, float(DescriptionFontPx(tr, card, widthPx)), kInk, TextAlign::Left, false, false, true};
+  RichTextLayout lay = Lay(tr, DescriptionText(card), b);
+  const float top = box.y + std::floor((box.h - lay.height) / 2);
+  std::vector<LinkBox> out;
+  for (const platform::RichLink& l : lay.links)
+    for (const RectF& r : l.rects) out.push_back({l.id, {r.x + box.x, r.y + top, r.w, r.h}});
+  return out;
+}
+
 platform::Texture* CardFace::Get(platform::Renderer& r, platform::TextRenderer& tr,
                                  const CardDataSO& card, int widthPx) {
   widthPx = std::clamp(widthPx, 16, 1024);

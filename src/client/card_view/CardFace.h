@@ -5,6 +5,7 @@
 // the description with its keyword links. Laid out on the frame's 200×280 grid.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "game/so/Enums.h"
@@ -57,6 +58,12 @@ class CardFace {
   // pixels from its top-left corner); empty when none.
   static std::string LinkAt(platform::TextRenderer& text, const CardDataSO& card, int widthPx,
                             Vec2 facePoint);
+  // Every keyword link of the description with its boxes, in the face's own pixels.
+  struct LinkBox {
+    std::string id;
+    platform::RectF box;
+  };
+  static std::vector<LinkBox> Links(platform::TextRenderer& text, const CardDataSO& card, int widthPx);
 
  private:
   static void Paint(platform::Renderer& renderer, platform::TextRenderer& text,

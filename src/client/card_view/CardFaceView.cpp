@@ -26,6 +26,17 @@ std::string CardFaceView::LinkAtScreen(platform::TextRenderer& text, Vec2 screen
   return CardFace::LinkAt(text, *card, w, {local.x * k, local.y * k});
 }
 
+std::vector<std::pair<std::string, Vec2>> CardFaceView::LinkCentersOnScreen(
+    platform::TextRenderer& text) const {
+  std::vector<std::pair<std::string, Vec2>> out;
+  if (!card) return out;
+  const int w = FacePixelWidth();
+  const float k = std::max(1.0f, Size().x) / float(w);
+  for (const CardFace::LinkBox& l : CardFace::Links(text, *card, w))
+    out.push_back({l.id, LocalToScreen({(l.box.x + l.box.w / 2) * k, (l.box.y + l.box.h / 2) * k})});
+  return out;
+}
+
 void CardFaceView::Draw(ui::DrawContext& ctx) {
   if (!card) return;
   platform::Texture* face = CardFace::Get(ctx.renderer, ctx.text, *card, FacePixelWidth());

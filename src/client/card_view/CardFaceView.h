@@ -1,6 +1,10 @@
 // A widget that shows a card's face over its rectangle (turned and scaled with it), from the
 // face picture made once per card and size.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ui/Widget.h"
 
 namespace tx {
@@ -25,6 +29,8 @@ class CardFaceView : public ui::Widget {
   int FacePixelWidth() const;
   // The keyword link under a window pixel; empty when none (or the card is turned).
   std::string LinkAtScreen(platform::TextRenderer& text, Vec2 screen) const;
+  // The middle of each keyword link on screen, with its id (an upright card only).
+  std::vector<std::pair<std::string, Vec2>> LinkCentersOnScreen(platform::TextRenderer& text) const;
 
   void Draw(ui::DrawContext& ctx) override;
 };

@@ -1,6 +1,7 @@
 // A small match with the shipped content (real cards, leaders and skill trees) on a plain field,
 // and the card elements of the match screen on a 1280×800 canvas with a pointer to drive. Cells
-// are drawn as 40-pixel squares from (200, 150), so a test knows which pixel shows which cell.
+// are drawn as 40-pixel squares from (20, 330), below the roll row and left of a small hand, so
+// that a test knows which pixel shows which cell.
 #pragma once
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include "client/card_view/CardLayer.h"
 #include "client/card_view/CardRules.h"
+#include "client/card_view/HandCardView.h"
+#include "client/card_view/HandView.h"
 #include "client/panels/skill_tree/SkillTreeUIPanel.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -51,7 +54,7 @@ struct SoundRecord : ISoundPlayer {
 class CardScreenFixture : public ::testing::Test {
  protected:
   static constexpr int kW = 1280, kH = 800;
-  static constexpr float kCell = 40, kLeft = 200, kTop = 150;
+  static constexpr float kCell = 40, kLeft = 20, kTop = 330;
 
   void SetUp() override {
     Log::EnableConsole(false);
@@ -93,6 +96,7 @@ class CardScreenFixture : public ::testing::Test {
         map.tiles.emplace_back(V3Int(x, y, 0), 0);
         terrain.push_back(0);
       }
+    dm->mapDatas.insert(dm->mapDatas.begin(), map);
     gm->mapData = map;
     gm->playerConfigs.clear();
     for (size_t i = 0; i < leaders.size(); ++i)
@@ -136,6 +140,13 @@ class CardScreenFixture : public ::testing::Test {
     a->BuildCity(playerID);
     return GridMapManager::Instance()->GetTerritoryData({x, y, 0})->city;
   }
+  City* CityOn(int x, int y) { return GridMapManager::Instance()->GetTerritoryData({x, y, 0})->city; }
+  PlayerBoard* MutableBoard(int id) { return MatchManager::Instance()->GetBoard(id); }
+  // Gives the player influence enough for the stage.
+  void ReachInfluence(int playerID, int points) {
+    MutableBoard(playerID)->scoreRecords.push_back(ScoreRecord(points, "测试", 1, playerID));
+  }
+  client::HandCardView* HandCard(int i) { return layer->hand->handCardViews.at(size_t(i)); }
   const CardDataSO* Card(const std::string& name) {
     const CardDataSO* c = DataManager::Instance()->FindCardByName(name);
     EXPECT_NE(c, nullptr) << name;

@@ -51,8 +51,8 @@ SkillNodeView::SkillNodeView(SkillTreeUIPanel& panel) : panel_(panel) {
   stageText->anchorMin = {0, 1};
   stageText->anchorMax = {1, 1};
   stageText->pivot = {0, 1};
-  stageText->anchoredPosition = {14, -9};
-  stageText->sizeDelta = {-28, 22};
+  stageText->anchoredPosition = {14, -12};
+  stageText->sizeDelta = {-30, 20};
   stageText->fontSize = 15;
   stageText->wrap = false;
   stageText->align = platform::TextAlign::Right;
@@ -103,6 +103,10 @@ void SkillNodeView::Initialize(const SkillNodeData& node) {
 void SkillNodeView::UpdateVisualState() {
   if (!nodeLogic) return;
   unlockFlagImage->active = nodeLogic->IsUnlocked();
+  if (nodeLogic->nodeData)
+    stageText->text = nodeLogic->IsUnlocked()
+                          ? "<color=#2E7D4A><b>已解锁</b></color>"
+                          : "需" + EnumName(nodeLogic->nodeData->countryStageType) + "阶段";
   // The mask covers what cannot be bought now, unlocked nodes included when money is short.
   maskImage->active = !nodeLogic->CanUnlock();
 }
