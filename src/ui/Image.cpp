@@ -44,9 +44,9 @@ void Image::Draw(DrawContext& ctx) {
     float scale = ToScreen().a * sliceScale;
     float b = sliceBorder, bs = std::min({b * scale, r.w / 2, r.h / 2});
     float tw = float(tex->Width()), th = float(tex->Height());
-    // Slice edges on whole pixels, so that neighbouring slices meet without a seam.
-    float xs[4] = {std::round(r.x), std::round(r.x + bs), std::round(r.x + r.w - bs), std::round(r.x + r.w)};
-    float ys[4] = {std::round(r.y), std::round(r.y + bs), std::round(r.y + r.h - bs), std::round(r.y + r.h)};
+    // Inner edges on whole pixels: pieces meeting between pixels leave a seam.
+    float xs[4] = {r.x, std::round(r.x + bs), std::round(r.x + r.w - bs), r.x + r.w};
+    float ys[4] = {r.y, std::round(r.y + bs), std::round(r.y + r.h - bs), r.y + r.h};
     float us[4] = {0, b, tw - b, tw};
     float vs[4] = {0, b, th - b, th};
     for (int i = 0; i < 3; ++i)
