@@ -1,7 +1,6 @@
 #include "client/card_view/CardFaceText.h"
 
 #include "game/so/CardDataSO.h"
-#include "platform/Utf8.h"
 
 namespace tx::client {
 
@@ -53,14 +52,6 @@ std::string StyleKeywordLinks(std::string_view text, RGBA color) {
   }
   out.append(text.substr(i));
   return out;
-}
-
-std::string ShortEffectLabel(std::string_view name) {
-  const std::vector<uint32_t> cps = platform::DecodeUtf8(name);
-  if (cps.size() <= 3) return std::string(name);
-  std::string out;
-  for (size_t i = 0; i < 3; ++i) platform::AppendUtf8(out, cps[i]);
-  return out + "...";
 }
 
 }  // namespace tx::client

@@ -1,6 +1,6 @@
 // The texts on a card's face, the same on a hand card, a roll card and a detail view: the buy
-// text and the use text with the resource icons inline, the card type's name, keyword links
-// drawn in their own colour, and a lasting effect's short label.
+// text and the use text with the resource icons inline, the card type's name, and keyword links
+// drawn in their own colour.
 #pragma once
 #include <string>
 #include <string_view>
@@ -26,8 +26,5 @@ std::string CardTypeText(const CardDataSO& card);
 
 // The same text with every <link=…>…</link> span drawn in the colour (the link stays clickable).
 std::string StyleKeywordLinks(std::string_view text, RGBA color);
-
-// A lasting effect's badge label: its first three characters, then "..." when it is longer.
-std::string ShortEffectLabel(std::string_view effectName);
 
 }  // namespace tx::client

@@ -73,13 +73,6 @@ TEST(CardFaceText, KeywordLinksAreColouredAndStayLinks) {
   EXPECT_EQ(StyleKeywordLinks("<link=\"a_b\">x", {1, 0, 0, 1}), "<link=\"a_b\">x");
 }
 
-TEST(CardFaceText, EffectLabelsKeepThreeCharacters) {
-  EXPECT_EQ(ShortEffectLabel("庆功宴"), "庆功宴");
-  EXPECT_EQ(ShortEffectLabel("国运昌隆"), "国运昌...");
-  EXPECT_EQ(ShortEffectLabel("凯撒_军团"), "凯撒_...");
-  EXPECT_EQ(ShortEffectLabel(""), "");
-}
-
 class KeywordLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
