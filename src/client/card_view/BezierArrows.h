@@ -31,8 +31,8 @@ class BezierArrows : public ui::Widget {
 
   int arrowNodeNum = 16;    // body nodes; the head comes after them
   float scaleFactor = 1;
-  float nodeSize = 22;      // interface units of a body node at scale 1
-  float headSize = 44;
+  float nodeSize = 30;      // interface units of a body node at scale 1
+  float headSize = 48;
   std::string arrowNodePicture = "images/ui/arrow_node";
   std::string arrowHeadPicture = "images/ui/arrow_head";
 

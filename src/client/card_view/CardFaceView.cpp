@@ -44,12 +44,16 @@ void CardFaceView::Draw(ui::DrawContext& ctx) {
   const RGBA tint{shade, shade, shade, ctx.alpha};
   auto corners = ScreenCorners();
   if (glow) {
-    // A rim a few pixels wider than the card, behind it.
+    // The rim picture surrounds the card with a margin of 16 frame pixels on every side.
     const Vec2 c{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    const float grow = 1.045f;
     Vec2 rim[4];
-    for (int i = 0; i < 4; ++i) rim[i] = {c.x + (corners[i].x - c.x) * grow, c.y + (corners[i].y - c.y) * (grow - 0.01f)};
-    ctx.renderer.FillPolygon(rim, ui::MultiplyAlpha(glowColor, ctx.alpha));
+    for (int i = 0; i < 4; ++i)
+      rim[i] = {c.x + (corners[i].x - c.x) * (232.0f / 200.0f),
+                c.y + (corners[i].y - c.y) * (312.0f / 280.0f)};
+    if (platform::Texture* t = ctx.renderer.LoadTexture("images/ui/cardview/card_glow"))
+      ctx.renderer.DrawTextureQuad(t, rim, {0, 0, 1, 1}, ui::MultiplyAlpha(glowColor, ctx.alpha));
+    else
+      ctx.renderer.FillPolygon(rim, ui::MultiplyAlpha(glowColor, ctx.alpha));
   }
   if (!face) {
     ctx.renderer.FillPolygon(corners, ui::MultiplyAlpha({0.3f, 0.22f, 0.15f, 1}, ctx.alpha));

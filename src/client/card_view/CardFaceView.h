@@ -20,7 +20,7 @@ class CardFaceView : public ui::Widget {
   const CardDataSO* card = nullptr;
   // A soft golden rim around the card (the selected card, a card that can be bought).
   bool glow = false;
-  RGBA glowColor{1.0f, 0.82f, 0.35f, 0.9f};
+  RGBA glowColor{1, 1, 1, 1};  // tint of the rim picture
   // Greyed out (a card the player cannot afford).
   bool dimmed = false;
 

@@ -45,7 +45,7 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   cardArea_->SetRect(kPad, kTop, rowWidth, cardSize.y);
 
   const float bx = kPad + rowWidth + kPad;
-  rollCardButton = Add<ui::Button>("刷新卡牌", 22);
+  rollCardButton = Add<ui::Button>("　 刷新卡牌", 21);
   rollCardButton->name = "RollButton";
   rollCardButton->picture = "images/ui/button_jade_normal";
   rollCardButton->hoverPicture = "images/ui/button_jade_hover";
@@ -55,6 +55,10 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   rollCardButton->SetRect(bx, kTop + 46, kButtonColumn, 50);
   rollCardButton->tooltip = "花钱重新抽取4张卡牌，未购买的卡牌回到卡池。\n每刷出一张招财进宝，额外获得2金钱。";
   rollCardButton->AddListener([this] { RollClick(); });
+  auto* icon = rollCardButton->Add<ui::Image>("images/ui/cardview/roll_icon");
+  icon->name = "RollButton/Icon";
+  icon->SetRect(10, 9, 32, 32);
+  icon->raycastTarget = false;
 
   auto* caption = Add<ui::Label>("刷新费用");
   caption->SetRect(bx, kTop + 104, kButtonColumn, 24);

@@ -39,9 +39,13 @@ CardHoverView::CardHoverView(std::string widgetName) {
   anchorMin = anchorMax = pivot = {0.5f, 0.5f};
   sizeDelta = {CardFace::kWidth * 2, CardFace::kHeight * 2};
   active = false;
-  auto* shadow = Add<ui::Image>();
-  shadow->Stretch(-6, -4, -10, -12);
-  shadow->color = {0, 0, 0, 0.45f};
+  // The shadow picture surrounds the card with 16 frame pixels on every side.
+  auto* shadow = Add<ui::Image>("images/ui/cardview/card_shadow");
+  shadow->anchorMin = {-16.0f / 200, -16.0f / 280};
+  shadow->anchorMax = {1 + 16.0f / 200, 1 + 16.0f / 280};
+  shadow->pivot = {0, 0};
+  shadow->sizeDelta = {0, 0};
+  shadow->missingColor = {0, 0, 0, 0};
   shadow->raycastTarget = false;
   face = Add<LinkedFace>(*this);
   face->name = name + "/Face";
