@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/Renderer.h"
 
 namespace tx::platform {
@@ -14,6 +16,30 @@ std::unique_ptr<Texture> CreateTargetTexture(Renderer& renderer, int width, int 
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return std::make_unique<Texture>(t, width, height);
+}
+
+std::unique_ptr<Texture> CopyOutStraight(Renderer& renderer, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_Rect area{x, y, w, h};
+  if (SDL_RenderReadPixels(renderer.Sdl(), &area, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  for (int row = 0; row < h; ++row) {
+    auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch);
+    for (int i = 0; i < w; ++i) {
+      const Uint32 p = px[i];
+      const Uint32 a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+      px[i] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+    }
+  }
+  std::unique_ptr<Texture> out = Texture::FromSurface(renderer.Sdl(), s);
+  SDL_FreeSurface(s);
+  return out;
 }
 
 RenderTargetScope::RenderTargetScope(Renderer& renderer, Texture& target, bool clear)

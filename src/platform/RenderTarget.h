@@ -16,6 +16,12 @@ class Renderer;
 // A transparent picture of w×h pixels that the renderer can draw into; null on failure.
 std::unique_ptr<Texture> CreateTargetTexture(Renderer& renderer, int width, int height);
 
+// The part (x, y, w, h) of the picture being drawn into, as a picture of its own that can be
+// drawn with ordinary blending. What is drawn with blending onto a transparent picture holds its
+// colour multiplied by its opacity; the copy takes that out again, so that translucent parts show
+// as they would have drawn straight onto the screen. Null on failure.
+std::unique_ptr<Texture> CopyOutStraight(Renderer& renderer, int x, int y, int w, int h);
+
 // While it lives, the renderer draws into the picture (cleared to transparent first when asked);
 // the previous target, clip and blend state come back when it ends.
 class RenderTargetScope {

@@ -37,34 +37,34 @@ bool RenderCache::DrawSubtree(DrawContext& ctx) {
   }
   platform::Renderer& r = ctx.renderer;
   const int w = r.OutputWidth(), h = r.OutputHeight();
-  if (!texture_ || texture_->Width() != w || texture_->Height() != h) {
-    texture_ = platform::CreateTargetTexture(r, w, h);
-    dirty_ = true;
-  }
-  if (!texture_) return false;
-  if (dirty_ || !settled_) {
-    // The picture holds the subtree at its place on screen, drawn fully opaque; the group alpha
-    // is applied when the picture is shown.
-    platform::RenderTargetScope scope(r, *texture_);
-    if (!scope.Ok()) return false;
-    DrawContext inner{r, ctx.text, ctx.canvas, 1};
-    Draw(inner);
-    ctx.canvas.DrawChildren(*this, inner);
+  if (dirty_ || !settled_ || !picture_) {
+    // The subtree is drawn at its place on screen into a screen-sized picture, fully opaque (the
+    // group alpha is applied when the picture is shown), and its box copied out.
+    if (!canvas_ || canvas_->Width() != w || canvas_->Height() != h)
+      canvas_ = platform::CreateTargetTexture(r, w, h);
+    if (!canvas_) return false;
+    platform::RectF box = ScreenRect();
+    for (const auto& c : Children()) Union(*c, box);
+    const int x0 = std::max(0, int(std::floor(box.x))), y0 = std::max(0, int(std::floor(box.y)));
+    const int x1 = std::min(w, int(std::ceil(box.x + box.w))), y1 = std::min(h, int(std::ceil(box.y + box.h)));
+    picture_.reset();
+    if (x1 > x0 && y1 > y0) {
+      platform::RenderTargetScope scope(r, *canvas_);
+      if (!scope.Ok()) return false;
+      DrawContext inner{r, ctx.text, ctx.canvas, 1};
+      Draw(inner);
+      ctx.canvas.DrawChildren(*this, inner);
+      picture_ = platform::CopyOutStraight(r, x0, y0, x1 - x0, y1 - y0);
+    }
+    area_ = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     dirty_ = false;
     settled_ = true;
     ++renders_;
-    area_ = ScreenRect();
-    for (const auto& c : Children()) Union(*c, area_);
   }
-  const platform::RectF area = area_;
-  const float x0 = std::max(0.0f, std::floor(area.x)), y0 = std::max(0.0f, std::floor(area.y));
-  const float x1 = std::min(float(w), std::ceil(area.x + area.w));
-  const float y1 = std::min(float(h), std::ceil(area.y + area.h));
-  if (x1 <= x0 || y1 <= y0) return true;
+  if (!picture_) return true;
   platform::SpriteStyle s;
   s.tint = {1, 1, 1, ctx.alpha};
-  s.source = {x0, y0, x1 - x0, y1 - y0};
-  r.DrawTexture(*texture_, {x0, y0, x1 - x0, y1 - y0}, s);
+  r.DrawTexture(*picture_, area_, s);
   return true;
 }
 

@@ -28,7 +28,8 @@ class RenderCache : public Widget {
   bool DrawSubtree(DrawContext& ctx) override;
 
  private:
-  std::unique_ptr<platform::Texture> texture_;
+  std::unique_ptr<platform::Texture> canvas_;   // screen-sized, drawn into
+  std::unique_ptr<platform::Texture> picture_;  // the subtree's box, shown every frame
   Affine last_;
   platform::RectF area_;  // the screen box of the subtree when it was drawn
   bool dirty_ = true;

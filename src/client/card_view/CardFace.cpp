@@ -132,14 +132,17 @@ platform::Texture* CardFace::Get(platform::Renderer& r, platform::TextRenderer& 
   char key[96];
   std::snprintf(key, sizeof key, "#cardface/%p/%d", static_cast<const void*>(&card), widthPx);
   if (platform::Texture* t = r.FindTexture(key)) return t;
-  auto texture = platform::CreateTargetTexture(r, widthPx, heightPx);
-  if (!texture) return nullptr;
+  auto canvas = platform::CreateTargetTexture(r, widthPx, heightPx);
+  if (!canvas) return nullptr;
+  std::unique_ptr<platform::Texture> face;
   {
-    platform::RenderTargetScope scope(r, *texture);
+    platform::RenderTargetScope scope(r, *canvas);
     if (!scope.Ok()) return nullptr;
     Paint(r, tr, card, widthPx, heightPx);
+    face = platform::CopyOutStraight(r, 0, 0, widthPx, heightPx);
   }
-  return r.AddTexture(key, std::move(texture));
+  if (!face) return nullptr;
+  return r.AddTexture(key, std::move(face));
 }
 
 void CardFace::Paint(platform::Renderer& r, platform::TextRenderer& tr, const CardDataSO& card,
