@@ -7,6 +7,7 @@
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/screens/MapDrawScreen.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "platform/Application.h"
@@ -19,6 +20,7 @@ struct ClientArgs {
   platform::AppOptions app;
   int mapId = -1;
   std::string e2eDir;
+  bool editor = false;  // --editor: the map editor
   bool ok = true;
 };
 
@@ -60,6 +62,8 @@ ClientArgs ParseArgs(const std::vector<std::string>& args) {
       if (next(v)) c.e2eDir = v;
     } else if (a == "--software") {
       c.app.software = true;
+    } else if (a == "--editor") {
+      c.editor = true;
     }
   }
   if (!c.app.screenshotPath.empty() && c.app.frames < 0) c.app.frames = 3;
@@ -89,7 +93,8 @@ int RunApp(const std::vector<std::string>& args) {
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
-  app.Screens().Load(BoardViewerScreen::kName);
+  app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  app.Screens().Load(parsed.editor ? MapDrawScreen::kName : BoardViewerScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

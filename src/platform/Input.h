@@ -51,6 +51,7 @@ class Input {
 
   bool QuitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
+  void CancelQuit() { quit_ = false; }
 
   // Tests and tools drive the input directly.
   void SimulatePointer(Vec2 position) { pointer_ = position; }
