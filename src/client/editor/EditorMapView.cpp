@@ -108,23 +108,38 @@ void EditorMapView::PaintPiece(platform::Renderer& renderer, Layer& layer, int i
   area.x0 = std::max(area.x0, px), area.y0 = std::max(area.y0, py);
   area.x1 = std::min(area.x1, px + S), area.y1 = std::min(area.y1, py + S);
   if (area.Empty() || !EnsureTexture(renderer, piece)) return;
+  const float ppu = layer.ppu;
+  const float hw = geometry_.cellSize.x * 0.5f, hh = geometry_.cellSize.y * 0.5f;
+  // The cells are drawn whole onto a scratch picture with room for every picture reaching into
+  // the area, and only the area is copied into the piece. A picture cut by a clip or by the
+  // piece's edge is sampled a little differently by the software renderer, which would show
+  // as seams where a part of the board was painted again.
+  const int mx = int(std::ceil(geometry_.cellSize.x * ppu)) + 2;
+  const int my = int(std::ceil(tallest_ * ppu)) + 2;
+  const IRect e{area.x0 - mx, area.y0 - my, area.x1 + mx, area.y1 + my};
+  const int ew = e.x1 - e.x0, eh = e.y1 - e.y0;
   SDL_Renderer* r = renderer.Sdl();
+  if (!scratch_ || scratch_->Width() < ew || scratch_->Height() < eh) {
+    const int w = std::max(ew, scratch_ ? scratch_->Width() : 0), h = std::max(eh, scratch_ ? scratch_->Height() : 0);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    scratch_ = std::make_unique<platform::Texture>(t, w, h);
+  }
   SDL_Texture* previous = SDL_GetRenderTarget(r);
   SDL_Rect oldClip;
   const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
   if (clipped) SDL_RenderGetClipRect(r, &oldClip);
-  SDL_SetRenderTarget(r, piece.texture->Sdl());
-  SDL_Rect clip{area.x0 - px, area.y0 - py, area.x1 - area.x0, area.y1 - area.y0};
-  SDL_RenderSetClipRect(r, &clip);
+  SDL_SetRenderTarget(r, scratch_->Sdl());
+  SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, Uint8(background.r * 255), Uint8(background.g * 255),
                          Uint8(background.b * 255), 255);
-  SDL_RenderFillRect(r, &clip);
+  const SDL_Rect all{0, 0, ew, eh};
+  SDL_RenderFillRect(r, &all);
 
   // The cells whose pictures reach into the area, far ones first (higher x + y, then from the
   // left), as the board orders them.
-  const float ppu = layer.ppu;
-  const float hw = geometry_.cellSize.x * 0.5f, hh = geometry_.cellSize.y * 0.5f;
   const float wx0 = area.x0 / ppu, wx1 = area.x1 / ppu;
   const float wy0 = -area.y1 / ppu, wy1 = -area.y0 / ppu;
   int dLo = int(std::floor((wx0 - hw) / hw)) - 1, dHi = int(std::ceil((wx1 + hw) / hw)) + 1;
@@ -139,7 +154,7 @@ void EditorMapView::PaintPiece(platform::Renderer& renderer, Layer& layer, int i
       auto it = kinds_.find(cell);
       if (it == kinds_.end()) continue;
       const Vec3 b = geometry_.CellToWorld(cell);
-      const float gx = b.x * ppu - float(px), gy = -b.y * ppu - float(py);
+      const float gx = b.x * ppu - float(e.x0), gy = -b.y * ppu - float(e.y0);
       if (platform::Texture* t = Picture(renderer, it->second)) {
         const float pw = t->Width() / geometry_.picturePixelsPerUnit * ppu;
         const float ph = t->Height() / geometry_.picturePixelsPerUnit * ppu;
@@ -152,6 +167,11 @@ void EditorMapView::PaintPiece(platform::Renderer& renderer, Layer& layer, int i
       ++stats_.cellsPainted;
     }
   }
+  SDL_SetRenderTarget(r, piece.texture->Sdl());
+  SDL_RenderSetClipRect(r, nullptr);
+  const SDL_Rect from{area.x0 - e.x0, area.y0 - e.y0, area.x1 - area.x0, area.y1 - area.y0};
+  const SDL_Rect to{area.x0 - px, area.y0 - py, from.w, from.h};
+  SDL_RenderCopy(r, scratch_->Sdl(), &from, &to);
   SDL_SetRenderTarget(r, previous);
   if (clipped)
     SDL_RenderSetClipRect(r, &oldClip);

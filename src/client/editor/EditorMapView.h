@@ -99,6 +99,7 @@ class EditorMapView : public IMapEditorView {
   std::unordered_map<int, bool> pictureTried_;
   Layer layer_;
   std::optional<Layer> oldLayer_;
+  std::unique_ptr<platform::Texture> scratch_;
   float lastPpu_ = 0;
   int framesSinceZoom_ = 1 << 20;
   uint64_t frame_ = 0;
