@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "client/CameraController.h"
 #include "client/SoundManager.h"
@@ -71,6 +72,7 @@ void MapDrawScreen::Enter(platform::FrameContext& ctx) {
   app_ = ctx.app;
   uiScale_ = ctx.uiScale;
   canvas_.uiScale = ctx.uiScale;
+  panels_.uiScale = ctx.uiScale;
   screenW_ = ctx.renderer.OutputWidth();
   screenH_ = ctx.renderer.OutputHeight();
   view_.background = kBackground;
@@ -296,19 +298,6 @@ ui::Widget* MapDrawScreen::BuildLeftPanel(ui::Widget& root) {
   redoButton_ = AddButton(*content, "RedoButton", "重做　Ctrl+Y", 26 + hw, y, hw, 42, [this] { DoRedo(); });
   y += 56;
 
-  Section(*content, y, "按键");
-  auto* keys = content->Add<ui::Label>(
-      "<color=#E8C87A>C</color> 新建地图　<color=#E8C87A>Z</color> 保存　<color=#E8C87A>X</color> 重新读取\n"
-      "<color=#E8C87A>V</color> 读取编号的地图　<color=#E8C87A>B</color> 笔刷开关\n"
-      "<color=#E8C87A>1 / 3 / 5</color> 笔刷大小　<color=#E8C87A>Ctrl+Z / Ctrl+Y</color> 撤销 / 重做\n"
-      "<color=#E8C87A>空格+拖动</color> 平移　<color=#E8C87A>滚轮</color> 缩放　<color=#E8C87A>Esc</color> 返回");
-  keys->name = "KeyHelp";
-  keys->SetRect(18, y, kPanelWidth - 36, 112);
-  keys->fontSize = 16;
-  keys->lineSpacing = 1.15f;
-  keys->color = ui::theme::kText;
-  keys->raycastTarget = false;
-  y += 120;
   MakeScrollable(panel, content, y);
   return panel;
 }
@@ -441,8 +430,8 @@ void MapDrawScreen::BuildInterface() {
     DoLeave();
   });
 
-  leftPanel_ = BuildLeftPanel(root);
-  rightPanel_ = BuildRightPanel(root);
+  leftPanel_ = BuildLeftPanel(panels_.Root());
+  rightPanel_ = BuildRightPanel(panels_.Root());
 
   auto* statusBar = root.Add<Image>();
   statusBar->name = "StatusBar";
@@ -813,10 +802,13 @@ void MapDrawScreen::HandlePointer(platform::FrameContext& ctx) {
 
 void MapDrawScreen::Update(platform::FrameContext& ctx) {
   app_ = ctx.app;
-  const bool hadFocus = canvas_.Focused() != nullptr;
+  const bool hadFocus = canvas_.Focused() != nullptr || panels_.Focused() != nullptr;
   uiScale_ = ctx.uiScale;
   canvas_.uiScale = ctx.uiScale;
+  panels_.uiScale = ctx.uiScale;
+  // The bars, the tip and the dialog first: the dialog covers the panels.
   canvas_.Frame(ctx);
+  panels_.Frame(ctx);
   const int w = ctx.renderer.OutputWidth(), h = ctx.renderer.OutputHeight();
   CameraController* cam = CameraController::Instance();
   if (w != screenW_ || h != screenH_) {
@@ -831,7 +823,7 @@ void MapDrawScreen::Update(platform::FrameContext& ctx) {
   // The wheel over a panel scrolls the panel, not the map.
   if (!DialogOpen() && (!ctx.pointerTaken || cam->IsDragging() || ctx.input.Wheel() == 0))
     cam->Tick(ctx.input, ctx.pointerTaken, Name());
-  const bool typing = hadFocus || canvas_.Focused() != nullptr;
+  const bool typing = hadFocus || canvas_.Focused() != nullptr || panels_.Focused() != nullptr;
   if (!typing) HandleKeys(ctx);
   HandlePointer(ctx);
   UpdateCameraBounds();
@@ -865,7 +857,88 @@ void MapDrawScreen::Draw(platform::FrameContext& ctx) {
   ctx.renderer.Clear(kBackground);
   view_.Draw(ctx.renderer, CameraController::Instance()->camera);
   DrawBrushOutline(ctx);
+  DrawPanels(ctx);
   canvas_.Draw(ctx.renderer, ctx.text);
+}
+
+uint64_t MapDrawScreen::PanelSignature() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  auto mixValue = [&mix](const auto& v) { mix(&v, sizeof v); };
+  std::function<void(ui::Widget&)> walk = [&](ui::Widget& w) {
+    mixValue(w.active);
+    if (!w.active) return;
+    mixValue(w.alpha);
+    mixValue(w.interactable);
+    mixValue(w.anchoredPosition);
+    mixValue(w.sizeDelta);
+    if (auto* l = dynamic_cast<ui::Label*>(&w)) {
+      mix(l->text.data(), l->text.size());
+      mixValue(l->color);
+    } else if (auto* t = dynamic_cast<ui::TextInput*>(&w)) {
+      mix(t->Text().data(), t->Text().size());
+    } else if (auto* i = dynamic_cast<ui::Image*>(&w)) {
+      mix(i->picture.data(), i->picture.size());
+      mixValue(i->color);
+    } else if (auto* b = dynamic_cast<ui::Button*>(&w)) {
+      mixValue(b->CurrentState());
+    }
+    for (auto& c : w.Children()) walk(*c);
+  };
+  walk(panels_.Root());
+  walk(panels_.Overlay());
+  const std::string& tooltip = panels_.ShownTooltip();
+  mix(tooltip.data(), tooltip.size());
+  mixValue(uiScale_);
+  return h;
+}
+
+void MapDrawScreen::DrawPanels(platform::FrameContext& ctx) {
+  // The panels change far less often than the board under the brush: they are drawn into a
+  // picture of their own when something in them changed, and the picture is copied otherwise.
+  platform::Renderer& r = ctx.renderer;
+  const int w = r.OutputWidth(), h = r.OutputHeight();
+  if (!panelsCache_ || panelsCache_->Width() != w || panelsCache_->Height() != h) {
+    panelsCache_.reset();
+    if (SDL_Texture* t = SDL_CreateTexture(r.Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      panelsCache_ = std::make_unique<platform::Texture>(t, w, h);
+    }
+    panelsCacheValid_ = false;
+  }
+  if (!panelsCache_) {
+    panels_.Draw(r, ctx.text);
+    return;
+  }
+  const uint64_t sig = PanelSignature();
+  // A focused field's caret blinks: it is drawn again every frame.
+  if (!panelsCacheValid_ || sig != panelsSignature_ || panels_.Focused()) {
+    SDL_Texture* previous = SDL_GetRenderTarget(r.Sdl());
+    SDL_SetRenderTarget(r.Sdl(), panelsCache_->Sdl());
+    r.ClearClip();
+    r.Clear({0, 0, 0, 0});
+    panels_.Draw(r, ctx.text);
+    r.ClearClip();
+    SDL_SetRenderTarget(r.Sdl(), previous);
+    panelsSignature_ = sig;
+    panelsCacheValid_ = true;
+  }
+  if (!panels_.ShownTooltip().empty()) {
+    // A tooltip may reach out of the panels.
+    SDL_RenderCopy(r.Sdl(), panelsCache_->Sdl(), nullptr, nullptr);
+    return;
+  }
+  for (ui::Widget* panel : {leftPanel_, rightPanel_}) {
+    if (!panel->active) continue;
+    const platform::RectF pr = panel->ScreenRect();
+    SDL_Rect rect{int(std::floor(pr.x)) - 1, int(std::floor(pr.y)) - 1, int(std::ceil(pr.w)) + 2, int(std::ceil(pr.h)) + 2};
+    SDL_Rect screen{0, 0, w, h};
+    SDL_Rect cut;
+    if (SDL_IntersectRect(&rect, &screen, &cut)) SDL_RenderCopy(r.Sdl(), panelsCache_->Sdl(), &cut, &cut);
+  }
 }
 
 // ---- end-to-end tests ----

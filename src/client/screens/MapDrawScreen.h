@@ -17,6 +17,7 @@
 #include "client/editor/EditorMapView.h"
 #include "client/editor/MapEditor.h"
 #include "platform/Screen.h"
+#include "platform/Texture.h"
 #include "ui/Canvas.h"
 
 namespace tx::ui {
@@ -46,7 +47,7 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   void Draw(platform::FrameContext& ctx) override;
   bool AllowQuit() override;
 
-  std::vector<ui::Canvas*> AutomationCanvases() override { return {&canvas_}; }
+  std::vector<ui::Canvas*> AutomationCanvases() override { return {&panels_, &canvas_}; }
   void DescribeForAutomation(Json& out) override;
   // "cell X Y": the window pixel of the cell's centre; "state": the editor's state;
   // "tile X Y": the kind painted on the cell.
@@ -56,6 +57,7 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   MapEditor& Editor() { return editor_; }
   EditorMapView& View() { return view_; }
   ui::Canvas& GetCanvas() { return canvas_; }
+  ui::Canvas& GetPanels() { return panels_; }
   Json StateJson() const;
   bool DialogOpen() const;
   // Shows the whole map in the part of the screen the panels leave free.
@@ -91,6 +93,9 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   void UpdateCameraBounds();
   void ShowTip(const std::string& text, LogLevel level = LogLevel::Info);
   void DrawBrushOutline(platform::FrameContext& ctx);
+  void DrawPanels(platform::FrameContext& ctx);
+  // Changes whenever anything the panels show changes.
+  uint64_t PanelSignature();
   void Play(const char* sound);
 
   // What the keys and the buttons do.
@@ -112,7 +117,11 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
 
   MapEditor editor_;
   EditorMapView view_;
-  ui::Canvas canvas_;
+  ui::Canvas canvas_;   // the bars, the tip and the dialog
+  ui::Canvas panels_;   // the two side panels, drawn through a picture of their own
+  std::unique_ptr<platform::Texture> panelsCache_;
+  uint64_t panelsSignature_ = 0;
+  bool panelsCacheValid_ = false;
   platform::Application* app_ = nullptr;
   float uiScale_ = 1;
   int screenW_ = 1280, screenH_ = 800;
