@@ -1,8 +1,12 @@
 #include "client/app_entry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
@@ -10,6 +14,7 @@
 #include "client/screens/MapDrawScreen.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "platform/Application.h"
 
 namespace tx::client {
@@ -24,47 +29,75 @@ struct ClientArgs {
   bool ok = true;
 };
 
-bool ParseInt(const std::string& s, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0') return false;
-  out = int(v);
-  return true;
+const char kWindowUsage[] =
+    "usage: tianxia [--map ID | --editor] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
+    "       tianxia --help lists every way to run the game";
+
+// An option of the window's command line: its name, whether a value follows it, and what it
+// sets. A value that does not fit is refused with the reason `apply` gives.
+struct WindowOption {
+  const char* name;
+  bool takesValue;
+  std::function<bool(ClientArgs&, const std::string& value, std::string& why)> apply;
+};
+
+const std::vector<WindowOption>& WindowOptions() {
+  static const std::vector<WindowOption> options = {
+      {"--screenshot", true,
+       [](ClientArgs& c, const std::string& v, std::string&) {
+         c.app.screenshotPath = v;
+         return true;
+       }},
+      {"--frames", true,
+       [](ClientArgs& c, const std::string& v, std::string& why) {
+         why = "--frames needs a whole number from 1 to 1000000";
+         return ParseIntegerAs(v, 1, 1000000, c.app.frames);
+       }},
+      {"--map", true,
+       [](ClientArgs& c, const std::string& v, std::string& why) {
+         why = "--map needs a map id";
+         return ParseIntegerAs(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                               c.mapId);
+       }},
+      {"--e2e-dir", true,
+       [](ClientArgs& c, const std::string& v, std::string&) {
+         c.e2eDir = v;
+         return true;
+       }},
+      {"--software", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.app.software = true;
+         return true;
+       }},
+      {"--editor", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.editor = true;
+         return true;
+       }},
+  };
+  return options;
 }
 
 ClientArgs ParseArgs(const std::vector<std::string>& args) {
   ClientArgs c;
+  auto refuse = [&c](const std::string& why) {
+    std::fprintf(stderr, "tianxia: %s\n%s\n", why.c_str(), kWindowUsage);
+    c.ok = false;
+    return c;
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto next = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "tianxia: %s needs a value\n", a.c_str());
-        c.ok = false;
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--screenshot") {
-      if (next(v)) c.app.screenshotPath = v;
-    } else if (a == "--frames") {
-      if (next(v) && (!ParseInt(v, c.app.frames) || c.app.frames < 1)) {
-        std::fprintf(stderr, "tianxia: --frames needs a positive number\n");
-        c.ok = false;
-      }
-    } else if (a == "--map") {
-      if (next(v) && !ParseInt(v, c.mapId)) {
-        std::fprintf(stderr, "tianxia: --map needs a number\n");
-        c.ok = false;
-      }
-    } else if (a == "--e2e-dir") {
-      if (next(v)) c.e2eDir = v;
-    } else if (a == "--software") {
-      c.app.software = true;
-    } else if (a == "--editor") {
-      c.editor = true;
+    const auto& options = WindowOptions();
+    auto option = std::find_if(options.begin(), options.end(),
+                               [&a](const WindowOption& o) { return a == o.name; });
+    if (option == options.end()) return refuse("unknown option " + a);
+    std::string value;
+    if (option->takesValue) {
+      if (i + 1 >= args.size()) return refuse(a + " needs a value");
+      value = args[++i];
     }
+    std::string why;
+    if (!option->apply(c, value, why)) return refuse(why + " (got " + value + ")");
   }
   if (!c.app.screenshotPath.empty() && c.app.frames < 0) c.app.frames = 3;
   return c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
@@ -20,6 +21,7 @@
 #include "game/tool/ISoundPlayer.h"
 
 #include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -65,6 +67,7 @@ bool PlayerActionManager::BuildCity(int playerID) {
   city->InitCity(cell);
   if (kind) map->territoryTilemap.SetTile(targetVector3Int, kind->cityTile);
   board->cities.push_back(city);
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityFounded.Raise({city, playerID, targetVector3Int});
   MatchLinks::ShowPlayerInfo(playerID);
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上修建城市：" +
             (kind ? kind->cityName : std::string()));
@@ -86,6 +89,7 @@ void PlayerActionManager::BuildingOn(int playerID, const BuildingDataSO* buildin
   map->territoryTilemap.SetTile(targetVector3Int, buildingDataSO->buildingTile);
   cell->ApplyBuildingProduceBonus(building);
   EffectApplyAndRemoveMethod::ApplyBuildingEffects(playerID, building, buildingDataSO);
+  if (MatchEvents* ev = EventManager::Announce()) ev->buildingBuilt.Raise({playerID, targetVector3Int, buildingDataSO});
   MatchLinks::Score(playerID, kBuildingPoints, "通过建造建筑获得影响力：");
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上完成建筑" +
             buildingDataSO->buildingName);
@@ -113,14 +117,16 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
   cell->unit = unit;
   GridMapManager::Instance()->NoteUnitEnteredOrLeft(playerID);
   board->units.push_back(unit);
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitSummoned.Raise({unit, playerID, cellPos});
   EventManager::CallPlaceUnitEffectEvent(playerID, cellPos);
   if (board->isAI) {
     // The computer player's units are a third stronger, each increase cut toward zero.
     const int hpAdd = static_cast<int>(static_cast<double>(unit->unitAttr.maxHP) * 0.3);
-    unit->unitAttr.minAtk += static_cast<int>(static_cast<double>(unit->unitAttr.minAtk) * 0.3);
-    unit->unitAttr.maxAtk += static_cast<int>(static_cast<double>(unit->unitAttr.maxAtk) * 0.3);
-    unit->unitAttr.maxHP += hpAdd;
-    unit->currentHP += hpAdd;
+    UnitAttr& a = unit->unitAttr;
+    a.minAtk = SaturatingAdd(a.minAtk, static_cast<int64_t>(static_cast<double>(a.minAtk) * 0.3));
+    a.maxAtk = SaturatingAdd(a.maxAtk, static_cast<int64_t>(static_cast<double>(a.maxAtk) * 0.3));
+    a.maxHP = SaturatingAdd(a.maxHP, hpAdd);
+    unit->currentHP = SaturatingAdd(unit->currentHP, hpAdd);
   }
   MatchLinks::Score(playerID, kSummonPoints, "通过召唤单位获得影响力：");
   MatchLinks::ShowPlayerInfo(playerID);
@@ -139,7 +145,7 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
     if (city->isCapital) {
       city->isCapital = false;
       if (!old->cities.empty()) old->cities.front()->isCapital = true;
-      if (!old->cities.empty() && old->cities.front()->cityView) old->cities.front()->cityView->UpdateView();
+      if (!old->cities.empty()) old->cities.front()->RefreshView();
     }
   }
   MatchLinks::CheckPlayerIsDead(previous);
@@ -148,8 +154,9 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
     if (t) t->playerID = targetPlayerID;
   if (newOwner->cities.empty()) city->isCapital = true;
   newOwner->cities.push_back(city);
-  if (city->cityView) city->cityView->UpdateView();
+  city->RefreshView();
   city->UpdateTerritoryBorder();
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityTaken.Raise({city, previous, targetPlayerID, cellPos});
   EventManager::CallConquerCityEffectEvent(targetPlayerID, cellPos);
   newOwner->conqueredCityV3Ints.insert(cellPos);
   EventManager::playerInfoChangedEvent.Raise(targetPlayerID);
