@@ -18,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/Utf8.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/TextInput.h"
@@ -31,20 +32,12 @@ constexpr RGBA kBackground{0.09f, 0.12f, 0.15f, 1};
 constexpr RGBA kError{1.0f, 0.55f, 0.45f, 1};
 constexpr float kTopBar = 56, kStatusBar = 40, kPanelWidth = 300, kMargin = 12;
 constexpr float kTipSeconds = 3.0f;
-constexpr int kMapListRows = 7;
 const char* kHelp = "空格+拖动 / 中键拖动：平移　滚轮：缩放　左键：绘制　Esc：返回";
 
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
   return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
-
-// A scrolling panel: a frame that clips a content widget the wheel moves up and down.
-struct ScrollState {
-  ui::Widget* content = nullptr;
-  float height = 0;
-  float offset = 0;
-};
 
 ui::Widget* MakePanel(ui::Widget& root, const std::string& name, bool right) {
   auto* panel = root.Add<ui::Image>("images/ui/panel_dark");
@@ -151,25 +144,26 @@ MapDrawScreen::IntField& MapDrawScreen::AddIntField(ui::Widget& parent, const st
   f->frame->SetRect(x - 2, y - 2, w + 4, 40);
   f->frame->active = false;
   IntField* field = f.get();
+  // While typing the field only says whether the text is good; the value is taken when the
+  // player confirms it (Enter, or leaving the field), so a bad value never half applies.
   f->input->onValueChanged = [this, field](const std::string& text) {
-    int v = 0;
-    const std::string why = CheckInt(*field, text, &v);
+    const std::string why = CheckInt(*field, text, nullptr);
     field->frame->active = !why.empty();
-    if (why.empty())
-      field->set(v);
-    else if (!Trim(text).empty())
-      ShowTip(why, LogLevel::Warning);
-    RefreshPanels();
+    if (!why.empty() && !Trim(text).empty()) ShowTip(why, LogLevel::Warning);
   };
   auto finish = [this, field](const std::string& text) {
     int v = 0;
     const std::string why = CheckInt(*field, text, &v);
-    if (!why.empty()) {
+    if (why.empty()) {
+      field->set(v);
+      field->input->SetTextWithoutNotify(std::to_string(v));
+    } else if (Trim(text) != std::to_string(field->get())) {
       // A bad value never stays in the field: it goes back to the value in use.
       ShowTip(why + "，仍为 " + std::to_string(field->get()), LogLevel::Warning);
       field->input->SetTextWithoutNotify(std::to_string(field->get()));
     }
     field->frame->active = false;
+    RefreshPanels();
   };
   f->input->onSubmit = finish;
   f->input->onEndEdit = finish;
@@ -192,6 +186,37 @@ ui::Widget* MapDrawScreen::Section(ui::Widget& content, float& y, const std::str
   return heading;
 }
 
+void MapDrawScreen::MakeScrollable(ui::Widget* panel, ui::Widget* content, float contentHeight) {
+  auto s = std::make_unique<Scroll>();
+  s->panel = panel;
+  s->content = content;
+  s->height = contentHeight;
+  content->sizeDelta.y = contentHeight;
+  // A thin bar on the panel's right edge shows where the view is when the panel scrolls.
+  s->bar = panel->Add<ui::Image>();
+  s->bar->color = ui::theme::kGoldDim;
+  s->bar->raycastTarget = false;
+  s->bar->active = false;
+  Scroll* raw = s.get();
+  panel->onScroll = [this, raw](ui::PointerEventData& e) {
+    raw->offset -= e.scroll * 40;
+    LayOutScroll(*raw);
+  };
+  scrolls_.push_back(std::move(s));
+}
+
+void MapDrawScreen::LayOutScroll(Scroll& s) {
+  const float view = s.panel->Size().y;
+  const float most = std::max(0.0f, s.height - view + 12);
+  s.offset = std::clamp(s.offset, 0.0f, most);
+  s.content->anchoredPosition.y = -s.offset;
+  s.bar->active = most > 0 && view > 40;
+  if (!s.bar->active) return;
+  const float track = view - 24;
+  const float length = std::max(24.0f, track * view / (s.height + 12));
+  s.bar->SetRect(kPanelWidth - 9, 12 + (track - length) * (s.offset / most), 4, length);
+}
+
 namespace {
 
 ui::Label* SmallLabel(ui::Widget& parent, const std::string& text, float x, float y, float w) {
@@ -203,19 +228,6 @@ ui::Label* SmallLabel(ui::Widget& parent, const std::string& text, float x, floa
   l->wrap = false;
   l->raycastTarget = false;
   return l;
-}
-
-void MakeScrollable(ui::Widget* panel, ui::Widget* content, float contentHeight) {
-  auto state = std::make_shared<ScrollState>();
-  state->content = content;
-  state->height = contentHeight;
-  content->sizeDelta.y = contentHeight;
-  panel->onScroll = [panel, state](ui::PointerEventData& e) {
-    const float view = panel->Size().y;
-    const float most = std::max(0.0f, state->height - view + 12);
-    state->offset = std::clamp(state->offset - e.scroll * 40, 0.0f, most);
-    state->content->anchoredPosition.y = -state->offset;
-  };
 }
 
 }  // namespace
@@ -339,15 +351,15 @@ ui::Widget* MapDrawScreen::BuildRightPanel(ui::Widget& root) {
   mapList_ = content->Add<ui::Widget>();
   mapList_->name = "MapList";
   mapList_->raycastTarget = false;
-  mapList_->SetRect(18, y, kPanelWidth - 36, kMapListRows * 34.0f);
+  mapList_->SetRect(18, y, kPanelWidth - 36, mapListRows_ * 34.0f);
+  mapListTop_ = y;
   mapList_->onScroll = [this](ui::PointerEventData& e) {
-    const int most = std::max(0, int(editor_.allMaps.size()) - kMapListRows);
+    const int most = std::max(0, int(editor_.allMaps.size()) - mapListRows_);
     mapListScroll_ = std::clamp(mapListScroll_ - int(e.scroll), 0, most);
-    mapListShown_ = size_t(-1);
   };
   mapListEmpty_ = SmallLabel(*content, "文件夹里还没有地图", 18, y, kPanelWidth - 36);
   mapListEmpty_->color = ui::theme::kTextDim;
-  y += kMapListRows * 34.0f + 14;
+  y += mapListRows_ * 34.0f + 14;
   MakeScrollable(panel, content, y);
   return panel;
 }
@@ -429,6 +441,17 @@ void MapDrawScreen::BuildInterface() {
     Play(AudioPathConst::SFX_Button_1);
     DoLeave();
   });
+  panelsButton_ = bar->Add<PlateButton>("面板　Tab", 18);
+  panelsButton_->name = "PanelsButton";
+  panelsButton_->anchorMin = panelsButton_->anchorMax = {1, 0.5f};
+  panelsButton_->pivot = {1, 0.5f};
+  panelsButton_->anchoredPosition = {-164, 0};
+  panelsButton_->sizeDelta = {140, 40};
+  panelsButton_->tooltip = "显示或隐藏两侧的面板";
+  panelsButton_->AddListener([this] {
+    Play(AudioPathConst::SFX_Button_0);
+    DoTogglePanels();
+  });
 
   leftPanel_ = BuildLeftPanel(panels_.Root());
   rightPanel_ = BuildRightPanel(panels_.Root());
@@ -448,6 +471,7 @@ void MapDrawScreen::BuildInterface() {
   status_->fontSize = 18;
   status_->color = theme::kText;
   auto* help = statusBar->Add<Label>(kHelp);
+  help_ = help;
   help->name = "Help";
   help->Stretch(16, 0, 16, 0);
   help->align = platform::TextAlign::Right;
@@ -456,6 +480,20 @@ void MapDrawScreen::BuildInterface() {
   help->fontSize = 16;
   help->color = theme::kTextDim;
   help->raycastTarget = false;
+
+  emptyHint_ = root.Add<Label>(
+      "<b>还没有打开地图</b>\n<size=80%>按 <color=#E8C87A>C</color> 新建一张地图，或在右侧输入编号后按 "
+      "<color=#E8C87A>V</color> 读取</size>");
+  emptyHint_->name = "EmptyHint";
+  emptyHint_->anchorMin = emptyHint_->anchorMax = {0.5f, 0.5f};
+  emptyHint_->sizeDelta = {620, 90};
+  emptyHint_->align = platform::TextAlign::Center;
+  emptyHint_->verticalAlign = VerticalAlign::Middle;
+  emptyHint_->fontSize = 24;
+  emptyHint_->lineSpacing = 1.2f;
+  emptyHint_->color = theme::kTextDim;
+  emptyHint_->shadow = true;
+  emptyHint_->raycastTarget = false;
 
   tipPlate_ = root.Add<Image>("images/ui/tooltip");
   tipPlate_->name = "Tip";
@@ -484,6 +522,10 @@ void MapDrawScreen::ShowTip(const std::string& text, LogLevel level) {
   if (!tip_) return;
   tip_->text = text;
   tip_->color = level == LogLevel::Info ? ui::theme::kText : kError;
+  // One to three lines: the plate grows with a long text (a file path).
+  const float perLine = std::max(1.0f, (tipPlate_->sizeDelta.x - 32) / 18.0f);
+  const int lines = std::clamp(int(std::ceil(float(platform::CodePointCount(text)) / perLine)), 1, 3);
+  tipPlate_->sizeDelta.y = 24.0f + 24.0f * float(lines);
   tipTime_ = kTipSeconds;
   tipPlate_->active = true;
   tipPlate_->alpha = 1;
@@ -621,6 +663,44 @@ bool MapDrawScreen::AllowQuit() {
   return false;
 }
 
+void MapDrawScreen::SetPanelsShown(bool shown) {
+  panelsShown_ = shown;
+  leftPanel_->active = shown;
+  rightPanel_->active = shown;
+}
+
+void MapDrawScreen::DoTogglePanels() {
+  SetPanelsShown(!panelsShown_);
+  LayOutTip();
+  Play(AudioPathConst::SFX_Switch);
+  RefreshPanels();
+}
+
+void MapDrawScreen::FitLayoutToScreen() {
+  const Vec2 size = canvas_.Size();
+  if (size == laidOutFor_) return;
+  laidOutFor_ = size;
+  // Both panels and a useful part of the board side by side, or the board alone until the
+  // player opens the panels.
+  SetPanelsShown(size.x >= 2 * (kPanelWidth + 2 * kMargin) + 240);
+  // The key help shares the status bar only where there is room for both.
+  help_->active = size.x >= 1180;
+  // The list of maps takes what height the right panel has (at least four rows).
+  const float view = size.y - (kTopBar + kStatusBar + 2 * kMargin);
+  mapListRows_ = std::max(4, int((view - mapListTop_ - 14) / 34));
+  for (auto& sc : scrolls_)
+    if (sc->panel == rightPanel_) sc->height = mapListTop_ + mapListRows_ * 34.0f + 14;
+  LayOutTip();
+  fitPending_ = true;
+}
+
+void MapDrawScreen::LayOutTip() {
+  // The tip stays over the board, between the panels when they are shown.
+  const float free = canvas_.Size().x - (panelsShown_ ? 2 * (kPanelWidth + 2 * kMargin) : 0) - 24;
+  tipPlate_->sizeDelta.x = std::clamp(free, 320.0f, 560.0f);
+  tip_->wrap = true;
+}
+
 void MapDrawScreen::SetBrushKind(int tileID) {
   editor_.brushID = tileID;
   Play(AudioPathConst::SFX_Select_0);
@@ -636,17 +716,22 @@ void MapDrawScreen::SetBrushSize(int size) {
 // ---- every frame ----
 
 void MapDrawScreen::RefreshMapList() {
-  if (mapListShown_ == mapListVersion_ + size_t(mapListScroll_) * 1000003u + size_t(editor_.selectMapID) * 7919u)
-    return;
-  mapListShown_ = mapListVersion_ + size_t(mapListScroll_) * 1000003u + size_t(editor_.selectMapID) * 7919u;
+  const auto key = std::make_tuple(mapListVersion_, mapListScroll_, editor_.selectMapID, mapListRows_);
+  if (mapListShown_ && *mapListShown_ == key) return;
+  mapListShown_ = key;
   mapList_->ClearChildren();
+  mapList_->sizeDelta.y = mapListRows_ * 34.0f;
   mapListEmpty_->active = editor_.allMaps.empty();
-  const int most = std::max(0, int(editor_.allMaps.size()) - kMapListRows);
+  // Shown by id (the folder lists Map10 before Map2).
+  std::vector<const MapData*> maps;
+  for (const MapData& m : editor_.allMaps) maps.push_back(&m);
+  std::stable_sort(maps.begin(), maps.end(), [](const MapData* a, const MapData* b) { return a->mapId < b->mapId; });
+  const int most = std::max(0, int(maps.size()) - mapListRows_);
   mapListScroll_ = std::clamp(mapListScroll_, 0, most);
-  for (int row = 0; row < kMapListRows; ++row) {
+  for (int row = 0; row < mapListRows_; ++row) {
     const size_t i = size_t(mapListScroll_ + row);
-    if (i >= editor_.allMaps.size()) break;
-    const MapData& m = editor_.allMaps[i];
+    if (i >= maps.size()) break;
+    const MapData& m = *maps[i];
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
     for (const TileData& t : m.tiles) {
       x0 = std::min(x0, t.position.x), x1 = std::max(x1, t.position.x);
@@ -681,6 +766,8 @@ void MapDrawScreen::RefreshPanels() {
   title += "</color></size>";
   if (dirty) title += "　<size=60%><color=#F08C70>● 未保存</color></size>";
   title_->text = title;
+  emptyHint_->active = !hasMap;
+  panelsButton_->chosen = panelsShown_;
   brushButton_->SetText(editor_.brushOpen ? "笔刷：开　B" : "笔刷：关　B", 18);
   brushButton_->chosen = editor_.brushOpen;
   for (size_t i = 0; i < kindButtons_.size(); ++i)
@@ -721,7 +808,7 @@ void MapDrawScreen::FitCamera() {
   // The part of the screen between the panels and the bars, in pixels.
   const float s = uiScale_;
   float left = (kMargin + kPanelWidth + kMargin) * s, right = screenW_ - (kMargin + kPanelWidth + kMargin) * s;
-  if (right - left < screenW_ * 0.3f) left = 0, right = float(screenW_);
+  if (!panelsShown_ || right - left < screenW_ * 0.3f) left = 0, right = float(screenW_);
   const float top = kTopBar * s, bottom = screenH_ - kStatusBar * s;
   const float areaW = std::max(1.0f, right - left), areaH = std::max(1.0f, bottom - top);
   const float w = ext->maxX - ext->minX, h = ext->maxY - ext->minY;
@@ -742,8 +829,12 @@ void MapDrawScreen::FitCamera() {
 
 void MapDrawScreen::HandleKeys(platform::FrameContext& ctx) {
   const platform::Input& in = ctx.input;
-  const bool ctrl = (in.Modifiers() & KMOD_CTRL) != 0 || in.KeyHeld(SDLK_LCTRL) || in.KeyHeld(SDLK_RCTRL);
-  const bool shift = (in.Modifiers() & KMOD_SHIFT) != 0;
+  auto ctrlWith = [&in](int key) {
+    return in.KeyDown(key) && ((in.ModifiersAtKeyDown(key) & KMOD_CTRL) != 0 || in.KeyHeld(SDLK_LCTRL) ||
+                               in.KeyHeld(SDLK_RCTRL));
+  };
+  const bool ctrl = ctrlWith(SDLK_z) || ctrlWith(SDLK_y) || (in.Modifiers() & KMOD_CTRL) != 0;
+  const bool shift = ((in.ModifiersAtKeyDown(SDLK_z) | in.Modifiers()) & KMOD_SHIFT) != 0;
   if (DialogOpen()) {
     if (in.KeyDown(SDLK_ESCAPE)) {
       quitAfterDialog_ = false;
@@ -752,8 +843,8 @@ void MapDrawScreen::HandleKeys(platform::FrameContext& ctx) {
     return;
   }
   if (ctrl) {
-    if (in.KeyDown(SDLK_z)) shift ? DoRedo() : DoUndo();
-    if (in.KeyDown(SDLK_y)) DoRedo();
+    if (ctrlWith(SDLK_z)) shift ? DoRedo() : DoUndo();
+    if (ctrlWith(SDLK_y)) DoRedo();
     return;
   }
   // Checked in this order every frame, as the editor always has: save, read, open, create, brush.
@@ -765,6 +856,7 @@ void MapDrawScreen::HandleKeys(platform::FrameContext& ctx) {
   if (in.KeyDown(SDLK_1) || in.KeyDown(SDLK_KP_1)) SetBrushSize(1);
   if (in.KeyDown(SDLK_3) || in.KeyDown(SDLK_KP_3)) SetBrushSize(3);
   if (in.KeyDown(SDLK_5) || in.KeyDown(SDLK_KP_5)) SetBrushSize(5);
+  if (in.KeyDown(SDLK_TAB)) DoTogglePanels();
   if (in.KeyDown(SDLK_ESCAPE)) DoLeave();
 }
 
@@ -816,6 +908,8 @@ void MapDrawScreen::Update(platform::FrameContext& ctx) {
     cam->camera.viewportWidth = w;
     cam->camera.viewportHeight = h;
   }
+  FitLayoutToScreen();
+  for (auto& sc : scrolls_) LayOutScroll(*sc);
   if (fitPending_) {
     FitCamera();
     fitPending_ = false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/automation/Automation.h"
@@ -64,6 +65,13 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   void FitCamera();
 
  private:
+  struct Scroll {
+    ui::Widget* panel = nullptr;
+    ui::Widget* content = nullptr;
+    ui::Image* bar = nullptr;
+    float height = 0;
+    float offset = 0;
+  };
   struct IntField {
     ui::TextInput* input = nullptr;
     OutlineFrame* frame = nullptr;
@@ -78,6 +86,13 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   ui::Widget* BuildRightPanel(ui::Widget& root);
   void BuildDialog(ui::Widget& root);
   ui::Widget* Section(ui::Widget& content, float& y, const std::string& title);
+  // The panel's content scrolls with the wheel when it is taller than the panel.
+  void MakeScrollable(ui::Widget* panel, ui::Widget* content, float contentHeight);
+  void LayOutScroll(Scroll& s);
+  // Shows or hides both side panels (Tab); a screen too narrow for them starts without.
+  void SetPanelsShown(bool shown);
+  void FitLayoutToScreen();
+  void LayOutTip();
   PlateButton* AddButton(ui::Widget& parent, const std::string& name, const std::string& caption,
                          float x, float y, float w, float h, std::function<void()> action);
   IntField& AddIntField(ui::Widget& parent, const std::string& name, float x, float y, float w,
@@ -108,6 +123,7 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   void DoUndo();
   void DoRedo();
   void DoLeave();
+  void DoTogglePanels();
   void SetBrushKind(int tileID);
   void SetBrushSize(int size);
   // Runs `then` at once, or after the player chose in the unsaved-changes dialog.
@@ -132,8 +148,11 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   bool savedSomething_ = false;
   V3Int hovered_{0, 0, 0};
   bool hoverOnMap_ = false;
-  size_t mapListVersion_ = 0, mapListShown_ = size_t(-1);
+  size_t mapListVersion_ = 0;
   int mapListScroll_ = 0;
+  int mapListRows_ = 7;
+  float mapListTop_ = 0;
+  std::optional<std::tuple<size_t, int, int, int>> mapListShown_;
   std::function<void()> pendingAction_;
 
   ui::Label* title_ = nullptr;
@@ -156,6 +175,12 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   std::vector<PlateButton*> kindButtons_;
   std::vector<PlateButton*> sizeButtons_;
   std::vector<std::unique_ptr<IntField>> fields_;
+  std::vector<std::unique_ptr<Scroll>> scrolls_;
+  bool panelsShown_ = true;
+  Vec2 laidOutFor_{0, 0};  // the canvas size the layout was last fitted to
+  ui::Label* help_ = nullptr;
+  ui::Label* emptyHint_ = nullptr;
+  PlateButton* panelsButton_ = nullptr;
   int saveAsId_ = 1;
 };
 
