@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/map/MapData.h"
@@ -32,6 +33,12 @@ class UserMaps {
   // Every "*.json" file of the folder in the order the folder lists them (by name), read and
   // parsed. Nothing when the folder does not exist.
   static std::vector<MapFile> ReadFolder(const std::string& folder);
+
+  // Reads a map file written in the plain form the editor writes (the three keys, integers,
+  // a name without escapes) several times faster than the general reader; nothing for any text
+  // outside that form, which the general reader then reads (and explains when it is not a map).
+  // Whatever it returns is exactly what the general reader returns for the text.
+  static std::optional<MapData> ParsePlainMap(std::string_view text, int* duplicates = nullptr);
 
   // Appends the maps of the folder to `maps`, ordered by id, each marked as the player's own.
   // A file that is not a map is skipped with a warning naming it and the reason; a map whose

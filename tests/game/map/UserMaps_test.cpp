@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/files.h"
 #include "core/log.h"
 #include "core/scene.h"
 #include "game/manager/global/DataManager.h"
@@ -110,6 +111,69 @@ TEST_F(UserMapsTest, AFileTooLargeToBeAMapIsNotRead) {
   ASSERT_EQ(files.size(), 1u);
   EXPECT_FALSE(files[0].map);
   EXPECT_NE(files[0].why.find("文件过大"), std::string::npos);
+}
+
+// The quick reader of the editor's plain form never reads a text differently from the general
+// reader: either both give the same map, or it leaves the text to the general reader.
+TEST(UserMapsPlainReader, ReadsThePlainFormAsTheGeneralReaderDoesAndLeavesEverythingElse) {
+  std::vector<std::string> texts;
+  // The shipped maps and an editor's file are in the plain form and must be read quickly.
+  for (const auto& r : Resources::LoadAllText("MapsJson")) texts.push_back(r.text);
+  MapData edited(7, "长江口");
+  for (int i = 0; i < 6; ++i) edited.tiles.push_back(TileData({i - 3, -i, 0}, i % 4));
+  texts.push_back(edited.ToJson().dump(4));
+  texts.push_back(edited.ToJson().dump());
+  const size_t plain = texts.size();
+  const char* other[] = {
+      R"({"mapId": 1, "tiles": []})",
+      R"({"tiles": [], "mapId": -2147483648, "mapName": ""})",
+      R"( {"mapId":3,"mapName":"a","tiles":[{"tileID":2,"position":{"z":0,"y":-1,"x":4}}]} )",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 1, "y": 1}}, {"position": {"x": 1, "y": 1}, "tileID": 2}]})",
+      // outside the plain form, or not a map at all
+      R"({"mapId": 1, "mapName": "a\"b", "tiles": []})",
+      R"({"mapId": 1, "mapName": "\u4e2d", "tiles": []})",
+      R"({"mapId": 1, "tiles": [], "extra": true})",
+      R"({"mapId": 1, "mapId": 2, "tiles": []})",
+      R"({"mapId": 01, "tiles": []})",
+      R"({"mapId": 1.0, "tiles": []})",
+      R"({"mapId": 1e1, "tiles": []})",
+      R"({"mapId": 2147483648, "tiles": []})",
+      R"({"mapId": -2147483649, "tiles": []})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 1}}]})",
+      R"({"mapId": 1, "tiles": [{}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 1000001, "y": 0}}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 1, "y": 2, "w": 3}}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 1, "y": 2}, "tileID": "1"}]})",
+      R"({"mapId": 1, "tiles": [1, 2]})",
+      R"({"mapId": 1, "tiles": []} {})",
+      R"({"mapId": 1, "tiles": [],})",
+      R"({"mapId": 1, "tiles": [})",
+      R"({"mapName": "x", "tiles": []})",
+      "\xEF\xBB\xBF{\"mapId\": 1, \"tiles\": []}",
+      "{\"mapId\": 1, \"mapName\": \"\xC3\x28\", \"tiles\": []}",
+      "{\"mapId\": 1, \"mapName\": \"\xED\xA0\x80\", \"tiles\": []}",
+      "{\"mapId\": 1, \"mapName\": \"a\tb\", \"tiles\": []}",
+      "[]",
+      "",
+  };
+  for (const char* t : other) texts.push_back(t);
+  ASSERT_GT(plain, 3u);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    int fastDuplicates = -1, slowDuplicates = -1;
+    auto fast = UserMaps::ParsePlainMap(texts[i], &fastDuplicates);
+    auto slow = MapData::FromText(texts[i], nullptr, &slowDuplicates);
+    if (i < plain) EXPECT_TRUE(fast) << "text " << i << " is in the plain form";
+    if (!fast) continue;
+    ASSERT_TRUE(slow) << "text " << i << " read quickly but it is not a map: " << texts[i];
+    EXPECT_EQ(fast->mapId, slow->mapId) << texts[i];
+    EXPECT_EQ(fast->mapName, slow->mapName) << texts[i];
+    EXPECT_EQ(fast->tiles, slow->tiles) << texts[i];
+    EXPECT_EQ(fastDuplicates, slowDuplicates) << texts[i];
+  }
+  // The texts past the plain ones that the quick reader takes are exactly the first four.
+  int taken = 0;
+  for (size_t i = plain; i < texts.size(); ++i) taken += UserMaps::ParsePlainMap(texts[i]).has_value();
+  EXPECT_EQ(taken, 4);
 }
 
 TEST_F(UserMapsTest, TheStartTipCountsTheCellsSureToBePassable) {
