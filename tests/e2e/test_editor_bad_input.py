@@ -34,9 +34,13 @@ def field_text(game, name):
 
 
 def expect_tip(game, words):
-    tip = game.wait(lambda: (game.request("state").get("tip") or None), 5, "a tip")
-    if words not in tip:
-        raise E2EFailure("the tip says %r, not %r" % (tip, words))
+    def tip():
+        t = game.request("state").get("tip") or ""
+        return t if words in t else None
+    try:
+        game.wait(tip, 5, "the tip " + words)
+    except E2EFailure:
+        raise E2EFailure("the tip says %r, not %r" % (game.request("state").get("tip"), words))
 
 
 def run(game):
@@ -66,7 +70,7 @@ def run(game):
         ("MapWidthInput", "0", "地图宽度至少为 1", "mapSize", [10, 10]),
         ("MapHeightInput", "999", "地图高度最大为 256", "mapSize", [10, 10]),
         ("MapHeightInput", "1.5", "地图高度必须是整数", "mapSize", [10, 10]),
-        ("SelectMapIdInput", "九", "要读取的编号必须是整数", "selectMapID", 0),
+        ("SelectMapIdInput", "x9", "要读取的编号必须是整数", "selectMapID", 0),
     ]
     for name, text, words, key, value in cases:
         set_field(game, name, text)
