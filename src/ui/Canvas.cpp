@@ -278,6 +278,7 @@ void Canvas::DrawTooltip(platform::Renderer& r, platform::TextRenderer& text) {
   o.fontSize = 18 * uiScale;
   o.wrapWidth = 360 * uiScale;
   o.color = {1, 1, 1, 1};
+  o.sizeScale = uiScale;
   platform::RichTextLayout lay = platform::LayoutRichText(text, shownTooltip_, o);
   float pad = 8 * uiScale;
   float w = lay.width + 2 * pad, h = lay.height + 2 * pad;
