@@ -12,6 +12,7 @@
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/hud/UIManager.h"
 #include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
 #include "game/headless/headless.h"
@@ -177,6 +178,13 @@ int RunApp(const std::vector<std::string>& args) {
     auto screen = std::make_unique<MatchScreen>(*commandLineMatch);
     commandLineMatch->reset();
     return screen;
+  });
+  // The HUD and its panels on every match screen.
+  MatchScreen::AddPanelFactory([&app](MatchContext& context) {
+    UIManager::Host host;
+    host.loadScreen = [&app](const std::string& name) { app.Screens().Load(name); };
+    host.quitGame = [&app] { app.Quit(); };
+    UIManager::Attach(context, std::move(host));
   });
   app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
   app.Screens().Load(parsed.match    ? MatchScreen::kName

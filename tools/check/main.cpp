@@ -178,6 +178,8 @@ int main(int argc, char** argv) {
   // Pictures the views use whatever the data says.
   for (const char* t : {"铜", "银", "金", "特殊"}) pictures.emplace(std::string("images/card/frame_") + t, "card frames");
   pictures.emplace("images/terrain/fog", "fog of the map");
+  for (const char* p : {"images/ui/cardview/card_glow", "images/ui/cardview/card_shadow", "images/ui/cardview/roll_icon"})
+    pictures.emplace(p, "card views");
   pictures.emplace("images/ui/资源图标精灵图集", "resource icons of rich text");
   pictures.emplace("images/editor/随机地形", "the map editor's random land tile");
   // The sound path constants, read from their header so that a new constant is checked at once.
