@@ -125,6 +125,8 @@ TEST(MatchScreenTest, ComputerMatchWritesTheSameLogAsTheHeadlessRunner) {
     ASSERT_TRUE(run.screen->GetMatch().IsOver()) << "the match did not end in " << frame << " frames";
     windowLines = Lines(log);
   }
+  // The screen's own line is the only one the headless runner has not.
+  std::erase(windowLines, std::string("[I] 对局界面已打开"));
   // Long enough for the computer players to fight (strikes are where presentation and rules
   // meet).
   ASSERT_TRUE(std::any_of(windowLines.begin(), windowLines.end(),

@@ -24,13 +24,14 @@ def run(game):
     game.wait(lambda: (game.ui() or {}).get("gameOver"), 30, "the match to end")
     game.sleep(0.3)
     seen = game.log()
-    # The window's own start-up lines (music, sound) come before the match; the match's lines
-    # are the headless run's.
+    # The window's own lines (its music, the screen opening) aside, the match's lines are the
+    # headless run's.
     first = expected[0]
     if first not in seen:
         raise E2EFailure("the window never wrote " + first)
-    window = [l for l in seen[seen.index(first):] if not l.startswith("[I] 播放音乐")]
-    expected = [l for l in expected if not l.startswith("[I] 播放音乐")]
+    own = ("[I] 播放音乐", "[I] 对局界面已打开")
+    window = [l for l in seen[seen.index(first):] if not l.startswith(own)]
+    expected = [l for l in expected if not l.startswith(own)]
     for i, (a, b) in enumerate(zip(window, expected)):
         if a != b:
             raise E2EFailure("line %d differs:\n window:   %s\n headless: %s" % (i, a, b))

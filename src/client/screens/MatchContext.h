@@ -11,12 +11,11 @@
 #include "core/json.h"
 #include "core/types.h"
 #include "game/manager/GameEvent.h"
+#include "game/match/BoardReader.h"
 
 namespace tx {
 class Match;
-class BoardReader;
 class PlayerOperations;
-struct MatchEvents;
 struct UnitDataSO;
 struct BuildingDataSO;
 }  // namespace tx
@@ -40,9 +39,33 @@ class IBasePanel {
   virtual void UpdatePanel(int playerID) = 0;
 };
 
-// What the screen itself announces to its panels (the match's own facts come from the rules'
-// events, Events()).
-struct ScreenEvents {
+// The match's read-only board (the rules' BoardReader) with the two names panels have read it
+// by since the first match screen: Round() and IsGameOver().
+class BoardReader : public tx::BoardReader {
+ public:
+  explicit BoardReader(const Match& match) : tx::BoardReader(match) {}
+  int Round() const { return CurrentRound(); }
+  bool IsGameOver() const { return IsOver(); }
+};
+
+// What the HUD and the panels hear from the screen, each raised from the match's own events
+// (GetMatch().Events() has every fact of the rules). Listeners are keyed by (owner, name) like
+// the game's own events; remove them with RemoveAllOf(owner) when a panel goes.
+struct MatchEvents {
+  GameEvent<> hudInit;                       // the match is set up: build heads and lines
+  GameEvent<> actionPlayerText;              // a turn began: the round line and the leader heads
+  GameEvent<int> playerInfo;                 // the player's whole information changed
+  GameEvent<int> resourceText;               // the player's resource line changed
+  GameEvent<> buffView;                      // the lasting effects changed
+  GameEvent<int> playerDied;                 // the player lost the last city
+  GameEvent<const std::string&> turnBanner;  // the turn banner shows this text
+  GameEvent<> turnBannerHidden;
+  GameEvent<> turnPanelsHidden;  // a turn ended: the panels it left open close
+  GameEvent<> matchEnded;        // the end ranking shows
+  GameEvent<int> handCards;      // the hand of this person is on screen (their turn began)
+  GameEvent<int> turnStarted;    // the player whose turn began
+  GameEvent<int> roundChanged;   // the new round
+  GameEvent<> selectionCancelled;  // the selection, path and territory panel were dropped
   GameEvent<Json&> describeState;  // add your own fields to the screen's "state" answer
 };
 
@@ -61,12 +84,12 @@ class MatchContext {
   virtual ui::Widget& PanelLayer() = 0;
   virtual CameraController& Camera() = 0;
   // The match on screen: read the board through Board(), act through Operations() (the acting
-  // person is PersonOnScreen()), and listen to Events().
+  // person is PersonOnScreen()); the rules' facts are GetMatch().Events(), the screen's own
+  // announcements Events().
   virtual Match& GetMatch() = 0;
-  virtual const tx::BoardReader& Board() const = 0;
+  virtual const BoardReader& Board() const = 0;
   virtual tx::PlayerOperations& Operations() = 0;
-  virtual tx::MatchEvents& Events() = 0;
-  virtual ScreenEvents& ScreenSignals() = 0;
+  virtual MatchEvents& Events() = 0;
   virtual BoardViewManager& BoardViews() = 0;
   // The person whose view the screen shows: the last person whose turn began.
   virtual int PersonOnScreen() const = 0;

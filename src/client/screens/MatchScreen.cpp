@@ -97,26 +97,53 @@ bool MatchScreen::SetUpMatch() {
     options.lastRound = int(options_->startRound + options_->maxRounds - 1);
   }
   match_ = std::make_unique<Match>(*gm, options);
+  reader_ = std::make_unique<BoardReader>(*match_);
   return true;
 }
 
 void MatchScreen::Listen() {
-  MatchEvents& ev = match_->Events();
+  tx::MatchEvents& ev = match_->Events();
+  ev.matchSetUp.AddListener(this, "MatchScreen", [this](const MatchSetUp&) { events_.hudInit.Raise(); });
   ev.turnBegan.AddListener(this, "MatchScreen", [this](const TurnBegan& e) {
-    // A person's turn opens on their capital.
-    if (!e.isAI)
-      CameraController::Instance()->SmoothMoveTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)),
-                                                 MatchManager::kCameraZoom, MatchManager::kCameraSeconds);
+    events_.actionPlayerText.Raise();
+    events_.turnStarted.Raise(e.playerID);
+    if (e.isAI) return;
+    // A person's turn opens on their capital, with their hand.
+    CameraController::Instance()->SmoothMoveTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)),
+                                               MatchManager::kCameraZoom, MatchManager::kCameraSeconds);
+    events_.handCards.Raise(e.playerID);
   });
-  ev.turnAnnounced.AddListener(this, "MatchScreen", [this](const TurnAnnounced& e) { banner_ = e.text; });
-  ev.turnAnnouncementEnded.AddListener(this, "MatchScreen",
-                                       [this](const TurnAnnouncementEnded&) { banner_.clear(); });
+  ev.roundChanged.AddListener(this, "MatchScreen", [this](const RoundChanged& e) { events_.roundChanged.Raise(e.round); });
+  ev.playerInfoChanged.AddListener(this, "MatchScreen",
+                                   [this](const PlayerInfoChanged& e) { events_.playerInfo.Raise(e.playerID); });
+  ev.playerResourcesChanged.AddListener(
+      this, "MatchScreen", [this](const PlayerResourcesChanged& e) { events_.resourceText.Raise(e.playerID); });
+  ev.effectApplied.AddListener(this, "MatchScreen", [this](const EffectApplied&) { events_.buffView.Raise(); });
+  ev.effectExpired.AddListener(this, "MatchScreen", [this](const EffectExpired&) { events_.buffView.Raise(); });
+  ev.playerDefeated.AddListener(this, "MatchScreen",
+                                [this](const PlayerDefeated& e) { events_.playerDied.Raise(e.playerID); });
+  ev.matchEnded.AddListener(this, "MatchScreen", [this](const MatchEnded&) { events_.matchEnded.Raise(); });
+  ev.turnAnnounced.AddListener(this, "MatchScreen", [this](const TurnAnnounced& e) {
+    banner_ = e.text;
+    events_.turnBanner.Raise(e.text);
+  });
+  ev.turnAnnouncementEnded.AddListener(this, "MatchScreen", [this](const TurnAnnouncementEnded&) {
+    banner_.clear();
+    events_.turnBannerHidden.Raise();
+  });
   ev.turnEnded.AddListener(this, "MatchScreen", [this](const TurnEnded&) {
     // A computer player's banner stays until its turn is over.
-    banner_.clear();
+    if (!banner_.empty()) {
+      banner_.clear();
+      events_.turnBannerHidden.Raise();
+    }
     HideTurnPanels();
+    events_.turnPanelsHidden.Raise();
   });
-  ev.selectionChanged.AddListener(this, "MatchScreen", [this](const SelectionChanged&) { ShowSelectionPanels(); });
+  ev.selectionChanged.AddListener(this, "MatchScreen", [this](const SelectionChanged&) {
+    ShowSelectionPanels();
+    if (match_->Board().CurrentSelection().state == OperationState::默认) events_.selectionCancelled.Raise();
+  });
   ev.unitChanged.AddListener(this, "MatchScreen", [this](const UnitChanged& e) {
     // The selected unit's panel follows its unit (a strike landing, an occupation begun).
     if (panels_ && e.unit && e.unit == match_->Board().CurrentSelection().unit) ShowSelectionPanels();
@@ -138,6 +165,7 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   cam->flagScaling = true;
   cam->onFlagScale = [this](float s) { boardViews_.CapitalFlagScaleControl(s); };
   for (auto& f : Factories()) f(*this);
+  Log::Info("对局界面已打开");
   match_->Start();
 }
 
@@ -146,6 +174,7 @@ void MatchScreen::Exit() {
   boardViews_.Detach();
   panels_.reset();
   if (CameraController* cam = CameraController::Existing()) cam->onFlagScale = nullptr;
+  reader_.reset();
   match_.reset();
   // A match left from its end panel or the function panel never leaves the game frozen.
   Clock().timeScale = 1;
@@ -375,7 +404,7 @@ Json MatchScreen::ScreenState() {
   }
   s["views"] = boardViews_.Describe();
   if (panels_) s["panelViews"] = panels_->Describe();
-  screenEvents_.describeState.Raise(s);
+  events_.describeState.Raise(s);
   return s;
 }
 

@@ -64,10 +64,9 @@ class MatchScreen : public platform::Screen, public AutomationTarget, public Mat
   ui::Widget& PanelLayer() override { return *panelLayer_; }
   CameraController& Camera() override;
   Match& GetMatch() override { return *match_; }
-  const tx::BoardReader& Board() const override { return match_->Board(); }
+  const BoardReader& Board() const override { return *reader_; }
   tx::PlayerOperations& Operations() override { return match_->Operations(); }
-  tx::MatchEvents& Events() override { return match_->Events(); }
-  ScreenEvents& ScreenSignals() override { return screenEvents_; }
+  MatchEvents& Events() override { return events_; }
   BoardViewManager& BoardViews() override { return boardViews_; }
   int PersonOnScreen() const override;
   bool PersonActs() const override;
@@ -110,7 +109,8 @@ class MatchScreen : public platform::Screen, public AutomationTarget, public Mat
   std::optional<headless::MatchOptions> options_;
   bool started_ = false;
   std::unique_ptr<Match> match_;
-  ScreenEvents screenEvents_;
+  std::unique_ptr<BoardReader> reader_;
+  MatchEvents events_;
   BoardViewManager boardViews_;
   PlayerController pointer_{*this};
   ui::Canvas canvas_;
