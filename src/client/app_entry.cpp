@@ -6,11 +6,16 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/hud/UIManager.h"
+#include "client/screens/MapDrawScreen.h"
+#include "client/screens/MatchScreen.h"
+#include "game/headless/headless.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/numbers.h"
@@ -27,11 +32,18 @@ struct ClientArgs {
   platform::AppOptions app;
   int mapId = -1;
   std::string e2eDir;
+  bool match = false;
+  bool editor = false;  // --editor: the map editor
+  // The match options (checked by the headless runner's own parser).
+  std::vector<std::string> matchArgs;
   bool ok = true;
 };
 
 const char kWindowUsage[] =
     "usage: tianxia [--map ID] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
+    "       tianxia --editor [other window options]\n"
+    "       tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
+    "               [--max-rounds N] [other window options]\n"
     "       tianxia --help lists every way to run the game";
 
 // An option of the window's command line: its name, whether a value follows it, and what it
@@ -43,7 +55,15 @@ struct WindowOption {
 };
 
 const std::vector<WindowOption>& WindowOptions() {
+  auto matchOption = [](const char* name) {
+    return WindowOption{name, true, [name](ClientArgs& c, const std::string& v, std::string&) {
+                          c.matchArgs.insert(c.matchArgs.end(), {name, v});
+                          return true;
+                        }};
+  };
   static const std::vector<WindowOption> options = {
+      matchOption("--players"), matchOption("--victory"), matchOption("--seed"),
+      matchOption("--max-rounds"), matchOption("--start-round"),
       {"--screenshot", true,
        [](ClientArgs& c, const std::string& v, std::string&) {
          c.app.screenshotPath = v;
@@ -57,8 +77,14 @@ const std::vector<WindowOption>& WindowOptions() {
       {"--map", true,
        [](ClientArgs& c, const std::string& v, std::string& why) {
          why = "--map needs a map id";
+         c.matchArgs.insert(c.matchArgs.end(), {"--map", v});
          return ParseIntegerAs(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
                                c.mapId);
+       }},
+      {"--match", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.match = true;
+         return true;
        }},
       {"--e2e-dir", true,
        [](ClientArgs& c, const std::string& v, std::string&) {
@@ -68,6 +94,11 @@ const std::vector<WindowOption>& WindowOptions() {
       {"--software", false,
        [](ClientArgs& c, const std::string&, std::string&) {
          c.app.software = true;
+         return true;
+       }},
+      {"--editor", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.editor = true;
          return true;
        }},
   };
@@ -129,10 +160,34 @@ int RunApp(const std::vector<std::string>& args) {
     if (!Automation::Get().Enable(parsed.e2eDir)) return 2;
     e2eLog = std::make_unique<FileLogSink>(Files::Join(parsed.e2eDir, "log.txt"));
   }
+  // A match given on the command line is checked and configured as the headless runner does it,
+  // before the window opens.
+  std::optional<headless::MatchOptions> match;
+  headless::MatchOptions options;
+  if (parsed.match) {
+    // Without --players the window seats two people and a computer player.
+    if (std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--players") == parsed.matchArgs.end())
+      parsed.matchArgs.insert(parsed.matchArgs.end(), {"--players", "human,human,ai"});
+    if (int code = headless::ParseMatchOptions(parsed.matchArgs, options)) return code;
+  } else {
+    for (size_t i = 0; i < parsed.matchArgs.size(); i += 2)
+      if (parsed.matchArgs[i] != "--map") {
+        std::fprintf(stderr, "tianxia: %s needs --match\n%s\n", parsed.matchArgs[i].c_str(), kWindowUsage);
+        return 2;
+      }
+  }
   if (std::string why; !CheckContent(parsed.mapId, why)) {
     Log::Error(why);
     platform::ShowErrorMessage("天下 无法启动", why);
     return 1;
+  }
+  if (parsed.match) {
+    std::string why;
+    if (int code = headless::ConfigureMatch(options, why)) {
+      if (code == 2) std::fprintf(stderr, "tianxia: %s\n", why.c_str());
+      return code;
+    }
+    match = options;
   }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;
@@ -145,7 +200,24 @@ int RunApp(const std::vector<std::string>& args) {
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
-  app.Screens().Load(BoardViewerScreen::kName);
+  // The command line's match is played once; a later match comes from GameManager.
+  auto commandLineMatch = std::make_shared<std::optional<headless::MatchOptions>>(match);
+  app.Screens().Register(MatchScreen::kName, [commandLineMatch] {
+    auto screen = std::make_unique<MatchScreen>(*commandLineMatch);
+    commandLineMatch->reset();
+    return screen;
+  });
+  // The HUD and its panels on every match screen.
+  MatchScreen::AddPanelFactory([&app](MatchContext& context) {
+    UIManager::Host host;
+    host.loadScreen = [&app](const std::string& name) { app.Screens().Load(name); };
+    host.quitGame = [&app] { app.Quit(); };
+    UIManager::Attach(context, std::move(host));
+  });
+  app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  app.Screens().Load(parsed.match    ? MatchScreen::kName
+                     : parsed.editor ? MapDrawScreen::kName
+                                     : BoardViewerScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

@@ -117,16 +117,13 @@ std::string MapList() {
 
 }  // namespace
 
-int RunHeadlessMatch(const std::vector<std::string>& args) {
+int ParseMatchOptions(const std::vector<std::string>& args, MatchOptions& out) {
   std::string mapArg, playersArg = "ai,ai", victoryArg, seedArg, maxRoundsArg, startRoundArg;
-  bool checkInvariants = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--headless") continue;
+    if (a == "--headless" || a == "--match") continue;
     if (a == "--check-invariants") {
-      checkInvariants = true;
-      // The computer players' cached view of the board is checked at every use as well.
-      AIMapIndex::verifyGrids = true;
+      out.checkInvariants = true;
       continue;
     }
     auto value = [&](std::string& out) {
@@ -170,16 +167,12 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     return BadMatchArguments("--map must be a map id (got " + mapArg + ")");
 
   // Players: ai, human, ai:N, human:N (N a leader id).
-  struct Seat {
-    bool ai;
-    long long leader;  // −1: random
-  };
-  std::vector<Seat> seats;
+  out.seats.clear();
   {
     std::stringstream ss(playersArg);
     std::string item;
     while (std::getline(ss, item, ',')) {
-      Seat seat{true, -1};
+      MatchOptions::Seat seat{true, -1};
       std::string kind = item, leader;
       if (auto colon = item.find(':'); colon != std::string::npos) {
         kind = item.substr(0, colon);
@@ -194,33 +187,43 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
       else
         return BadMatchArguments("--players entries are ai, human, ai:N or human:N (got \"" + item +
                             "\")");
-      seats.push_back(seat);
+      out.seats.push_back(seat);
     }
   }
-  if (seats.size() < 2 || seats.size() > 4)
-    return BadMatchArguments("a match has 2 to 4 players (got " + std::to_string(seats.size()) + ")");
+  if (out.seats.size() < 2 || out.seats.size() > 4)
+    return BadMatchArguments("a match has 2 to 4 players (got " + std::to_string(out.seats.size()) + ")");
+  out.hasSeed = !seedArg.empty();
+  out.seed = seed;
+  out.victory = victory;
+  out.maxRounds = maxRounds;
+  out.startRound = startRound;
+  out.hasMap = !mapArg.empty();
+  out.mapId = mapId;
+  out.mapArg = mapArg;
+  return 0;
 
-  FreshStart();
-  if (!seedArg.empty())
-    Random::Seed(static_cast<uint64_t>(seed));
+}
+
+int ConfigureMatch(const MatchOptions& options, std::string& why) {
+  if (options.hasSeed)
+    Random::Seed(static_cast<uint64_t>(options.seed));
   else
     Random::SeedFromSystem();
 
-  HeldLog held;
-  auto bad = [&held](const std::string& why) {
-    held.Drop();
-    return BadMatchArguments(why);
-  };
   DataManager* dm = DataManager::Instance();
   std::string error;
   if (!LoadGameData(&error)) {
     Log::Error(error);
     return 1;
   }
+  auto bad = [&why](const std::string& text) {
+    why = text;
+    return 2;
+  };
   std::set<long long> usedLeaders;
   GameManager* gm = GameManager::Instance();
   gm->ResetGameManager();
-  for (const Seat& s : seats) {
+  for (const MatchOptions::Seat& s : options.seats) {
     GameManager::PlayerConfig config;
     config.isAI = s.ai;
     if (s.leader >= 0) {
@@ -232,22 +235,46 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     gm->playerConfigs.push_back(config);
   }
   if (dm->mapDatas.empty()) return bad("no map is loaded");
-  const MapData* map =
-      mapArg.empty() ? &dm->mapDatas.front() : dm->FindMapById(static_cast<int>(mapId));
-  if (!map) return bad("unknown map id " + mapArg + " (maps: " + MapList() + ")");
+  const MapData* map = !options.hasMap ? &dm->mapDatas.front()
+                                       : dm->FindMapById(static_cast<int>(options.mapId));
+  if (!map) return bad("unknown map id " + options.mapArg + " (maps: " + MapList() + ")");
   gm->mapData = *map;
-  gm->victoryInfluence = static_cast<int>(victory);
+  gm->victoryInfluence = static_cast<int>(options.victory);
   gm->gameMode = GameManager::GameMode::自定义游戏;
+  return 0;
+}
 
-  held.Release();
+void CreateConfiguredMatchScene(const MatchOptions& options) {
   CreateMatchScene();
   TurnManager* tm = TurnManager::Instance();
-  tm->currentRound = static_cast<int>(startRound);
-  tm->lastRound = static_cast<int>(startRound + maxRounds - 1);
+  tm->currentRound = static_cast<int>(options.startRound);
+  tm->lastRound = static_cast<int>(options.startRound + options.maxRounds - 1);
   bool anyPerson = false;
-  for (const Seat& s : seats) anyPerson |= !s.ai;
+  for (const MatchOptions::Seat& s : options.seats) anyPerson |= !s.ai;
   // A match of computer players only is watched to its end.
   tm->continueWithoutPerson = !anyPerson;
+}
+
+int RunHeadlessMatch(const std::vector<std::string>& args) {
+  MatchOptions options;
+  if (int code = ParseMatchOptions(args, options)) return code;
+  const bool checkInvariants = options.checkInvariants;
+  // The computer players' cached view of the board is checked at every use as well.
+  if (checkInvariants) AIMapIndex::verifyGrids = true;
+  const long long startRound = options.startRound;
+
+  FreshStart();
+  HeldLog held;
+  std::string why;
+  if (int code = ConfigureMatch(options, why)) {
+    if (code != 2) return code;
+    held.Drop();
+    return BadMatchArguments(why);
+  }
+
+  held.Release();
+  CreateConfiguredMatchScene(options);
+  TurnManager* tm = TurnManager::Instance();
   TraceTurns();
   StartMatch();
 

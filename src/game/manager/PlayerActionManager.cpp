@@ -18,6 +18,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IBoardView.h"
 #include "game/tool/ICityView.h"
+#include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
 
 #include "game/tool/EffectApplyAndRemoveMethod.h"
@@ -161,6 +162,33 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
   newOwner->conqueredCityV3Ints.insert(cellPos);
   EventManager::playerInfoChangedEvent.Raise(targetPlayerID);
   EventManager::playerInfoChangedEvent.Raise(previous);
+}
+
+PlayerActionManager::WorkerShift PlayerActionManager::ShiftWorker(int playerID, V3Int cellPos) {
+  GridMapManager* map = GridMapManager::Instance();
+  TerritoryData* cell = map->GetTerritoryData(cellPos);
+  City* city = cell ? cell->belongCity : nullptr;
+  if (!city) {
+    Log::Warning("领地没有所属城市！");
+    return WorkerShift::无所属城市;
+  }
+  if (city->playerID != playerID) return WorkerShift::无法分配;
+  WorkerShift done;
+  if (city->freePeopleNum > 0 && cell->people < cell->peopleMax) {
+    --city->freePeopleNum;
+    ++cell->people;
+    done = WorkerShift::派出;
+  } else if (cell->people <= 0) {
+    Log::Info("无法进行人口分配：既没有空闲人口，也无法取回工人");
+    return WorkerShift::无法分配;
+  } else {
+    --cell->people;
+    ++city->freePeopleNum;
+    done = WorkerShift::收回;
+  }
+  city->RefreshResources();
+  if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  return done;
 }
 
 void PlayerActionManager::ClearTargetV3IntList() { targetVector3Ints.clear(); }
