@@ -1,6 +1,6 @@
 """The player's own maps play headless: a map from the user map folder is chosen with --map, a
 user map with a shipped map's id is skipped with a warning naming its file, and a map with too
-few passable cells for every pioneer gets the set-up's refusal line and still runs its rounds.
+few passable cells for every pioneer gets the set-up's refusal line and is refused.
 (No window: only the binary and a data folder.)"""
 import json
 import os
@@ -61,14 +61,22 @@ def run(game):
     if not any("出生在位置" in l for l in lines):
         raise E2EFailure("the shipped map 0 was shadowed")
 
-    # Too few passable cells: the refusal line, no pioneers, the rounds still run.
-    lines, result = headless(game, "--map", "43", "--players", "ai,ai,ai,ai", "--max-rounds", "3", "--seed", "5")
+    # Too few passable cells: the set-up's refusal line, no pioneers, and the headless run stops
+    # there with an error line and exit code 1 instead of passing empty rounds.
+    env = dict(os.environ, TIANXIA_DATA_DIR=game.data_dir, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    if game.assets_dir:
+        env["TIANXIA_ASSETS_DIR"] = game.assets_dir
+    r = subprocess.run([game.binary, "--headless", "--map", "43", "--players", "ai,ai,ai,ai", "--max-rounds", "3",
+                        "--seed", "5"], env=env, capture_output=True, text=True, timeout=60 * game.timeout_scale)
+    lines = r.stdout.splitlines()
     if "[W] 可用位置(3)不足以为所有玩家(4)生成起始位置" not in lines:
         raise E2EFailure("no refusal line for a map too small for four pioneers")
     if any("出生在位置" in l for l in lines):
         raise E2EFailure("a pioneer was placed anyway")
-    if result["rounds"] != 3 or len(result["players"]) != 4:
-        raise E2EFailure("the crowded match did not run as expected: %s" % result)
+    if r.returncode != 1 or any(l.startswith("RESULT ") for l in lines):
+        raise E2EFailure("the crowded match was not refused: exit %s\n%s" % (r.returncode, r.stdout[-1000:]))
+    if "[E] headless: 地图 43 的可通行格子不足以放置每位玩家的开拓者，对局无法进行" not in lines:
+        raise E2EFailure("no error line for the refused match")
 
 
 main(run)
