@@ -1,6 +1,7 @@
 // Frame time of the card panels over the board: the largest shipped map fully in view at
-// 1920×1080 on the software renderer, ten cards in the person's hand, the roll row open and the
-// skill tree panel shown. One frame is 8.3 ms at 120 frames a second; the aim is 4 ms or less.
+// 1920×1080 on the software renderer (drawn as the map viewer draws it), ten cards in the
+// person's hand, the roll row open and the skill tree panel shown (skillTree:1) or not. One
+// frame is 8.3 ms at 120 frames a second; the aim is 4 ms or less.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -68,7 +69,8 @@ void BM_CardPanelsOverBoard(benchmark::State& state) {
   screen.SetName(client::BoardViewerScreen::kName);
   platform::FrameContext ctx{nullptr, input, *renderer, text, audio, 1.0f / 120, false, 1.0f};
   screen.Enter(ctx);
-  screen.Update(ctx);
+  screen.Update(ctx);  // fits the camera to the map and takes the map's pictures
+  screen.Draw(ctx);
   // A match of two people on that map, the first with ten cards in hand.
   GameManager* gm = GameManager::Instance();
   gm->ResetGameManager();
@@ -79,6 +81,8 @@ void BM_CardPanelsOverBoard(benchmark::State& state) {
   auto match = std::make_unique<Match>(*gm);
   match->Start();
   match->RunDueRoutines();
+  // The match's screen has a camera of its own: fitted to the whole map again.
+  screen.FitCamera(1920, 1080);
   const char* cards[] = {"招募剑士", "农场", "募兵令", "英雄来投", "开疆拓土",
                          "招财进宝", "名将·韩信", "五谷丰登", "坚壁清野", "庆功宴"};
   for (const char* c : cards) match->Cards().AddHandCardDirect(DataManager::Instance()->FindCardByName(c), 0);
@@ -93,7 +97,7 @@ void BM_CardPanelsOverBoard(benchmark::State& state) {
     input.BeginFrame();
     ctx.pointerTaken = false;
     canvas.Frame(ctx);
-    screen.Update(ctx);
+    // The viewer's board stands still: it is only drawn (the match below has its own map).
     Runtime::Get().Frame(1.0 / 120);
     screen.Draw(ctx);
     canvas.Draw(*renderer, text);
