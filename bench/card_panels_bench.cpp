@@ -90,7 +90,7 @@ void BM_CardPanelsOverBoard(benchmark::State& state) {
   canvas.SetScreenSize(1920, 1080);
   auto rules = std::make_unique<client::CardRules>(*match);
   auto layer = std::make_unique<client::CardLayer>(canvas, *rules);
-  layer->Build(canvas.Root(), canvas.Overlay());
+  layer->Build(canvas.Root(), canvas.Root(), canvas.Overlay());
   auto* tree = canvas.Root().Add<client::SkillTreeUIPanel>(*rules);
   if (skillTree) tree->Show(0);
   auto frame = [&] {
