@@ -12,6 +12,8 @@
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/hud/UIManager.h"
+#include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
 #include "game/headless/headless.h"
 #include "core/files.h"
@@ -28,6 +30,7 @@ struct ClientArgs {
   int mapId = -1;
   std::string e2eDir;
   bool match = false;
+  bool editor = false;  // --editor: the map editor
   // The match options (checked by the headless runner's own parser).
   std::vector<std::string> matchArgs;
   bool ok = true;
@@ -35,6 +38,7 @@ struct ClientArgs {
 
 const char kWindowUsage[] =
     "usage: tianxia [--map ID] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
+    "       tianxia --editor [other window options]\n"
     "       tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
     "               [--max-rounds N] [other window options]\n"
     "       tianxia --help lists every way to run the game";
@@ -87,6 +91,11 @@ const std::vector<WindowOption>& WindowOptions() {
       {"--software", false,
        [](ClientArgs& c, const std::string&, std::string&) {
          c.app.software = true;
+         return true;
+       }},
+      {"--editor", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.editor = true;
          return true;
        }},
   };
@@ -170,7 +179,17 @@ int RunApp(const std::vector<std::string>& args) {
     commandLineMatch->reset();
     return screen;
   });
-  app.Screens().Load(parsed.match ? MatchScreen::kName : BoardViewerScreen::kName);
+  // The HUD and its panels on every match screen.
+  MatchScreen::AddPanelFactory([&app](MatchContext& context) {
+    UIManager::Host host;
+    host.loadScreen = [&app](const std::string& name) { app.Screens().Load(name); };
+    host.quitGame = [&app] { app.Quit(); };
+    UIManager::Attach(context, std::move(host));
+  });
+  app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  app.Screens().Load(parsed.match    ? MatchScreen::kName
+                     : parsed.editor ? MapDrawScreen::kName
+                                     : BoardViewerScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

@@ -479,18 +479,19 @@ void HUDPanel::ArrangeChildren() {
   const float headsTop = kTopBarHeight + 12;
   headColumn_->SetRect(22, headsTop, LeaderHeadView::kWidth * LeaderHeadView::kOnScreenScale,
                        kHeadSlot * std::max<size_t>(leaderHeads.size(), 1));
-  // Effects fill the room between the heads and the right-hand column; on a narrow screen they
-  // go under the right-hand column instead.
-  const float left = 22 + LeaderHeadView::kWidth * LeaderHeadView::kOnScreenScale + 16;
-  const float rowWidth = canvas.x - left - (kRoundPlateWidth + 24);
-  const float cell = PlayerBuffView::kWidth + 6;
-  if (rowWidth >= 3 * cell) {
-    buffRow->SetRect(left, kTopBarHeight + 8, rowWidth, 2 * (PlayerBuffView::kHeight + 6));
+  // Effects go under the heads (the middle of the top belongs to the roll row of cards); when
+  // the screen is too short for that, under the right-hand column.
+  const float step = PlayerBuffView::kHeight + 6;
+  const float underHeads = headsTop + kHeadSlot * std::max<size_t>(leaderHeads.size(), 1) + 4;
+  const int rowsUnderHeads = std::min(3, int((canvas.y - 16 - underHeads + 6) / step));
+  const float rightTop = roundTop + kRoundPlateHeight + 6 + kButtonSize + 10;
+  const int rowsRight = std::min(3, int((canvas.y - 150 - rightTop + 6) / step));
+  if (rowsUnderHeads >= 2 || rowsUnderHeads >= rowsRight) {
+    buffRow->SetRect(22, underHeads, 3 * (PlayerBuffView::kWidth + 6) - 6,
+                     std::max(1, rowsUnderHeads) * step - 6);
   } else {
-    const float top = roundTop + kRoundPlateHeight + 6 + kButtonSize + 10;
-    const float bottom = canvas.y - 136 - 20;
-    buffRow->SetRect(canvas.x - kRoundPlateWidth - 8, top, kRoundPlateWidth,
-                     std::max(PlayerBuffView::kHeight, bottom - top));
+    buffRow->SetRect(canvas.x - kRoundPlateWidth - 8, rightTop, kRoundPlateWidth,
+                     std::max(1, rowsRight) * step - 6);
   }
   ArrangeBuffs();
   PlaceList(cityList, cityListButton, 250, int(cityListCells.size()));

@@ -53,7 +53,7 @@ class HUDPanel : public ui::Widget {
   void ArrangeChildren() override;
 
   std::vector<LeaderHeadView*> leaderHeads;
-  std::vector<PlayerBuffView*> buffViews;
+  std::vector<hud::PlayerBuffView*> buffViews;
   ui::Button* endTurnButton = nullptr;
   ui::Button* skillTreeButton = nullptr;
   ui::Button* permanentCardButton = nullptr;

@@ -1,14 +1,14 @@
-// What the HUD reads of the running match (through the match's read-only board), and the one
-// operation it calls (ending the turn). Every read of the HUD and its panels goes through here,
-// as plain copies, so the panels never hold on to the board.
+// What the HUD reads of the running match (through the match screen's read-only board), and the
+// one operation it calls (ending the turn). Every read of the HUD and its panels goes through
+// here, as plain copies, so the panels never hold on to the board.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "core/types.h"
 
-namespace tx {
-class Match;
+namespace tx::client {
+class MatchContext;
 }
 #include "game/manager/ScoreRecord.h"
 #include "game/so/Enums.h"
@@ -57,9 +57,9 @@ struct PlayerInfo {
 
 class HudBoard {
  public:
-  explicit HudBoard(Match& match) : match_(match) {}
+  explicit HudBoard(MatchContext& context) : context_(context) {}
 
-  Match& GetMatch() const { return match_; }
+  MatchContext& Context() const { return context_; }
   // The match is set up (its boards exist).
   bool HasMatch() const;
   int PlayerCount() const;
@@ -70,6 +70,9 @@ class HudBoard {
   int CurrentRound() const;
   int VictoryInfluence() const;
   bool IsGameOver() const;
+  // Why the match ended: "victory" (a country reached the last stage), "max-rounds" (its last
+  // round was played) or "no-person" (no person is left).
+  std::string EndReason() const;
   // The player ids by influence, highest first; equal influence keeps player-id order.
   std::vector<int> InfluenceRanking() const;
 
@@ -86,7 +89,7 @@ class HudBoard {
   void EndTurn();
 
  private:
-  Match& match_;
+  MatchContext& context_;
 };
 
 }  // namespace tx::client::hud

@@ -9,7 +9,7 @@
 #include "client/animation/PanelPullAnimation.h"
 #include "client/hud/HudBoard.h"
 #include "client/hud/HudWidgets.h"
-#include "client/hud/IBasePanel.h"
+#include "client/screens/MatchContext.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -51,7 +51,7 @@ class InfluenceLogPanel : public ui::Widget, public IBasePanel {
   void Hide() override;
   // The log text of the player, then the ranking.
   void UpdatePanel(int playerID) override;
-  bool IsShown() const override { return active; }
+  bool IsShown() const { return active; }
   void UpdateRanking();
   void ShowRankingTab();
   void ShowLogTab();

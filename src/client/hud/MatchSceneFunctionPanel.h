@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/animation/PanelPullAnimation.h"
+#include "client/screens/MatchContext.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Widget.h"
@@ -14,7 +15,7 @@ namespace tx::client {
 
 enum class MatchSceneFunctionType { BackMainMenu = 0, ExitGame = 1 };
 
-class MatchSceneFunctionPanel : public ui::Widget {
+class MatchSceneFunctionPanel : public ui::Widget, public IBasePanel {
  public:
   static constexpr const char* kMainMenu = "MainMenu";
   static constexpr const char* kBackTip = "确定要返回主菜单？这样做你会丢失本对局所有数据。";
@@ -34,7 +35,10 @@ class MatchSceneFunctionPanel : public ui::Widget {
 
   // The first page, the confirmation page hidden, the panel shown.
   void Show();
-  void Hide();
+  void Hide() override;
+  // As a panel of the match screen (it shows no player's data).
+  void Show(int) override { Show(); }
+  void UpdatePanel(int) override {}
   void BackMainMenuClick();
   void ExitGameClick();
   void ConfirmClick();

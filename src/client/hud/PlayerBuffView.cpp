@@ -5,9 +5,7 @@
 #include "client/hud/HudTexts.h"
 #include "client/hud/HudWidgets.h"
 
-namespace tx::client {
-
-using namespace hud;
+namespace tx::client::hud {
 
 BuffTipPop::BuffTipPop() {
   SetRect(0, PlayerBuffView::kHeight + 4, kWidth, 90);
@@ -80,4 +78,4 @@ void PlayerBuffView::ToggleTip() {
   tip->active = !tip->active;
 }
 
-}  // namespace tx::client
+}  // namespace tx::client::hud

@@ -1,6 +1,6 @@
 // A lasting effect of the player on screen in the HUD's effect row: a small plate with the
 // effect's short name; pressing it shows or hides its tip (BuffTipPop) with the full name, the
-// description and the turns left.
+// description and the turns left. (In the hud namespace: the card views have badges of their own.)
 #pragma once
 #include <string>
 
@@ -10,13 +10,13 @@
 #include "ui/LayoutGroup.h"
 #include "ui/Widget.h"
 
-namespace tx::client {
+namespace tx::client::hud {
 
 class BuffTipPop : public ui::Widget {
  public:
   static constexpr float kWidth = 240;
   BuffTipPop();
-  void UpdateView(const hud::BuffInfo& buff);
+  void UpdateView(const BuffInfo& buff);
   void Update(ui::UpdateContext& ctx) override;
   ui::VerticalLayoutGroup* column = nullptr;
   ui::Label* title = nullptr;
@@ -33,16 +33,16 @@ class PlayerBuffView : public ui::Widget {
   explicit PlayerBuffView(ui::Widget* tipLayer);
   ~PlayerBuffView() override;
   void Update(ui::UpdateContext& ctx) override;
-  void UpdateView(const hud::BuffInfo& buff);
+  void UpdateView(const BuffInfo& buff);
   // Shows the tip when it is hidden and hides it when it shows.
   void ToggleTip();
 
   ui::Label* label = nullptr;
   BuffTipPop* tip = nullptr;
-  hud::BuffInfo buff;
+  BuffInfo buff;
 
  private:
   ui::WidgetRef tipRef_;
 };
 
-}  // namespace tx::client
+}  // namespace tx::client::hud

@@ -1,9 +1,12 @@
 #include "client/hud/UIManager.h"
 
+#include <SDL.h>
+
 #include "client/CameraController.h"
-#include "client/hud/HudBoard.h"
 #include "core/runtime.h"
-#include "game/match/Match.h"
+#include "game/manager/ScoringManager.h"
+#include "platform/Input.h"
+#include "ui/Canvas.h"
 
 namespace tx::client {
 
@@ -23,203 +26,210 @@ Json CellArray(const std::vector<V3Int>& cells) {
   return a;
 }
 
+ui::Widget* AddLayer(ui::Widget& parent, const char* name) {
+  auto* layer = parent.Add<ui::Widget>();
+  layer->name = name;
+  layer->Stretch();
+  layer->raycastTarget = false;
+  return layer;
+}
+
 }  // namespace
 
-void UIManager::Build(ui::Widget& root, Match& match, Host host) {
-  host_ = std::move(host);
-  match_ = &match;
-  board_ = std::make_unique<HudBoard>(match);
-  if (!host_.moveCamera)
-    host_.moveCamera = [](Vec3 target, float zoom, float seconds) {
-      CameraController::Instance()->SmoothMoveTo(target, zoom, seconds);
-    };
-  layers_.clear();
-  const char* names[] = {"Layer/Hud", "Layer/Board", "Layer/Panels", "Layer/Messages", "Layer/End"};
-  for (const char* n : names) {
-    auto* layer = root.Add<ui::Widget>();
-    layer->name = n;
-    layer->Stretch();
-    layer->raycastTarget = false;
-    layers_.push_back(layer);
+UIManager* UIManager::Attach(MatchContext& context, Host host) {
+  ui::Widget& layer = context.PanelLayer();
+  // The screen's own first end-turn control gives way to the HUD's.
+  if (ui::Widget* first = layer.FindByName("EndTurnButton")) {
+    first->active = false;
+    first->name.clear();
   }
-  hudPanel = layers_[int(Layer::Hud)]->Add<HUDPanel>(*board_);
-  hudRef_ = ui::WidgetRef(hudPanel);
+  auto* ui = layer.Add<UIManager>(context, std::move(host));
+  // The HUD lies under every other panel of the screen.
+  ui->SetAsFirstSibling();
+  ui->RegisterPanels();
+  return ui;
+}
+
+UIManager::UIManager(MatchContext& context, Host host)
+    : context_(context), host_(std::move(host)), board_(context) {
+  name = "UIManager";
+  Stretch();
+  raycastTarget = false;
+  if (!host_.moveCamera)
+    host_.moveCamera = [this](Vec3 target, float zoom, float seconds) {
+      context_.Camera().SmoothMoveTo(target, zoom, seconds);
+    };
+  hudPanel = Add<HUDPanel>(board_);
   hudPanel->onInfluenceLog = [this] { ToggleInfluenceLog(); };
   hudPanel->onFunction = [this] { ShowFunctionPanel(); };
   hudPanel->onHelp = [this] { ShowInstructions(); };
   hudPanel->onSkillTree = [this] { ShowSkillTree(); };
   hudPanel->onResidentCards = [this] { ShowResidentCards(); };
-  hudPanel->onResourceTextUpdated = [this](int playerID) {
-    if (updateRollCardPrice) updateRollCardPrice(playerID);
-  };
   hudPanel->glideToCell = [this](V3Int cell) {
-    host_.moveCamera(board_->CellWorldCenter(cell), kListZoom, kListGlideSeconds);
+    host_.moveCamera(board_.CellWorldCenter(cell), kListZoom, kListGlideSeconds);
   };
 
-  ui::Widget* panels = layers_[int(Layer::Panels)];
-  influenceLogPanel = panels->Add<InfluenceLogPanel>(*board_);
+  ui::Widget& parent = context.PanelLayer();
+  ui::Widget* panels = AddLayer(parent, "HudPanels");
+  influenceLogPanel = panels->Add<InfluenceLogPanel>(board_);
   instructionsPanel = panels->Add<InstructionsPanel>();
   matchSceneFunctionPanel = panels->Add<MatchSceneFunctionPanel>();
   matchSceneFunctionPanel->loadScreen = host_.loadScreen;
   matchSceneFunctionPanel->quitGame = host_.quitGame;
-  ui::Widget* messages = layers_[int(Layer::Messages)];
+  ui::Widget* messages = AddLayer(parent, "HudMessages");
   turnEndPopPanel = messages->Add<TurnEndPopPanel>();
   useCardPopPanel = messages->Add<UseCardPopPanel>();
-  matchEndPanel = layers_[int(Layer::End)]->Add<MatchEndPanel>(*board_);
+  ui::Widget* end = AddLayer(parent, "HudEnd");
+  matchEndPanel = end->Add<MatchEndPanel>(board_);
   matchEndPanel->loadScreen = host_.loadScreen;
-  Subscribe(match.Events());
+  panelsLayer_ = ui::WidgetRef(panels);
+  messagesLayer_ = ui::WidgetRef(messages);
+  endLayer_ = ui::WidgetRef(end);
+  Subscribe();
 }
 
-void UIManager::Subscribe(MatchEvents& ev) {
-  ev.matchSetUp.AddListener(this, "InitHUD", [this](const MatchSetUp&) { OnMatchSetUp(); });
-  ev.turnBegan.AddListener(this, "UpdateActionPlayerText", [this](const TurnBegan& e) { OnTurnBegan(e); });
-  ev.playerResourcesChanged.AddListener(this, "UpdateResourceText", [this](const PlayerResourcesChanged& e) {
-    if (Alive()) hudPanel->UpdateResourceText(e.playerID);
-  });
-  ev.playerInfoChanged.AddListener(this, "ShowPlayerInfo", [this](const PlayerInfoChanged& e) {
-    if (Alive()) hudPanel->ShowPlayerInfo(e.playerID);
-  });
-  ev.effectApplied.AddListener(this, "UpdateBuffView", [this](const EffectApplied& e) {
-    if (Alive() && e.playerID == board_->ControlPlayerID()) hudPanel->UpdateBuffView();
-  });
-  ev.effectExpired.AddListener(this, "UpdateBuffView", [this](const EffectExpired& e) {
-    if (Alive() && e.playerID == board_->ControlPlayerID()) hudPanel->UpdateBuffView();
-  });
-  ev.playerDefeated.AddListener(this, "ShowPlayerDieEffect", [this](const PlayerDefeated& e) {
-    if (Alive()) hudPanel->ShowPlayerDieEffect(e.playerID);
-  });
-  ev.turnAnnounced.AddListener(this, "ShowTurnBanner", [this](const TurnAnnounced& e) { OnTurnAnnounced(e); });
-  ev.turnAnnouncementEnded.AddListener(this, "HideTurnBanner",
-                                       [this](const TurnAnnouncementEnded& e) { OnTurnAnnouncementEnded(e); });
-  ev.turnEnded.AddListener(this, "HideTurnPanels", [this](const TurnEnded& e) { OnTurnEnded(e); });
-  ev.matchEnded.AddListener(this, "ShowMatchEnd", [this](const MatchEnded& e) { OnMatchEnded(e); });
-  ev.cardCostWarning.AddListener(this, "UseCardPop", [this](const CardCostWarning& e) {
-    if (Alive()) useCardPopPanel->Show(e.text);
-  });
+// The other layers are the panel layer's children like this one and go with the screen's canvas.
+UIManager::~UIManager() {
+  MatchEvents& ev = context_.Events();
+  ev.hudInit.RemoveAllOf(this);
+  ev.actionPlayerText.RemoveAllOf(this);
+  ev.playerInfo.RemoveAllOf(this);
+  ev.resourceText.RemoveAllOf(this);
+  ev.buffView.RemoveAllOf(this);
+  ev.playerDied.RemoveAllOf(this);
+  ev.turnBanner.RemoveAllOf(this);
+  ev.turnBannerHidden.RemoveAllOf(this);
+  ev.turnPanelsHidden.RemoveAllOf(this);
+  ev.matchEnded.RemoveAllOf(this);
+  ev.describeState.RemoveAllOf(this);
 }
 
-ui::Widget* UIManager::GetLayer(Layer layer) const {
-  size_t i = size_t(layer);
-  return i < layers_.size() ? layers_[i] : nullptr;
+void UIManager::RegisterPanels() {
+  PanelOptions hud;
+  hud.shownAtStart = true;
+  hud.hideAtTurnEnd = false;
+  context_.RegisterPanel(kHud, hudPanel, hud);
+  context_.RegisterPanel(kInfluenceLog, influenceLogPanel, {}, influenceLogPanel);
+  context_.RegisterPanel(kFunction, matchSceneFunctionPanel, {}, matchSceneFunctionPanel);
+  context_.RegisterPanel(kMatchEnd, matchEndPanel);
+  PanelOptions lasting;
+  lasting.hideAtTurnEnd = false;
+  context_.RegisterPanel(kInstructions, instructionsPanel, lasting);
+  context_.RegisterPanel(kUseCardPop, useCardPopPanel, lasting);
+  // The banner of a computer player stays until its turn is over; the HUD takes it down then.
+  context_.RegisterPanel(kTurnBanner, turnEndPopPanel, lasting);
 }
 
-void UIManager::Start() {
-  if (!Alive()) return;
-  for (IBasePanel* p : {skillTreeUI, residentCardPoolPanel})
-    if (p) p->Hide();
-  if (matchEndPanel) matchEndPanel->active = false;
-  if (influenceLogPanel) influenceLogPanel->Hide();
-  if (turnEndPopPanel) turnEndPopPanel->Hide();
-  if (useCardPopPanel) useCardPopPanel->Hide();
-  if (territoryDetail) territoryDetail->active = false;
-  if (unitOperationPanel) unitOperationPanel->active = false;
-  if (matchSceneFunctionPanel) matchSceneFunctionPanel->Hide();
-  if (instructionsPanel) instructionsPanel->active = false;
-  hudPanel->active = true;
-  if (cardHUDPanel) cardHUDPanel->active = true;
+void UIManager::Subscribe() {
+  MatchEvents& ev = context_.Events();
+  ev.hudInit.AddListener(this, "InitHUD", [this] { OnHudInit(); });
+  ev.actionPlayerText.AddListener(this, "UpdateActionPlayerText", [this] { hudPanel->UpdateActionPlayerText(); });
+  ev.playerInfo.AddListener(this, "ShowPlayerInfo", [this](int p) { hudPanel->ShowPlayerInfo(p); });
+  ev.resourceText.AddListener(this, "UpdateResourceText", [this](int p) { hudPanel->UpdateResourceText(p); });
+  ev.buffView.AddListener(this, "UpdateBuffView", [this] { hudPanel->UpdateBuffView(); });
+  ev.playerDied.AddListener(this, "ShowPlayerDieEffect", [this](int p) { hudPanel->ShowPlayerDieEffect(p); });
+  ev.turnBanner.AddListener(this, "ShowTurnBanner", [this](const std::string& t) { OnTurnBanner(t); });
+  ev.turnBannerHidden.AddListener(this, "HideTurnBanner", [this] { OnTurnBannerHidden(); });
+  ev.turnPanelsHidden.AddListener(this, "HideTurnPanels", [this] { OnTurnPanelsHidden(); });
+  ev.matchEnded.AddListener(this, "ShowMatchEnd", [this] { OnMatchEnded(); });
+  ev.describeState.AddListener(this, "HUD", [this](Json& s) { DescribeState(s); });
 }
 
-void UIManager::OnDestroy() {
-  // The match outlives its screen objects only until its own scene closes; stop listening now.
-  if (match_) match_->Events().RemoveAllOf(this);
-  match_ = nullptr;
+void UIManager::Update(ui::UpdateContext& ctx) {
+  // Not while a text field has the keys, nor once the match is over.
+  if (!ctx.input.KeyDown(SDLK_s) || ctx.canvas.Focused() || board_.IsGameOver()) return;
+  if (ScoringManager* scoring = ScoringManager::Instance()) scoring->DebugScore();
+}
+
+void UIManager::Raise(ui::Widget* layer) {
+  // Over whatever panels were added since; the messages stay over the pop-up panels and the end
+  // of the match over everything.
+  if (layer) layer->SetAsLastSibling();
+  if (ui::Widget* m = messagesLayer_.Get()) m->SetAsLastSibling();
+  if (ui::Widget* e = endLayer_.Get()) e->SetAsLastSibling();
 }
 
 void UIManager::ToggleInfluenceLog() {
-  if (!Alive()) return;
-  if (influenceLogPanel->IsShown()) influenceLogPanel->Hide();
-  else influenceLogPanel->Show(board_->ControlPlayerID());
+  if (influenceLogPanel->IsShown()) {
+    influenceLogPanel->Hide();
+    return;
+  }
+  Raise(panelsLayer_.Get());
+  influenceLogPanel->Show(board_.ControlPlayerID());
 }
 
 void UIManager::ShowFunctionPanel() {
-  if (Alive()) matchSceneFunctionPanel->Show();
+  Raise(panelsLayer_.Get());
+  matchSceneFunctionPanel->Show();
 }
 
 void UIManager::ShowInstructions() {
-  if (Alive()) instructionsPanel->Show();
+  Raise(panelsLayer_.Get());
+  instructionsPanel->Show();
 }
 
 void UIManager::ShowSkillTree() {
-  if (Alive() && skillTreeUI) skillTreeUI->Show(board_->ControlPlayerID());
+  if (context_.FindPanel(kSkillTree)) context_.ShowPanel(kSkillTree);
 }
 
 void UIManager::ShowResidentCards() {
-  if (Alive() && residentCardPoolPanel) residentCardPoolPanel->Show(board_->ControlPlayerID());
+  if (context_.FindPanel(kResidentCards)) context_.ShowPanel(kResidentCards);
 }
 
-void UIManager::OnMatchSetUp() {
-  if (!Alive()) return;
-  // The card panels may have registered since the HUD was built.
-  hudPanel->skillTreeButton->interactable = skillTreeUI != nullptr;
-  hudPanel->permanentCardButton->interactable = residentCardPoolPanel != nullptr;
+void UIManager::OnHudInit() {
+  // The card panels registered themselves by now (the match sets itself up after a frame).
+  hudPanel->skillTreeButton->interactable = context_.FindPanel(kSkillTree) != nullptr;
+  hudPanel->permanentCardButton->interactable = context_.FindPanel(kResidentCards) != nullptr;
   hudPanel->InitHUD();
 }
 
-void UIManager::OnTurnBegan(const TurnBegan&) {
-  if (Alive()) hudPanel->UpdateActionPlayerText();
-}
-
-void UIManager::OnTurnAnnounced(const TurnAnnounced& e) {
-  if (!Alive()) return;
-  announcedPlayerID_ = e.playerID;
-  turnEndPopPanel->UpdatePanel(e.text);
+void UIManager::OnTurnBanner(const std::string& text) {
+  Raise(messagesLayer_.Get());
+  turnEndPopPanel->UpdatePanel(text);
   turnEndPopPanel->Show();
 }
 
-void UIManager::OnTurnAnnouncementEnded(const TurnAnnouncementEnded& e) {
-  if (!Alive()) return;
+void UIManager::OnTurnBannerHidden() {
   // A person who ends the turn within two seconds leaves the end of that banner behind: it must
-  // not take down the banner of whoever acts next (nor the same person's next one).
-  if (e.playerID != announcedPlayerID_) return;
+  // not take down the banner of whoever acts next. The end of a turn takes banners down itself.
   if (Clock().time - turnEndPopPanel->shownAt < kPersonBannerSeconds - 1e-3) return;
   turnEndPopPanel->Hide();
 }
 
-void UIManager::OnTurnEnded(const TurnEnded&) {
-  if (!Alive()) return;
-  if (skillTreeUI) skillTreeUI->Hide();
-  matchEndPanel->active = false;
-  influenceLogPanel->Hide();
+void UIManager::OnTurnPanelsHidden() {
   turnEndPopPanel->Hide();
-  if (territoryDetail) territoryDetail->active = false;
-  if (unitOperationPanel) unitOperationPanel->active = false;
-  if (residentCardPoolPanel) residentCardPoolPanel->Hide();
-  matchSceneFunctionPanel->Hide();
+  hudPanel->UpdateEndTurnButton();
 }
 
-void UIManager::OnMatchEnded(const MatchEnded& e) {
-  if (!Alive()) return;
-  matchEndPanel->Generate(e.ranking, e.reason);
+void UIManager::OnMatchEnded() {
+  Raise(endLayer_.Get());
+  // Game time stands still from here: a banner would never be taken down.
+  turnEndPopPanel->Hide();
+  matchEndPanel->Generate(board_.InfluenceRanking(), board_.EndReason());
   hudPanel->UpdateEndTurnButton();
 }
 
 std::vector<std::string> UIManager::OpenPanels() const {
   std::vector<std::string> out;
-  if (!Alive()) return out;
   auto add = [&out](const ui::Widget* w, const char* name) {
-    if (w && w->active) out.push_back(name);
+    if (w && w->IsActiveInHierarchy()) out.push_back(name);
   };
-  add(hudPanel, "HUDPanel");
+  add(hudPanel, kHud);
   add(hudPanel->cityList, "CityList");
   add(hudPanel->unitList, "UnitList");
-  add(influenceLogPanel, "InfluenceLogPanel");
-  add(instructionsPanel, "InstructionsPanel");
-  add(matchSceneFunctionPanel, "MatchSceneFunctionPanel");
-  add(turnEndPopPanel, "TurnEndPopPanel");
-  add(useCardPopPanel, "UseCardPopPanel");
-  add(matchEndPanel, "MatchEndPanel");
-  add(territoryDetail, "TerritoryDetail");
-  add(unitOperationPanel, "UnitOperationPanel");
-  if (skillTreeUI && skillTreeUI->IsShown()) out.push_back("SkillTreePanel");
-  if (residentCardPoolPanel && residentCardPoolPanel->IsShown()) out.push_back("ResidentCardPoolPanel");
+  add(influenceLogPanel, kInfluenceLog);
+  add(instructionsPanel, kInstructions);
+  add(matchSceneFunctionPanel, kFunction);
+  add(turnEndPopPanel, kTurnBanner);
+  add(useCardPopPanel, kUseCardPop);
+  add(matchEndPanel, kMatchEnd);
   return out;
 }
 
 void UIManager::DescribeState(Json& out) const {
-  if (!Alive()) return;
   const HUDPanel& h = *hudPanel;
   Json hud;
-  hud["controlPlayerID"] = board_->ControlPlayerID();
+  hud["controlPlayerID"] = board_.ControlPlayerID();
   hud["round"] = h.roundText->text;
   hud["money"] = h.moneyText->text;
   hud["moneySpeed"] = h.moneySpeedText->text;
@@ -230,7 +240,7 @@ void UIManager::DescribeState(Json& out) const {
   hud["stage"] = h.stageText->text;
   hud["endTurnEnabled"] = h.endTurnButton->interactable;
   Json buffs = Json::array();
-  for (const PlayerBuffView* b : h.buffViews)
+  for (const hud::PlayerBuffView* b : h.buffViews)
     buffs.push_back({{"label", b->label->text}, {"effectName", b->buff.effectName}, {"tipShown", b->tip->active}});
   hud["buffs"] = buffs;
   Json heads = Json::array();
@@ -243,8 +253,7 @@ void UIManager::DescribeState(Json& out) const {
   hud["leaderHeads"] = heads;
   hud["cityList"] = CellArray(h.cityListCells);
   hud["unitList"] = CellArray(h.unitListCells);
-  out["hud"] = hud;
-  out["openPanels"] = OpenPanels();
+  hud["openPanels"] = OpenPanels();
   Json log;
   log["tab"] = influenceLogPanel->RankingTabShown() ? "ranking" : "log";
   log["playerID"] = influenceLogPanel->shownPlayerID;
@@ -252,17 +261,19 @@ void UIManager::DescribeState(Json& out) const {
   for (const RankingItem* r : influenceLogPanel->rankingItems) ranking.push_back(r->playerID);
   log["ranking"] = ranking;
   log["text"] = influenceLogPanel->logText->text;
-  out["influenceLog"] = log;
-  out["turnBanner"] = turnEndPopPanel->active ? Json(turnEndPopPanel->contentText->text) : Json();
-  out["useCardPop"] = useCardPopPanel->active ? Json(useCardPopPanel->contentText->text) : Json();
+  hud["influenceLog"] = log;
+  hud["turnBanner"] = turnEndPopPanel->active ? Json(turnEndPopPanel->contentText->text) : Json();
+  hud["useCardPop"] = useCardPopPanel->active ? Json(useCardPopPanel->contentText->text) : Json();
   Json fn;
   fn["page"] = matchSceneFunctionPanel->ConfirmPageShown() ? "confirm" : "first";
   fn["mode"] = int(matchSceneFunctionPanel->matchSceneFunctionType);
   fn["tip"] = matchSceneFunctionPanel->tipText->text;
-  out["functionPanel"] = fn;
+  hud["functionPanel"] = fn;
   Json end = Json::array();
   for (const RankingItem* r : matchEndPanel->rankingItems) end.push_back(r->playerID);
-  out["matchEnd"] = end;
+  hud["matchEnd"] = end;
+  hud["matchEndResult"] = matchEndPanel->resultText->text;
+  out["hud"] = hud;
 }
 
 }  // namespace tx::client

@@ -1,67 +1,64 @@
-// The match screen's panels in one place: the HUD and the panels it opens, built in layers on
-// the screen's widget root (HUD, board panels, pop-up panels, messages, the end of the match),
-// refreshed by what the match announces. The card, skill-tree and board panels of the match
-// screen register here too, so that a finished turn closes them all.
+// The match screen's HUD and the panels it opens, in one place. It is the HUD's layer at the
+// bottom of the screen's panel layer; the pop-up panels, the messages (turn banner, card warning)
+// and the end of the match are layers of their own above the other panels. It registers every
+// panel with the screen (which hides them at the start and, where marked, when a turn ends) and
+// refreshes them when the screen passes on what the rules announce.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <memory>
-
 #include "client/hud/HUDPanel.h"
 #include "client/hud/HudBoard.h"
-#include "client/hud/IBasePanel.h"
 #include "client/hud/InfluenceLogPanel.h"
 #include "client/hud/InstructionsPanel.h"
 #include "client/hud/MatchEndPanel.h"
 #include "client/hud/MatchSceneFunctionPanel.h"
 #include "client/hud/PopPanels.h"
+#include "client/screens/MatchContext.h"
 #include "core/json.h"
-#include "core/scene.h"
-#include "game/match/MatchEvents.h"
 #include "ui/Widget.h"
 
 namespace tx::client {
 
-class UIManager : public SelfRegistering<UIManager> {
+class UIManager : public ui::Widget {
  public:
-  // What the match screen lends the panels.
+  // The names the panels are registered under with the screen.
+  static constexpr const char* kHud = "HUDPanel";
+  static constexpr const char* kInfluenceLog = "InfluenceLogPanel";
+  static constexpr const char* kFunction = "MatchSceneFunctionPanel";
+  static constexpr const char* kInstructions = "InstructionsPanel";
+  static constexpr const char* kTurnBanner = "TurnEndPopPanel";
+  static constexpr const char* kUseCardPop = "UseCardPopPanel";
+  static constexpr const char* kMatchEnd = "MatchEndPanel";
+  // The card panels' names, as their panels register themselves.
+  static constexpr const char* kSkillTree = "SkillTreePanel";
+  static constexpr const char* kResidentCards = "ResidentCardPoolPanel";
+
+  // What the HUD needs beyond the match screen.
   struct Host {
     // Loads a screen by name ("MainMenu").
     std::function<void(const std::string&)> loadScreen;
     std::function<void()> quitGame;
-    // The camera glides to a world point while zooming (default: the match camera).
+    // The camera glides to a world point while zooming (default: the screen's camera).
     std::function<void(Vec3 target, float zoom, float seconds)> moveCamera;
   };
 
-  // Where panels go, bottom to top.
-  enum class Layer { Hud, Board, Panels, Messages, End };
+  // Builds the HUD and its panels on the screen's panel layer, registers them and listens to the
+  // screen's events. The screen's canvas owns the result.
+  static UIManager* Attach(MatchContext& context, Host host);
+
+  UIManager(MatchContext& context, Host host);
+  ~UIManager() override;
 
   HUDPanel* hudPanel = nullptr;
-  IBasePanel* skillTreeUI = nullptr;  // the skill tree panel registers itself
   MatchEndPanel* matchEndPanel = nullptr;
   InfluenceLogPanel* influenceLogPanel = nullptr;
   TurnEndPopPanel* turnEndPopPanel = nullptr;
   UseCardPopPanel* useCardPopPanel = nullptr;
-  ui::Widget* territoryDetail = nullptr;     // the board panels register themselves
-  ui::Widget* unitOperationPanel = nullptr;
-  IBasePanel* residentCardPoolPanel = nullptr;
   MatchSceneFunctionPanel* matchSceneFunctionPanel = nullptr;
-  ui::Widget* cardHUDPanel = nullptr;  // the card HUD registers itself
   InstructionsPanel* instructionsPanel = nullptr;
-  // The card HUD shows its re-roll price after the resource line was drawn.
-  std::function<void(int playerID)> updateRollCardPrice;
-
-  // Builds the HUD and its panels on the root (the match screen's canvas root) and subscribes
-  // them to the match's events.
-  void Build(ui::Widget& root, Match& match, Host host);
-  ui::Widget* GetLayer(Layer layer) const;
-  bool Built() const { return bool(hudRef_); }
-
-  // Every panel but the HUD and the card HUD starts hidden.
-  void Start() override;
-  void OnDestroy() override;
 
   // The HUD buttons.
   void ToggleInfluenceLog();
@@ -70,31 +67,32 @@ class UIManager : public SelfRegistering<UIManager> {
   void ShowSkillTree();
   void ShowResidentCards();
 
-  // What the match announces, as the HUD answers it.
-  void OnMatchSetUp();
-  void OnTurnBegan(const TurnBegan& e);
-  void OnTurnAnnounced(const TurnAnnounced& e);
-  void OnTurnAnnouncementEnded(const TurnAnnouncementEnded& e);
-  void OnTurnEnded(const TurnEnded& e);
-  void OnMatchEnded(const MatchEnded& e);
+  // What the screen passes on, as the HUD answers it.
+  void OnHudInit();
+  void OnTurnBanner(const std::string& text);
+  void OnTurnBannerHidden();
+  void OnTurnPanelsHidden();
+  void OnMatchEnded();
 
-  const hud::HudBoard* Board() const { return board_.get(); }
+  // The debug key: S awards 5 influence to the person on screen ("测试得分").
+  void Update(ui::UpdateContext& ctx) override;
 
-  // The names of the panels now shown (for the screen's state request and tests).
+  const hud::HudBoard& Board() const { return board_; }
+  // The names of the HUD's panels now shown.
   std::vector<std::string> OpenPanels() const;
-  // The HUD's texts and open panels as the match screen reports them.
+  // The HUD's texts and panels for the screen's "state" answer.
   void DescribeState(Json& out) const;
 
  private:
-  bool Alive() const { return bool(hudRef_); }
-  void Subscribe(MatchEvents& events);
+  void Subscribe();
+  void RegisterPanels();
+  // A pop-up layer goes over whatever other panels were added since.
+  void Raise(ui::Widget* layer);
 
+  MatchContext& context_;
   Host host_;
-  Match* match_ = nullptr;
-  std::unique_ptr<hud::HudBoard> board_;
-  int announcedPlayerID_ = -1;
-  ui::WidgetRef hudRef_;
-  std::vector<ui::Widget*> layers_;
+  hud::HudBoard board_;
+  ui::WidgetRef panelsLayer_, messagesLayer_, endLayer_;
 };
 
 }  // namespace tx::client

@@ -2,10 +2,13 @@
 // and their camera glides, the lasting-effect row and the leader heads.
 #include "client/hud/HUDPanel.h"
 
+#include <SDL.h>
+
 #include "HudFixture.h"
 #include "client/hud/HudTexts.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
+#include "game/board/TerritoryData.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
@@ -19,9 +22,8 @@ class HUDPanelTest : public HudFixture {
  protected:
   // The starting pioneer founds a city where it stands (the unit panel's button).
   void FoundCity(int playerID) {
-    ASSERT_TRUE(match->Operations().FoundCityWithUnit(playerID, Board(playerID)->units.front()->currentGridPos));
-    match->RunDueRoutines();
-    Frame();
+    UnitActionManager::Instance()->UnitBuildCity(Board(playerID)->units.front());
+    Frame(0);
   }
   const LeaderHeadView* Head(int id) { return Hud().leaderHeads.at(id); }
 };
@@ -49,8 +51,20 @@ TEST_F(HUDPanelTest, ShowsThePersonOnScreenAndFollowsTheirOperations) {
   EXPECT_EQ(Hud().moneyText->text, std::to_string(me->moneyNum));
 
   // Crossing 20 moves the stage line on to the next threshold.
-  match->Scoring().PlayerScore(0, 14, "测试", 1);
+  ScoringManager::Instance()->PlayerScore(0, 14, "测试", 1);
   EXPECT_EQ(Hud().stageText->text, "当前阶段:\"崛起\"\n下一阶段\"繁荣\":50");
+}
+
+TEST_F(HUDPanelTest, TheDebugKeyScoresForThePersonOnScreen) {
+  StartMatch({{1, false}, {0, true}});
+  input.SimulateKey(SDLK_s, true);
+  Frame(0);
+  input.SimulateKey(SDLK_s, false);
+  Frame(0);
+  EXPECT_EQ(Board(0)->influence(), 6);
+  EXPECT_EQ(Board(0)->scoreRecords.back().description, "第1轮 玩家0的回合 测试得分");
+  EXPECT_EQ(Board(1)->influence(), 1);
+  EXPECT_EQ(Hud().influenceText->text, "影响力:6");
 }
 
 TEST_F(HUDPanelTest, ChangesOfAnotherPlayerLeaveTheHudAlone) {
@@ -59,12 +73,12 @@ TEST_F(HUDPanelTest, ChangesOfAnotherPlayerLeaveTheHudAlone) {
   Hud().ToggleCityList();
   ASSERT_TRUE(Hud().CityListOpen());
   Board(1)->MoneyChange(50);
-  match->Scoring().PlayerScore(1, 30, "测试", 1);
+  ScoringManager::Instance()->PlayerScore(1, 30, "测试", 1);
   EXPECT_EQ(Hud().moneyText->text, money);
   EXPECT_EQ(Hud().influenceText->text, "影响力:1");
   EXPECT_TRUE(Hud().CityListOpen());
   // An award to the person on screen rebuilds the information, which closes the list.
-  match->Scoring().PlayerScore(0, 1, "测试", 1);
+  ScoringManager::Instance()->PlayerScore(0, 1, "测试", 1);
   EXPECT_FALSE(Hud().CityListOpen());
   EXPECT_EQ(Hud().influenceText->text, "影响力:2");
 }
@@ -74,7 +88,8 @@ TEST_F(HUDPanelTest, ListsHoldTheCitiesAndUnitsAndGlideTheCamera) {
   FoundCity(0);
   City* city = Board(0)->cities.front();
   // A swordsman and a hero beside the capital.
-  GridMapManager* grid = &match->Map();
+  GridMapManager* grid = GridMapManager::Instance();
+  PlayerActionManager* actions = PlayerActionManager::Instance();
   const UnitDataSO* sword = DataManager::Instance()->FindUnitByName("剑士");
   const UnitDataSO* hero = DataManager::Instance()->FindUnitByName("许褚");
   ASSERT_NE(sword, nullptr);
@@ -83,12 +98,12 @@ TEST_F(HUDPanelTest, ListsHoldTheCitiesAndUnitsAndGlideTheCamera) {
   for (TerritoryData* t : city->territorys)
     if (!t->unit && !t->city) free.push_back(grid->GetVector3Int(t));
   ASSERT_GE(free.size(), 2u);
-  ASSERT_TRUE(match->Operations().Summon(0, sword, free[0]));
-  ASSERT_TRUE(match->Operations().Summon(0, hero, free[1]));
+  actions->SummonUnit(0, sword, free[0]);
+  actions->SummonUnit(0, hero, free[1]);
   // New units are ready from their owner's next turn; then the swordsman strikes.
   Click(Hud().endTurnButton);
-  for (int i = 0; i < 10 && match->Board().CurrentTurnPlayerID() != 0; ++i) Pass(1);
-  ASSERT_EQ(match->Board().CurrentTurnPlayerID(), 0);
+  PassUntilTurnOf(0);
+  ASSERT_EQ(Turn(), 0);
   Board(0)->units[0]->SetAttacked(true);
   sound.played.clear();
   cameraMoves.clear();
@@ -136,7 +151,7 @@ TEST_F(HUDPanelTest, LastingEffectsShowShortNamesAndTheirTips) {
   ASSERT_EQ(Hud().buffViews.size(), 2u);
   EXPECT_EQ(Hud().buffViews[0]->label->text, "庆功宴");
   EXPECT_EQ(Hud().buffViews[1]->label->text, "穷兵黩...");
-  PlayerBuffView* badge = Hud().buffViews[1];
+  hud::PlayerBuffView* badge = Hud().buffViews[1];
   EXPECT_FALSE(badge->tip->active);
   Click(badge);
   EXPECT_TRUE(badge->tip->active);
@@ -153,8 +168,8 @@ TEST_F(HUDPanelTest, LastingEffectsShowShortNamesAndTheirTips) {
 TEST_F(HUDPanelTest, LeaderHeadsMarkThePersonOnScreenTheActingPlayerAndTheFallen) {
   StartMatch({{0, true}, {1, true}, {2, false}, {3, true}});
   // The computer players before the person take their turns.
-  for (int i = 0; i < 20 && match->Board().CurrentTurnPlayerID() != 2; ++i) Pass(1);
-  ASSERT_EQ(match->Board().CurrentTurnPlayerID(), 2);
+  PassUntilTurnOf(2);
+  ASSERT_EQ(Turn(), 2);
   for (int id = 0; id < 4; ++id) {
     EXPECT_FLOAT_EQ(Head(id)->scale.x, id == 2 ? 1.2f : 1.0f) << id;
     EXPECT_EQ(Head(id)->controlMarker->active, id == 2) << id;
@@ -162,21 +177,21 @@ TEST_F(HUDPanelTest, LeaderHeadsMarkThePersonOnScreenTheActingPlayerAndTheFallen
   }
   EXPECT_TRUE(Hud().endTurnButton->interactable);
   Click(Hud().endTurnButton);
-  ASSERT_EQ(match->Board().CurrentTurnPlayerID(), 3);
+  ASSERT_EQ(Turn(), 3);
   // A computer player acts: the mark moves, the person stays on screen, the drum is locked.
   EXPECT_TRUE(Head(3)->actingMarker->active);
   EXPECT_FALSE(Head(2)->actingMarker->active);
   EXPECT_FLOAT_EQ(Head(2)->scale.x, 1.2f);
   EXPECT_FALSE(Hud().endTurnButton->interactable);
-  const int turn = match->Board().CurrentTurnPlayerID();
+  const int turn = Turn();
   Click(Hud().endTurnButton);
-  EXPECT_EQ(match->Board().CurrentTurnPlayerID(), turn);
+  EXPECT_EQ(Turn(), turn);
 
   // Player 1 loses every city: the head shows the death mark.
   ASSERT_FALSE(Board(1)->cities.empty());
   EXPECT_FALSE(Head(1)->deathMarker->active);
   while (!Board(1)->cities.empty())
-    ASSERT_TRUE(match->Operations().TransferCity(0, Board(1)->cities.front()->currentV3Int));
+    PlayerActionManager::Instance()->TransferCity(0, Board(1)->cities.front()->currentV3Int);
   EXPECT_FALSE(Board(1)->isActive);
   EXPECT_TRUE(Head(1)->deathMarker->active);
   EXPECT_FALSE(Head(0)->deathMarker->active);

@@ -2,6 +2,7 @@
 // the HUD at interface scale 1 with its lists and effects, the influence log at scale 2 (the
 // tightest screen: 640×400 interface units), and the end of the match.
 #include "HudFixture.h"
+#include "game/manager/UnitActionManager.h"
 #include "game/tool/EffectApplyAndRemoveMethod.h"
 
 namespace tx::client::test {
@@ -10,19 +11,19 @@ namespace {
 class HudRender : public HudFixture {
  protected:
   void SetUpMatch(float scale) {
-    canvas.uiScale = scale;
+    uiScale = scale;
     StartMatch({{1, false}, {0, true}, {2, true}, {3, true}});
-    match->Operations().FoundCityWithUnit(0, Board(0)->units.front()->currentGridPos);
+    UnitActionManager::Instance()->UnitBuildCity(Board(0)->units.front());
     DataManager* dm = DataManager::Instance();
     for (const char* card : {"庆功宴", "开通商路", "穷兵黩武"})
       EffectApplyAndRemoveMethod::ApplyCardEffects(0, dm->FindCardByName(card));
-    match->Scoring().PlayerScore(2, 12, "测试得分", 1);
+    ScoringManager::Instance()->PlayerScore(2, 12, "测试得分", 1);
     Pass(2.5);  // the turn banner has gone
   }
   void Render() {
     Frame();
     Frame();
-    Draw();
+    DrawHud();
   }
 };
 
@@ -44,7 +45,7 @@ TEST_F(HudRender, InfluenceLogAtScaleTwo) {
 
 TEST_F(HudRender, EndOfTheMatch) {
   SetUpMatch(1);
-  match->Players().GameOver();
+  MatchManager::Instance()->GameOver();
   for (int i = 0; i < 30; ++i) Runtime::Get().Frame(0.02);
   Render();
   tx::test::ExpectMatchesGolden(*gfx.renderer, "hud_scale1_match_end");

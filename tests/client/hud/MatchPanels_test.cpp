@@ -3,8 +3,6 @@
 // instructions.
 #include "HudFixture.h"
 #include "client/hud/HudTexts.h"
-#include "game/board/city/City.h"
-#include "game/manager/CardPoolManager.h"
 #include "game/tool/AudioPathConst.h"
 
 namespace tx::client::test {
@@ -13,7 +11,8 @@ namespace {
 class MatchPanelsTest : public HudFixture {
  protected:
   void Score(int playerID, int points) {
-    match->Scoring().PlayerScore(playerID, points, "测试得分", match->Board().CurrentRound());
+    ScoringManager::Instance()->PlayerScore(playerID, points, "测试得分",
+                                            TurnManager::Instance()->currentRound);
   }
   std::vector<int> RankingIds(const std::vector<RankingItem*>& items) {
     std::vector<int> out;
@@ -22,11 +21,16 @@ class MatchPanelsTest : public HudFixture {
   }
 };
 
-TEST_F(MatchPanelsTest, EveryPanelButTheHudStartsHidden) {
+TEST_F(MatchPanelsTest, EveryPanelButTheHudStartsHiddenAndTheHudEndsTheTurn) {
   StartMatch({{1, false}, {0, true}});
+  // The person's banner shows for the first turn; nothing else but the HUD.
   EXPECT_EQ(ui->OpenPanels(), (std::vector<std::string>{"HUDPanel", "TurnEndPopPanel"}));
-  ui->Start();  // also after the screen's own start
-  EXPECT_EQ(ui->OpenPanels(), std::vector<std::string>{"HUDPanel"});
+  // One end-turn control: the HUD's.
+  EXPECT_EQ(screen->Canvas().Root().FindByName("EndTurnButton"), Hud().endTurnButton);
+  Json state = screen->ScreenState();
+  EXPECT_EQ(state["panels"]["HUDPanel"], true);
+  EXPECT_EQ(state["panels"]["InfluenceLogPanel"], false);
+  EXPECT_EQ(state["hud"]["money"], Hud().moneyText->text);
 }
 
 TEST_F(MatchPanelsTest, InfluenceLogRanksByInfluenceAndOpensOnTheRanking) {
@@ -154,40 +158,31 @@ TEST_F(MatchPanelsTest, TurnBannerLastsTwoSecondsForAPersonAndTheWholeTurnForACo
   // The next turn's person ends at once; the computer player's banner stays for its whole turn,
   // even when the person's two seconds run out meanwhile.
   Click(Hud().endTurnButton);
-  for (int i = 0; i < 10 && match->Board().CurrentTurnPlayerID() != 0; ++i) Pass(1);
+  PassUntilTurnOf(0);
   Pass(0.5);
   Click(Hud().endTurnButton);
-  ASSERT_EQ(match->Board().CurrentTurnPlayerID(), 1);
+  ASSERT_EQ(Turn(), 1);
   EXPECT_EQ(banner.contentText->text, "AI玩家：1 行动中......");
   Pass(1.8);  // the person's banner time is over
   EXPECT_TRUE(banner.active);
   EXPECT_EQ(banner.contentText->text, "AI玩家：1 行动中......");
-  for (int i = 0; i < 10 && match->Board().CurrentTurnPlayerID() != 0; ++i) Pass(0.5);
+  PassUntilTurnOf(0);
   EXPECT_EQ(banner.contentText->text, "玩家：0 行动");
 }
 
-TEST_F(MatchPanelsTest, ACardTheCityCannotPayForWarnsForOneAndAHalfSeconds) {
+TEST_F(MatchPanelsTest, CardWarningGoesAfterOneAndAHalfSecondsCountedFromTheLastMessage) {
   StartMatch({{1, false}, {0, true}});
-  ASSERT_TRUE(match->Operations().FoundCityWithUnit(0, Board(0)->units.front()->currentGridPos));
-  const City* city = Board(0)->cities.front();
-  ASSERT_LT(city->productionNum, 4);
-  match->Cards().AddHandCardDirect(DataManager::Instance()->FindCardByName("招募剑士"), 0);
-  const int card = int(Board(0)->handCards.size()) - 1;
-  V3IntSet targets = match->Operations().AimCard(0, card);
-  ASSERT_FALSE(targets.empty());
-  const V3Int cell = *targets.begin();
-  EXPECT_EQ(match->Operations().PlayCard(0, card, cell).refusal, Refusal::CityLacks);
-  UseCardPopPanel& pop = *ui->useCardPopPanel;
-  ASSERT_TRUE(pop.active);
-  EXPECT_EQ(pop.contentText->text,
-            "[<color=#" + Board(0)->color.Hex6() + ">" + city->cityDataSO->cityName + "</color>]城市生产力不足");
-  // A second warning a second later counts the 1.5 s again.
+  // The screen finds the card warning by its name (the card views show their messages in it).
+  auto* pop = dynamic_cast<UseCardPopPanel*>(screen->FindPanel(UIManager::kUseCardPop));
+  ASSERT_EQ(pop, ui->useCardPopPanel);
+  pop->Show("[<color=#CC3333>长安</color>]城市食物不足");
   Pass(1.0);
-  match->Operations().PlayCard(0, card, cell);
+  pop->Show("[<color=#CC3333>长安</color>]城市生产力不足");
   Pass(1.0);
-  EXPECT_TRUE(pop.active);
+  EXPECT_TRUE(pop->active);
+  EXPECT_EQ(pop->contentText->text, "[<color=#CC3333>长安</color>]城市生产力不足");
   Pass(0.6);
-  EXPECT_FALSE(pop.active);
+  EXPECT_FALSE(pop->active);
 }
 
 TEST_F(MatchPanelsTest, InstructionsPopUpAndShrinkAway) {
@@ -215,7 +210,11 @@ TEST_F(MatchPanelsTest, AFinishedTurnClosesTheOpenPanels) {
   StartMatch({{1, false}, {0, true}});
   ui->ToggleInfluenceLog();
   ui->ShowFunctionPanel();
-  ASSERT_TRUE(match->Operations().EndTurn(0));
+  // The menu covers the board and the HUD: the turn ends as the rules end it.
+  Click(Hud().endTurnButton);
+  EXPECT_EQ(Turn(), 0);
+  screen->EndTurn();
+  EXPECT_EQ(Turn(), 1);
   for (const char* p : {"InfluenceLogPanel", "MatchSceneFunctionPanel"}) {
     std::vector<std::string> open = ui->OpenPanels();
     EXPECT_EQ(std::count(open.begin(), open.end(), p), 0) << p;
