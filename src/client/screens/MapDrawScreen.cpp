@@ -17,6 +17,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
 #include "platform/Utf8.h"
 #include "ui/Image.h"
@@ -997,48 +998,48 @@ uint64_t MapDrawScreen::PanelSignature() {
 }
 
 void MapDrawScreen::DrawPanels(platform::FrameContext& ctx) {
-  // The panels change far less often than the board under the brush: they are drawn into a
-  // picture of their own when something in them changed, and the picture is copied otherwise.
+  // The panels change far less often than the board under the brush: they are drawn into
+  // pictures of their own when something in them changed, and the pictures are shown otherwise.
   platform::Renderer& r = ctx.renderer;
-  const int w = r.OutputWidth(), h = r.OutputHeight();
-  if (!panelsCache_ || panelsCache_->Width() != w || panelsCache_->Height() != h) {
-    panelsCache_.reset();
-    if (SDL_Texture* t = SDL_CreateTexture(r.Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      panelsCache_ = std::make_unique<platform::Texture>(t, w, h);
-    }
-    panelsCacheValid_ = false;
-  }
-  if (!panelsCache_) {
+  // A blinking caret or a tooltip (which may reach out of the panels): drawn as they are.
+  if (panels_.Focused() || !panels_.ShownTooltip().empty()) {
     panels_.Draw(r, ctx.text);
+    panelsCacheValid_ = false;
     return;
   }
-  const uint64_t sig = PanelSignature();
-  // A focused field's caret blinks: it is drawn again every frame.
-  if (!panelsCacheValid_ || sig != panelsSignature_ || panels_.Focused()) {
-    SDL_Texture* previous = SDL_GetRenderTarget(r.Sdl());
-    SDL_SetRenderTarget(r.Sdl(), panelsCache_->Sdl());
-    r.ClearClip();
-    r.Clear({0, 0, 0, 0});
+  const int w = r.OutputWidth(), h = r.OutputHeight();
+  const uint64_t sig = PanelSignature() ^ (uint64_t(w) << 40) ^ (uint64_t(h) << 20);
+  if (!panelsCacheValid_ || sig != panelsSignature_) {
+    if (!panelsCanvas_ || panelsCanvas_->Width() != w || panelsCanvas_->Height() != h)
+      panelsCanvas_ = platform::CreateTargetTexture(r, w, h);
+    panelsCacheValid_ = false;
+    if (!panelsCanvas_) {
+      panels_.Draw(r, ctx.text);
+      return;
+    }
+    platform::RenderTargetScope scope(r, *panelsCanvas_);
+    if (!scope.Ok()) {
+      panels_.Draw(r, ctx.text);
+      return;
+    }
     panels_.Draw(r, ctx.text);
     r.ClearClip();
-    SDL_SetRenderTarget(r.Sdl(), previous);
+    ui::Widget* panels[2] = {leftPanel_, rightPanel_};
+    for (int k = 0; k < 2; ++k) {
+      panelPictures_[k].reset();
+      if (!panels[k]->active) continue;
+      const platform::RectF pr = panels[k]->ScreenRect();
+      const int x0 = std::max(0, int(std::floor(pr.x)) - 1), y0 = std::max(0, int(std::floor(pr.y)) - 1);
+      const int x1 = std::min(w, int(std::ceil(pr.x + pr.w)) + 1), y1 = std::min(h, int(std::ceil(pr.y + pr.h)) + 1);
+      panelRects_[k] = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+      // Copied out with straight alpha: the frame's soft edges show as drawn on the screen.
+      panelPictures_[k] = platform::CopyOutStraight(r, x0, y0, x1 - x0, y1 - y0);
+    }
     panelsSignature_ = sig;
     panelsCacheValid_ = true;
   }
-  if (!panels_.ShownTooltip().empty()) {
-    // A tooltip may reach out of the panels.
-    SDL_RenderCopy(r.Sdl(), panelsCache_->Sdl(), nullptr, nullptr);
-    return;
-  }
-  for (ui::Widget* panel : {leftPanel_, rightPanel_}) {
-    if (!panel->active) continue;
-    const platform::RectF pr = panel->ScreenRect();
-    SDL_Rect rect{int(std::floor(pr.x)) - 1, int(std::floor(pr.y)) - 1, int(std::ceil(pr.w)) + 2, int(std::ceil(pr.h)) + 2};
-    SDL_Rect screen{0, 0, w, h};
-    SDL_Rect cut;
-    if (SDL_IntersectRect(&rect, &screen, &cut)) SDL_RenderCopy(r.Sdl(), panelsCache_->Sdl(), &cut, &cut);
-  }
+  for (int k = 0; k < 2; ++k)
+    if (panelPictures_[k]) r.DrawTexture(*panelPictures_[k], panelRects_[k]);
 }
 
 // ---- end-to-end tests ----
