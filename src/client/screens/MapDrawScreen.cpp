@@ -14,6 +14,7 @@
 #include "client/editor/EditorWidgets.h"
 #include "core/log.h"
 #include "game/manager/global/DataManager.h"
+#include "game/map/UserMaps.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -270,29 +271,29 @@ ui::Widget* MapDrawScreen::BuildLeftPanel(ui::Widget& root) {
   y += 56;
 
   Section(*content, y, "笔刷　<size=75%><color=#C8B48C>B 开关 · 1/3/5 大小</color></size>");
-  brushButton_ = AddButton(*content, "BrushToggle", "笔刷：关　B", 18, y, kPanelWidth - 36, 42,
+  brushButton_ = AddButton(*content, "BrushToggle", "笔刷：关　B", 18, y, kPanelWidth - 36, 40,
                            [this] { DoToggleBrush(); });
   brushButton_->tooltip = "打开笔刷后，按住左键在地图上绘制";
-  y += 52;
+  y += 48;
   for (const EditorTileKind& k : MapEditor::TileKinds()) {
     auto* b = AddButton(*content, "Palette/" + std::to_string(k.tileID), "", 18, y,
-                        kPanelWidth - 36, 56, [this, id = k.tileID] { SetBrushKind(id); });
+                        kPanelWidth - 36, 48, [this, id = k.tileID] { SetBrushKind(id); });
     b->tooltip = k.description;
     auto* pic = b->Add<ui::Image>(k.picture);
     pic->raycastTarget = false;
     pic->preserveAspect = true;
-    pic->SetRect(10, 4, 84, 48);
+    pic->SetRect(12, 3, 74, 42);
     auto* text = b->Add<ui::Label>("<b>" + std::string(k.name) + "</b>　<size=80%><color=#C8B48C>" +
                                    std::to_string(k.tileID) + " 号</color></size>");
     text->raycastTarget = false;
-    text->SetRect(104, 0, kPanelWidth - 36 - 110, 56);
+    text->SetRect(100, 0, kPanelWidth - 36 - 106, 48);
     text->verticalAlign = ui::VerticalAlign::Middle;
     text->fontSize = 20;
     text->wrap = false;
     text->shadow = true;
     text->color = ui::theme::kText;
     kindButtons_.push_back(b);
-    y += 62;
+    y += 54;
   }
   SmallLabel(*content, "大小", 18, y, 50);
   const float sw = (kPanelWidth - 36 - 52 - 16) / 3;
@@ -300,17 +301,26 @@ ui::Widget* MapDrawScreen::BuildLeftPanel(ui::Widget& root) {
     const int size = 1 + 2 * i;
     auto* b = AddButton(*content, "BrushSize/" + std::to_string(size),
                         std::to_string(size) + "×" + std::to_string(size),
-                        70 + i * (sw + 8), y - 3, sw, 42, [this, size] { SetBrushSize(size); });
+                        70 + i * (sw + 8), y - 2, sw, 40, [this, size] { SetBrushSize(size); });
     b->tooltip = "笔刷一次绘制 " + std::to_string(size) + " × " + std::to_string(size) + " 格（键 " +
                  std::to_string(size) + "）";
     sizeButtons_.push_back(b);
   }
-  y += 52;
+  y += 48;
   const float hw = (kPanelWidth - 36 - 8) / 2;
-  undoButton_ = AddButton(*content, "UndoButton", "撤销　Ctrl+Z", 18, y, hw, 42, [this] { DoUndo(); });
-  redoButton_ = AddButton(*content, "RedoButton", "重做　Ctrl+Y", 26 + hw, y, hw, 42, [this] { DoRedo(); });
-  y += 56;
+  undoButton_ = AddButton(*content, "UndoButton", "撤销　Ctrl+Z", 18, y, hw, 40, [this] { DoUndo(); });
+  redoButton_ = AddButton(*content, "RedoButton", "重做　Ctrl+Y", 26 + hw, y, hw, 40, [this] { DoRedo(); });
+  y += 52;
 
+  Section(*content, y, "地图概况");
+  summary_ = content->Add<ui::Label>();
+  summary_->name = "MapSummary";
+  summary_->SetRect(18, y, kPanelWidth - 36, 52);
+  summary_->fontSize = 17;
+  summary_->lineSpacing = 1.15f;
+  summary_->color = ui::theme::kText;
+  summary_->raycastTarget = false;
+  y += 56;
   MakeScrollable(panel, content, y);
   return panel;
 }
@@ -780,6 +790,21 @@ void MapDrawScreen::RefreshPanels() {
   saveAsButton_->interactable = hasMap;
   nameInput_->interactable = hasMap;
   if (!hasMap) nameInput_->SetTextWithoutNotify("");
+  if (hasMap) {
+    // What a match will make of the map: how many cells the pioneers may start on.
+    int kinds[3] = {0, 0, 0};
+    for (const TileData& t : editor_.currentMap->tiles) ++kinds[t.tileID == 1 ? 1 : t.tileID == 2 ? 2 : 0];
+    const int passable = UserMaps::SureStartCells(*editor_.currentMap, {});
+    std::string text = "随机地形 " + std::to_string(kinds[0]) + "　水 " + std::to_string(kinds[1]) + "　山脉 " +
+                       std::to_string(kinds[2]) + "\n可通行 " + std::to_string(passable) + " 格：";
+    if (passable < 4)
+      text += "<color=#F08C70>不够 4 名玩家各放一个开拓者</color>";
+    else
+      text += "<color=#9FD29A>够 4 名玩家出生</color>";
+    summary_->text = text;
+  } else {
+    summary_->text = "<color=#A89E8C>没有正在编辑的地图</color>";
+  }
   std::string status = editor_.StatusText();
   if (dirty) status += "　<color=#F08C70>未保存</color>";
   if (hoverOnMap_) status += "　<color=#C8B48C>指针 " + hovered_.ToString() + "</color>";

@@ -183,6 +183,7 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   Vec2 laidOutFor_{0, 0};  // the canvas size the layout was last fitted to
   ui::Label* help_ = nullptr;
   ui::Label* emptyHint_ = nullptr;
+  ui::Label* summary_ = nullptr;
   PlateButton* panelsButton_ = nullptr;
   int saveAsId_ = 1;
 };
