@@ -588,6 +588,8 @@ void MapDrawScreen::DoCreate() {
       Play(AudioPathConst::SFX_Building_Build);
       savedSomething_ = true;
       AfterMapChange();
+    } else {
+      Play(AudioPathConst::SFX_Cancel_Select);
     }
   };
   if (wouldMake)
@@ -601,6 +603,8 @@ void MapDrawScreen::DoSave() {
     savedSomething_ = true;
     ++mapListVersion_;
     Play(AudioPathConst::SFX_Clock_Gear);
+  } else {
+    Play(AudioPathConst::SFX_Cancel_Select);
   }
   RefreshPanels();
 }
@@ -611,6 +615,8 @@ void MapDrawScreen::DoSaveAs() {
     Play(AudioPathConst::SFX_Clock_Gear);
     AfterMapChange();
     fitPending_ = false;
+  } else {
+    Play(AudioPathConst::SFX_Cancel_Select);
   }
   RefreshPanels();
 }
@@ -628,6 +634,8 @@ void MapDrawScreen::DoSelect() {
     if (editor_.SelectMap()) {
       Play(AudioPathConst::SFX_PullUp);
       AfterMapChange();
+    } else {
+      Play(AudioPathConst::SFX_Cancel_Select);
     }
   };
   if (other && editor_.GetMap(editor_.selectMapID))
@@ -950,8 +958,9 @@ void MapDrawScreen::Update(platform::FrameContext& ctx) {
   if (!DialogOpen() && (!ctx.pointerTaken || cam->IsDragging() || ctx.input.Wheel() == 0))
     cam->Tick(ctx.input, ctx.pointerTaken, Name());
   const bool typing = hadFocus || canvas_.Focused() != nullptr || panels_.Focused() != nullptr;
-  if (!typing) HandleKeys(ctx);
+  // The brush first, then the keys, as the editor has always checked them.
   HandlePointer(ctx);
+  if (!typing) HandleKeys(ctx);
   UpdateCameraBounds();
   if (tipTime_ > 0) {
     tipTime_ -= ctx.deltaTime;
