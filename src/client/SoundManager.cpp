@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Audio.h"
+#include "ui/Button.h"
 
 namespace tx::client {
 
@@ -64,5 +65,10 @@ void SoundManager::SetSFXVolume(float v) {
 }
 
 std::string SoundManager::CurrentBGM() const { return audio_ ? audio_->CurrentMusic() : ""; }
+
+void SoundForButton::Attach(ui::Button* button) {
+  if (!button) return;
+  button->AddListener([] { SoundPlayer::Play(AudioPathConst::SFX_Button_2); });
+}
 
 }  // namespace tx::client

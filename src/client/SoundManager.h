@@ -11,6 +11,9 @@
 namespace tx::platform {
 class Audio;
 }
+namespace tx::ui {
+class Button;
+}
 
 namespace tx::client {
 
@@ -41,6 +44,13 @@ class SoundManager : public MonoSingletonPersistent<SoundManager>, public ISound
 
  private:
   platform::Audio* audio_ = nullptr;
+};
+
+// The click sound of a button: placed on a button, every click plays SFX_Button_2.
+class SoundForButton {
+ public:
+  // Adds the click sound to the button (nothing for none).
+  static void Attach(ui::Button* button);
 };
 
 }  // namespace tx::client

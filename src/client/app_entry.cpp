@@ -7,6 +7,7 @@
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/screens/MainMenuScreen.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "platform/Application.h"
@@ -86,10 +87,12 @@ int RunApp(const std::vector<std::string>& args) {
   SoundManager* sound = SoundManager::Instance();
   sound->Attach(&app.GetAudio());
 
+  SetUpFrontEnd(app);
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
-  app.Screens().Load(BoardViewerScreen::kName);
+  // The game opens on the main menu; --map opens the viewer of a shipped map.
+  app.Screens().Load(mapId >= 0 ? BoardViewerScreen::kName : MainMenuScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;
