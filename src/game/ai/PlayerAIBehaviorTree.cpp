@@ -87,10 +87,15 @@ void PlayerAIBehaviorTree::Activate(PlayerBoard* player) {
 
 Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
   turnPending_ = true;
+  TurnManager* turns = TurnManager::Instance();
+  const long turn = turns ? turns->turnSerial : 0;
   RunDecisions();
   co_await WaitForSeconds(2);
   turnPending_ = false;
-  if (TurnManager* turns = TurnManager::Instance()) turns->EndTurn();
+  // The routine ends its own turn only: a turn that was ended meanwhile (by a scripted end of
+  // turn, say) is not ended a second time, which would end whoever plays now.
+  turns = TurnManager::Instance();
+  if (turns && turns->turnSerial == turn) turns->EndTurn();
 }
 
 void PlayerAIBehaviorTree::RunDecisions() {
@@ -675,8 +680,11 @@ void PlayerAIBehaviorTree::城市工作人口分配() {
 void PlayerAIBehaviorTree::单位级操作() {
   std::vector<Unit*> units = playerBoard->units;
   Log("单位级操作：执行 " + S(int(units.size())) + " 个单位的 AI 移动");
+  // A unit may die while an earlier one acts (a blow, a lasting effect answering a kill); it
+  // is off the board by then and takes no step of its own.
   for (Unit* u : units)
-    if (UnitAI* ai = AIWorld::AIOf(u)) ai->ExecuteAIMovement();
+    if (!u->IsDead())
+      if (UnitAI* ai = AIWorld::AIOf(u)) ai->ExecuteAIMovement();
 }
 
 }  // namespace tx

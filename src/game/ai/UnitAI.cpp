@@ -88,7 +88,7 @@ void UnitAI::ExecuteAIMovement() {
   Activate();
   AIPathSearch::Forget();
   hasAttackedThisTurn = false;
-  if (!unit) return;
+  if (!unit || unit->IsDead()) return;
   const bool pioneer = IsPioneer();
   if (!pioneer && unit->isMoved && unit->isAttacked) return;
   if (!pioneer) {

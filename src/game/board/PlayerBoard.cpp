@@ -3,27 +3,31 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerController.h"
 #include "game/manager/global/GameManager.h"
 #include "game/tool/IHUDView.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
 int PlayerBoard::cityMoneySpeed() const {
-  int n = 0;
+  int64_t n = 0;
   for (const City* c : cities) n += c->moneySpeed();
-  return n;
+  return Saturate(n);
 }
 
-int PlayerBoard::moneySpeed() const { return moneySpeedFixed + cityMoneySpeed(); }
+int PlayerBoard::moneySpeed() const { return SaturatingAdd(moneySpeedFixed, cityMoneySpeed()); }
 
+// Summed wide: a long match (or a scripted one) can hold more influence than 32 bits count.
 int PlayerBoard::influence() const {
-  int n = 0;
+  int64_t n = 0;
   for (const auto& r : scoreRecords) n += r.points;
-  return n;
+  return Saturate(n);
 }
 
 CountryStageType PlayerBoard::StageOf(int influence, int victoryInfluence) {
@@ -49,12 +53,13 @@ void PlayerBoard::InitData(int playerID_, const LeaderBaseDataSO* leader,
   moneyNum = gameInit ? gameInit->initMoneyNum : 0;
 }
 
-void PlayerBoard::MoneyGrowth() { moneyNum += moneySpeedFixed + cityMoneySpeed(); }
+void PlayerBoard::MoneyGrowth() { moneyNum = SaturatingAdd(moneyNum, moneySpeed()); }
 
 void PlayerBoard::MoneyChange(int value) {
-  moneyNum += value;
+  moneyNum = SaturatingAdd(moneyNum, value);
   if (PlayerController::Instance()->currentControlPlayerID == playerID)
     if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
 }
 
 bool PlayerBoard::CheckMoneyEnough() const {
@@ -73,6 +78,7 @@ void PlayerBoard::UpdateAuraEffect() {
       e->Remove(playerID);
       auto it = std::find(buffEffects.begin(), buffEffects.end(), e);
       if (it != buffEffects.end()) buffEffects.erase(it);
+      if (MatchEvents* ev = EventManager::Announce()) ev->effectExpired.Raise({playerID, e->effectName});
     }
   }
   if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();

@@ -16,6 +16,8 @@
 #include "game/tool/EffectApplyAndRemoveMethod.h"
 #include "game/tool/EffectSupMethods.h"
 #include "game/tool/GetTargetV3Int.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -169,16 +171,9 @@ void HandCard::StartPointerMode() {
     case RangeType::己方相邻的中立领土:
       targets = GetTargetV3Int::GetCanOccupyV3IntList(playerID);
       break;
-    case RangeType::己方领土_可修建某一建筑: {
-      const BuildingDataSO* building = nullptr;
-      for (const EffectPtr& e : card->cardEffects)
-        if (auto* b = dynamic_cast<const Action建造建筑*>(e.get())) {
-          building = b->buildingDataSO.Get();
-          break;
-        }
-      targets = GetTargetV3Int::GetCanBuildingV3IntList(playerID, building);
+    case RangeType::己方领土_可修建某一建筑:
+      targets = GetTargetV3Int::GetCanBuildingV3IntList(playerID, BuildingOf(*card));
       break;
-    }
     default:
       Log::Info("无施法范围，卡牌配置有误");
       return;
@@ -233,24 +228,41 @@ void HandCard::OnPointerUp() {
   isPointerMode = false;
 }
 
+namespace {
+// The first of the card's city costs the city cannot pay, as the pop-up names it; null when it
+// can pay them all.
+const char* CityLack(const CardDataSO& card, const City& city) {
+  if (card.costCityPeople > 0 && city.peopleNum() < card.costCityPeople) return "城市人口不足";
+  if (card.costCityFood > 0 && city.foodNum < card.costCityFood) return "城市食物不足";
+  if (card.costCityProduction > 0 && city.productionNum < card.costCityProduction)
+    return "城市生产力不足";
+  if (card.costCityStability > 0 && city.stabilityNum < card.costCityStability)
+    return "城市稳定度不足";
+  return nullptr;
+}
+}  // namespace
+
+bool HandCard::CityCanPay(const CardDataSO& card, const City& city) { return !CityLack(card, city); }
+
+const BuildingDataSO* HandCard::BuildingOf(const CardDataSO& card) {
+  for (const EffectPtr& e : card.cardEffects)
+    if (auto* b = dynamic_cast<const Action建造建筑*>(e.get())) return b->buildingDataSO.Get();
+  return nullptr;
+}
+
 bool HandCard::CheckCostResource(City* city) {
   if (!city) return true;
   const CardDataSO* card = cardData();
   if (!card) return false;
-  const char* lack = nullptr;
-  if (card->costCityPeople > 0 && city->peopleNum() < card->costCityPeople) lack = "城市人口不足";
-  else if (card->costCityFood > 0 && city->foodNum < card->costCityFood) lack = "城市食物不足";
-  else if (card->costCityProduction > 0 && city->productionNum < card->costCityProduction)
-    lack = "城市生产力不足";
-  else if (card->costCityStability > 0 && city->stabilityNum < card->costCityStability)
-    lack = "城市稳定度不足";
+  const char* lack = CityLack(*card, *city);
   if (!lack) return true;
   Log::Info(lack);
   PlayerBoard* owner = EffectSupMethods::Board(city->playerID);
   const std::string color = owner ? owner->color.Hex6() : std::string("FFFFFF");
   const std::string name = city->cityDataSO ? city->cityDataSO->cityName : std::string();
-  if (ICardPresenter* p = Presenter())
-    p->ShowUseCardPop("[<color=#" + color + ">" + name + "</color>]" + lack);
+  const std::string text = "[<color=#" + color + ">" + name + "</color>]" + lack;
+  if (ICardPresenter* p = Presenter()) p->ShowUseCardPop(text);
+  if (MatchEvents* ev = EventManager::Announce()) ev->cardCostWarning.Raise({playerID, text});
   return false;
 }
 
@@ -280,6 +292,11 @@ void HandCard::UseCard() {
     cpm->ReturnHandCardToPool(playerID, index);
   if (index >= 0 && index < int(board->handCards.size()))
     board->handCards.erase(board->handCards.begin() + index);
+  if (MatchEvents* ev = EventManager::Announce()) {
+    std::optional<V3Int> cell;
+    if (card->isPointer && pam) cell = pam->targetVector3Int;
+    ev->cardUsed.Raise({playerID, card, index, cell});
+  }
   if (ICardPresenter* p = Presenter()) p->RemoveHandCard(*this);
   if (cpm) cpm->ForgetHandCard(this);
   Destroy();

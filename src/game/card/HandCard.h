@@ -9,6 +9,7 @@
 namespace tx {
 
 class City;
+struct BuildingDataSO;
 struct CardDataSO;
 
 class HandCard : public SceneObject {
@@ -50,6 +51,10 @@ class HandCard : public SceneObject {
   void CancelHover();
   // The city can pay the card's costs (no city: always); shows why not.
   bool CheckCostResource(City* city);
+  // What CheckCostResource tests, without a word: the city can pay the card's city costs.
+  static bool CityCanPay(const CardDataSO& card, const City& city);
+  // The building a 己方领土_可修建某一建筑 card puts up (its first building action), or null.
+  static const BuildingDataSO* BuildingOf(const CardDataSO& card);
   void CostResource(City* city);
   // Pays, applies the card's effects, returns a bought roll card to its pool, leaves the hand.
   void UseCard();

@@ -10,6 +10,8 @@
 #include "game/so/CardDataSO.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/EffectSupMethods.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -66,6 +68,7 @@ void RollCard::TakeCard() {
     cpm->AddHandCardFromRoll(int(it - cpm->rollCardObjects.begin()), p);
   }
   board->MoneyChange(-bought->costMoney);
+  if (MatchEvents* ev = EventManager::Announce()) ev->cardBought.Raise({p, bought, bought->costMoney, isResident});
   Log::Info("拿取卡牌ID:" + std::to_string(bought->cardID) + ",花费金币" +
             std::to_string(bought->costMoney));
 }

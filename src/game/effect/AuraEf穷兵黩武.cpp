@@ -23,6 +23,8 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/EffectSupMethods.h"
 #include "game/tool/SquareGridMethod.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -35,6 +37,7 @@ void AuraEf穷兵黩武::Apply(int playerID) {
     u->unitAttr.minAtk = int(float(u->unitAttr.minAtk) * 1.35f);
     u->unitAttr.maxAtk = int(float(u->unitAttr.maxAtk) * 1.35f);
     if (EffectSupMethods::showBuffEffect) EffectSupMethods::showBuffEffect(u->currentGridPos);
+    if (MatchEvents* ev = EventManager::Announce()) ev->unitBuffed.Raise({u, u->currentGridPos});
   }
   board->QBDWBuff = true;
 }

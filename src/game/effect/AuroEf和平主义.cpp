@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
@@ -41,9 +42,9 @@ void AuroEf和平主义::和平主义(int playerID) {
   for (City* city : board->cities) {
     if (!city) continue;
     city->FoodChange(city->foodNet() / 2);
-    city->productionNum += city->productionSpeed() / 2;
+    city->productionNum = SaturatingAdd(city->productionNum, city->productionSpeed() / 2);
   }
-  board->moneyNum += board->moneySpeed() / 2;
+  board->moneyNum = SaturatingAdd(board->moneyNum, board->moneySpeed() / 2);
   EffectSupMethods::UpdateResourceText(playerID);
 }
 

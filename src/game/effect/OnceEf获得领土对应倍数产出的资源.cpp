@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
@@ -31,9 +32,9 @@ void OnceEf获得领土对应倍数产出的资源::Apply(int playerID) {
   TerritoryData* t = EffectSupMethods::Territory(target);
   if (!t || !t->belongCity) return;
   City* city = t->belongCity;
-  city->FoodChange(multiply * t->food);
-  city->ProductionChange(t->production * multiply);
-  EffectSupMethods::ResourceChangeHandle(playerID, t->money * multiply, DataType::金钱_国家);
+  city->FoodChange(SaturatingMul(multiply, t->food));
+  city->ProductionChange(SaturatingMul(t->production, multiply));
+  EffectSupMethods::ResourceChangeHandle(playerID, SaturatingMul(t->money, multiply), DataType::金钱_国家);
 }
 
 EffectPtr OnceEf获得领土对应倍数产出的资源::Make(const Json& fields, std::string* error) {

@@ -18,6 +18,7 @@
 #include "game/board/unit/Unit.h"
 #include "game/headless/scenario_commands.h"
 #include "game/manager/EventManager.h"
+#include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"
 
 namespace tx::headless {
@@ -169,7 +170,8 @@ bool SetBlackBoardField(AIBlackBoard& bb, const std::string& field, const Json& 
 
 void RegisterAICommands(ScenarioCommands& commands) {
   // The current computer player's whole turn: its decisions (unless its turn routine already
-  // took them), the 2 s wait and the end of its turn.
+  // took them), the 2 s wait and the end of its turn. Exactly one turn: the command stops as
+  // soon as that turn has ended, whoever plays next.
   commands.Add("aiTurn", [](ScenarioCall& call) {
     TurnManager* turns = TurnManager::Instance();
     if (!turns) return call.Fail("no match is running");
@@ -177,9 +179,13 @@ void RegisterAICommands(ScenarioCommands& commands) {
     if (!board || !board->isAI) return call.Fail("the current player is not a computer player");
     PlayerAIBehaviorTree* tree = TreeOf(call, board->playerID);
     if (!tree) return;
+    const long turn = turns->turnSerial;
     if (!tree->IsTurnPending()) Routines().Start(EventManager::Instance(), tree->回合执行行为树根节点());
-    for (int guard = 0; tree->IsTurnPending() && guard < 100000; ++guard)
+    for (int guard = 0; turns->turnSerial == turn && guard < 100000; ++guard)
       if (!Runtime::Get().FastForward()) break;
+    if (turns->turnSerial == turn && !turns->roundLimitReached && MatchManager::Instance() &&
+        !MatchManager::Instance()->isGameOver)
+      call.Fail("the computer player's turn did not end");
   });
 
   commands.Add("aiNode", [](ScenarioCall& call) {

@@ -15,6 +15,8 @@
 #include "game/so/CardDataSO.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/EffectSupMethods.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -52,6 +54,7 @@ void CardPoolManager::PlayerRollCard(int playerID, bool playSound, bool isNotAut
   if (playSound) EffectSupMethods::PlaySound(AudioPathConst::SFX_Buy_Spend_Money);
   ReturnRollCardToPool(playerID);
   const std::vector<int> drawn = DrawRollCardToPlayer(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->rollRowChanged.Raise({playerID});
   if (!isNotAuto) return;
   PlayerBoard* board = EffectSupMethods::Board(playerID);
   if (!board) return;
@@ -183,6 +186,10 @@ void CardPoolManager::AddHandCardFromRoll(int ListIndex, int playerID) {
   board->handCards.push_back(card);
   if (HandCard* hc = CreateHandCard(int(board->handCards.size()) - 1, playerID)) hc->isRollCard = true;
   board->rollCards.erase(board->rollCards.begin() + ListIndex);
+  if (MatchEvents* ev = EventManager::Announce()) {
+    ev->cardAddedToHand.Raise({playerID, card, int(board->handCards.size()) - 1, true});
+    ev->rollRowChanged.Raise({playerID});
+  }
   // The roll card objects stand for the row of the player on screen; keep them aligned.
   if (ListIndex < int(rollCardObjects.size())) {
     RollCard* rc = rollCardObjects[ListIndex];
@@ -199,6 +206,7 @@ void CardPoolManager::AddHandCardDirect(const CardDataSO* cardDataSO, int player
   if (!board || !cardDataSO) return;
   board->handCards.push_back(cardDataSO);
   CreateHandCard(int(board->handCards.size()) - 1, playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->cardAddedToHand.Raise({playerID, cardDataSO, int(board->handCards.size()) - 1, false});
 }
 
 HandCard* CardPoolManager::CreateHandCard(int handIndex, int playerID) {

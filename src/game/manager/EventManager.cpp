@@ -10,6 +10,7 @@
 #include "game/manager/PlayerController.h"
 #include "game/manager/TurnManager.h"
 #include "game/tool/IHUDView.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -48,11 +49,14 @@ void EventManager::Start() { AddOwnListeners(); }
 void EventManager::AddOwnListeners() {
   if (IsDestroyed() || listening_) return;
   listening_ = true;
-  auto showInfo = [](int playerID) {
+  playerResourcesChangedEvent.AddListener(this, "ShowPlayerInfo", [](int playerID) {
     if (IHUDView* hud = MatchManager::HUD()) hud->ShowPlayerInfo(playerID);
-  };
-  playerResourcesChangedEvent.AddListener(this, "ShowPlayerInfo", showInfo);
-  playerInfoChangedEvent.AddListener(this, "ShowPlayerInfo", showInfo);
+    if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
+  });
+  playerInfoChangedEvent.AddListener(this, "ShowPlayerInfo", [](int playerID) {
+    if (IHUDView* hud = MatchManager::HUD()) hud->ShowPlayerInfo(playerID);
+    if (MatchEvents* ev = EventManager::Announce()) ev->playerInfoChanged.Raise({playerID});
+  });
   actionPlayerChangedEvent.AddListener(this, "OnActionPlayerChanged",
                                        [this](int playerID) { OnActionPlayerChanged(playerID); });
 }
@@ -68,10 +72,12 @@ namespace {
 
 // The banner of a person's turn: shown for 2 s of game time.
 Routine PersonTurnBanner(int playerID) {
-  if (IHUDView* hud = MatchManager::HUD())
-    hud->ShowTurnBanner("玩家：" + std::to_string(playerID) + " 行动");
+  const std::string text = "玩家：" + std::to_string(playerID) + " 行动";
+  if (IHUDView* hud = MatchManager::HUD()) hud->ShowTurnBanner(text);
+  if (MatchEvents* ev = EventManager::Announce()) ev->turnAnnounced.Raise({playerID, false, text});
   co_await WaitForSeconds(2);
   if (IHUDView* hud = MatchManager::HUD()) hud->HideTurnBanner();
+  if (MatchEvents* ev = EventManager::Announce()) ev->turnAnnouncementEnded.Raise({playerID});
 }
 
 // A computer player whose decision logic is not in this build waits its 2 s and ends its turn.
@@ -90,6 +96,10 @@ void EventManager::OnActionPlayerChanged(int p) {
 
   if (!board->isAI) PlayerController::Instance()->currentControlPlayerID = p;
   if (hud) hud->UpdateActionPlayerText();
+  if (MatchEvents* ev = EventManager::Announce()) {
+    TurnManager* tm = TurnManager::Instance();
+    ev->turnBegan.Raise({p, board->isAI, tm ? tm->currentRound : 0});
+  }
   if (CardPoolManager* pool = CardPoolManager::Instance()) pool->PlayerRollCard(p, false, false);
   board->UpdateAuraEffect();
   board->UpdateUnitState();
@@ -98,6 +108,7 @@ void EventManager::OnActionPlayerChanged(int p) {
     mm->CityDataGrow(p);
     board->MoneyGrowth();
     if (hud) hud->UpdateResourceText(p);
+    if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({p});
   }
 
   if (!board->isAI) {
@@ -105,8 +116,11 @@ void EventManager::OnActionPlayerChanged(int p) {
     mm->MoveCameraToCurrentPlayer(p);
     if (CardPoolManager* pool = CardPoolManager::Instance()) pool->UpdateRollCardView(p);
     if (hud) hud->ShowPlayerInfo(p);
+    if (MatchEvents* ev = EventManager::Announce()) ev->playerInfoChanged.Raise({p});
   } else {
-    if (hud) hud->ShowTurnBanner("AI玩家：" + std::to_string(p) + " 行动中......");
+    const std::string text = "AI玩家：" + std::to_string(p) + " 行动中......";
+    if (hud) hud->ShowTurnBanner(text);
+    if (MatchEvents* ev = EventManager::Announce()) ev->turnAnnounced.Raise({p, true, text});
     if (PlayerAIBehaviorTree* tree = board->playerAIBehaviorTree) {
       if (!tree->IsActivated()) tree->Activate(board);
       Routines().Start(this, tree->回合执行行为树根节点());

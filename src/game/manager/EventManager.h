@@ -7,6 +7,8 @@
 
 namespace tx {
 
+struct MatchEvents;
+
 class EventManager : public SelfRegistering<EventManager> {
  public:
   // Listener events.
@@ -37,6 +39,14 @@ class EventManager : public SelfRegistering<EventManager> {
   void OnDestroy() override;
   // Adds the three listeners unless they are there already (Start calls it).
   void AddOwnListeners();
+
+  // The match's events for the screens (set by the match object).
+  MatchEvents* announce = nullptr;
+  // The running match's events, or null.
+  static MatchEvents* Announce() {
+    EventManager* hub = Instance();
+    return hub ? hub->announce : nullptr;
+  }
 
   // The turn-start upkeep of the player whose turn begins.
   void OnActionPlayerChanged(int playerID);

@@ -20,6 +20,8 @@
 #include "game/map/GridMapManager.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -78,6 +80,7 @@ Routine MatchManager::SetUpRoutine() {
   if (!skipStartPioneers) GenerateStartPioneer();
   if (CardPoolManager* pool = CardPoolManager::Instance()) pool->InitCardPool();
   if (hudView) hudView->InitHUD();
+  if (MatchEvents* ev = EventManager::Announce()) ev->matchSetUp.Raise({});
   isSetUp = true;
   if (TurnManager* tm = TurnManager::Instance()) {
     tm->currentTurnPlayerID = -1;
@@ -245,6 +248,7 @@ void MatchManager::CheckPlayerIsDead(int playerID) {
   }
   board->isActive = false;
   if (hudView) hudView->ShowPlayerDieEffect(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerDefeated.Raise({playerID});
   Log::Info("玩家" + std::to_string(playerID) + "已灭亡");
 }
 
@@ -254,6 +258,13 @@ void MatchManager::GameOver() {
   Routines().StopAll(this);
   if (hudView) hudView->ShowMatchEnd();
   Clock().timeScale = 0;
+  if (MatchEvents* ev = EventManager::Announce()) {
+    std::string reason = "no-person";
+    if (TurnManager* tm = TurnManager::Instance(); tm && tm->roundLimitReached) reason = "max-rounds";
+    for (const PlayerBoard* b : playerBoards)
+      if (b && b->countryStageType() == CountryStageType::鼎盛) reason = "victory";
+    ev->matchEnded.Raise({influenceSort(), reason});
+  }
 }
 
 }  // namespace tx

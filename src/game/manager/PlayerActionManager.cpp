@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
@@ -17,9 +18,11 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IBoardView.h"
 #include "game/tool/ICityView.h"
+#include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
 
 #include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -65,6 +68,7 @@ bool PlayerActionManager::BuildCity(int playerID) {
   city->InitCity(cell);
   if (kind) map->territoryTilemap.SetTile(targetVector3Int, kind->cityTile);
   board->cities.push_back(city);
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityFounded.Raise({city, playerID, targetVector3Int});
   MatchLinks::ShowPlayerInfo(playerID);
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上修建城市：" +
             (kind ? kind->cityName : std::string()));
@@ -86,6 +90,7 @@ void PlayerActionManager::BuildingOn(int playerID, const BuildingDataSO* buildin
   map->territoryTilemap.SetTile(targetVector3Int, buildingDataSO->buildingTile);
   cell->ApplyBuildingProduceBonus(building);
   EffectApplyAndRemoveMethod::ApplyBuildingEffects(playerID, building, buildingDataSO);
+  if (MatchEvents* ev = EventManager::Announce()) ev->buildingBuilt.Raise({playerID, targetVector3Int, buildingDataSO});
   MatchLinks::Score(playerID, kBuildingPoints, "通过建造建筑获得影响力：");
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上完成建筑" +
             buildingDataSO->buildingName);
@@ -113,14 +118,16 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
   cell->unit = unit;
   GridMapManager::Instance()->NoteUnitEnteredOrLeft(playerID);
   board->units.push_back(unit);
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitSummoned.Raise({unit, playerID, cellPos});
   EventManager::CallPlaceUnitEffectEvent(playerID, cellPos);
   if (board->isAI) {
     // The computer player's units are a third stronger, each increase cut toward zero.
     const int hpAdd = static_cast<int>(static_cast<double>(unit->unitAttr.maxHP) * 0.3);
-    unit->unitAttr.minAtk += static_cast<int>(static_cast<double>(unit->unitAttr.minAtk) * 0.3);
-    unit->unitAttr.maxAtk += static_cast<int>(static_cast<double>(unit->unitAttr.maxAtk) * 0.3);
-    unit->unitAttr.maxHP += hpAdd;
-    unit->currentHP += hpAdd;
+    UnitAttr& a = unit->unitAttr;
+    a.minAtk = SaturatingAdd(a.minAtk, static_cast<int64_t>(static_cast<double>(a.minAtk) * 0.3));
+    a.maxAtk = SaturatingAdd(a.maxAtk, static_cast<int64_t>(static_cast<double>(a.maxAtk) * 0.3));
+    a.maxHP = SaturatingAdd(a.maxHP, hpAdd);
+    unit->currentHP = SaturatingAdd(unit->currentHP, hpAdd);
   }
   MatchLinks::Score(playerID, kSummonPoints, "通过召唤单位获得影响力：");
   MatchLinks::ShowPlayerInfo(playerID);
@@ -139,7 +146,7 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
     if (city->isCapital) {
       city->isCapital = false;
       if (!old->cities.empty()) old->cities.front()->isCapital = true;
-      if (!old->cities.empty() && old->cities.front()->cityView) old->cities.front()->cityView->UpdateView();
+      if (!old->cities.empty()) old->cities.front()->RefreshView();
     }
   }
   MatchLinks::CheckPlayerIsDead(previous);
@@ -148,12 +155,40 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
     if (t) t->playerID = targetPlayerID;
   if (newOwner->cities.empty()) city->isCapital = true;
   newOwner->cities.push_back(city);
-  if (city->cityView) city->cityView->UpdateView();
+  city->RefreshView();
   city->UpdateTerritoryBorder();
+  if (MatchEvents* ev = EventManager::Announce()) ev->cityTaken.Raise({city, previous, targetPlayerID, cellPos});
   EventManager::CallConquerCityEffectEvent(targetPlayerID, cellPos);
   newOwner->conqueredCityV3Ints.insert(cellPos);
   EventManager::playerInfoChangedEvent.Raise(targetPlayerID);
   EventManager::playerInfoChangedEvent.Raise(previous);
+}
+
+PlayerActionManager::WorkerShift PlayerActionManager::ShiftWorker(int playerID, V3Int cellPos) {
+  GridMapManager* map = GridMapManager::Instance();
+  TerritoryData* cell = map->GetTerritoryData(cellPos);
+  City* city = cell ? cell->belongCity : nullptr;
+  if (!city) {
+    Log::Warning("领地没有所属城市！");
+    return WorkerShift::无所属城市;
+  }
+  if (city->playerID != playerID) return WorkerShift::无法分配;
+  WorkerShift done;
+  if (city->freePeopleNum > 0 && cell->people < cell->peopleMax) {
+    --city->freePeopleNum;
+    ++cell->people;
+    done = WorkerShift::派出;
+  } else if (cell->people <= 0) {
+    Log::Info("无法进行人口分配：既没有空闲人口，也无法取回工人");
+    return WorkerShift::无法分配;
+  } else {
+    --cell->people;
+    ++city->freePeopleNum;
+    done = WorkerShift::收回;
+  }
+  city->RefreshResources();
+  if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  return done;
 }
 
 void PlayerActionManager::ClearTargetV3IntList() { targetVector3Ints.clear(); }

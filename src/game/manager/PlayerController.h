@@ -2,10 +2,9 @@
 // means. The pointer handling builds on these fields.
 #pragma once
 #include "core/scene.h"
+#include "game/match/Selection.h"
 
 namespace tx {
-
-enum class OperationState { 默认 = 0, 初步选择 = 1, 城市细览 = 2, 单位操作 = 3 };
 
 class PlayerController : public MonoSingleton<PlayerController> {
  public:

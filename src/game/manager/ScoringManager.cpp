@@ -10,6 +10,7 @@
 #include "game/manager/PlayerController.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -26,6 +27,9 @@ void ScoringManager::PlayerScore(int playerID, int points, const std::string& de
   board->scoreRecords.emplace_back(points, description, turnEarned,
                                    tm ? tm->currentTurnPlayerID : -1);
   const CountryStageType after = board->countryStageType();
+  MatchEvents* ev = EventManager::Announce();
+  if (ev) ev->influenceAwarded.Raise({playerID, points, board->scoreRecords.back().description, board->influence()});
+  if (ev && after != before) ev->stageChanged.Raise({playerID, before, after});
   if (after != before && after != CountryStageType::鼎盛) {
     // Every change of stage is rewarded, a fall back included.
     if (board->isAI) {

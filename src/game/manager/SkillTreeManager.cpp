@@ -7,6 +7,8 @@
 #include "game/so/leader/LeaderSkillSO.h"
 #include "game/tool/EffectApplyAndRemoveMethod.h"
 #include "game/tool/EffectSupMethods.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -63,6 +65,7 @@ void SkillTreeManager::UnlockSkillNode(int nodeID, int playerID) {
   }
   board->unlockedSkillIDs.insert(nodeID);
   EffectApplyAndRemoveMethod::ApplySkillTreeNodeEffects(playerID, node);
+  if (MatchEvents* ev = EventManager::Announce()) ev->skillUnlocked.Raise({playerID, nodeID});
 }
 
 void SkillTreeManager::PanelUnlockSkillNode(SkillNodeLogic& logic) {

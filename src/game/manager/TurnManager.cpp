@@ -8,6 +8,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -18,6 +19,7 @@ void TurnManager::StartTurn() {
   if (currentTurnPlayerID == count - 1) {
     ++currentRound;
     EventManager::roundChangedEvent.Raise(currentRound);
+    if (MatchEvents* ev = EventManager::Announce()) ev->roundChanged.Raise({currentRound});
     if (lastRound > 0 && currentRound > lastRound) {
       roundLimitReached = true;
       mm->GameOver();
@@ -57,6 +59,7 @@ void TurnManager::ResetPlayerAction() {
   // The selection, the drawn path and the territory panel go with the turn.
   if (UnitActionManager* actions = UnitActionManager::Existing()) actions->OnActionCancle.Raise();
   resetPlayerActionEvent.Raise();
+  if (MatchEvents* ev = EventManager::Announce()) ev->turnEnded.Raise({currentTurnPlayerID});
   if (IHUDView* hud = MatchManager::HUD()) hud->HideTurnPanels();
 }
 

@@ -21,6 +21,7 @@
 #include "game/tool/辅助算法/BFSFindPath.h"
 
 #include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -48,6 +49,7 @@ void UnitActionManager::SelectTerritory(V3Int cell) {
   if (view) view->ShowSelectedCellMarker(map->GetVector3(cell));
   selectedTerritory = map->GetTerritoryData(cell);
   if (view && selectedTerritory) view->ShowTerritoryDetailPanel(selectedTerritory->playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
 }
 
 void UnitActionManager::SelectUnit(Unit* unit) {
@@ -82,6 +84,7 @@ void UnitActionManager::SelectUnit(Unit* unit) {
     }
   }
   Log::Info("选择了单位: " + unit->UnitName());
+  if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
 }
 
 void UnitActionManager::ClearMoveAndAttackRangeDisplay() {
@@ -110,6 +113,7 @@ void UnitActionManager::ClearSelection() {
   selectedUnit = nullptr;
   PlayerController::Instance()->operationState = OperationState::默认;
   if (view) view->HideUnitOperationPanel();
+  if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
 }
 
 void UnitActionManager::ShowMoveRange(const std::vector<V3Int>& cells) {
@@ -153,6 +157,7 @@ void UnitActionManager::DrawPath(const std::vector<V3Int>& path) {
 void UnitActionManager::ClearPath() {
   if (view) view->SetPathLine({});
   currentPath.clear();
+  if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
 }
 
 std::vector<V3Int> UnitActionManager::GetPathTo(V3Int cell) {
@@ -203,6 +208,7 @@ void UnitActionManager::OccupyTerritory(V3Int targetCityV3Int, V3Int territoryVe
   Log::Info("玩家" + std::to_string(city->playerID) + "的" +
             (city->cityDataSO ? city->cityDataSO->cityName : std::string()) + "开拓中立领地" +
             (cell->territoryDataSO ? EnumName(cell->territoryDataSO->territoryType) : std::string()));
+  if (MatchEvents* ev = EventManager::Announce()) ev->territoryGained.Raise({city->playerID, city, territoryVector3Int});
   EventManager::CallOccupyTerritoryEffectEvent(city->playerID, territoryVector3Int);
   MatchLinks::Score(city->playerID, kOccupyPoints, "通过开拓领土获得影响力：");
 }
@@ -211,10 +217,12 @@ void UnitActionManager::BuildingDestroy(int targetPlayerID, V3Int territoryVecto
   GridMapManager* map = GridMapManager::Instance();
   TerritoryData* t = map->GetTerritoryData(territoryVector3Int);
   if (!t || !t->buildingSlot) return;
+  const BuildingDataSO* kind = t->buildingSlot->buildingDataSO;
   t->RemoveBuildingProduceBonus(t->buildingSlot.get());
   EffectApplyAndRemoveMethod::RemoveBuildingEffects(targetPlayerID, t->buildingSlot.get());
   t->buildingSlot.reset();
   if (t->territoryDataSO) map->territoryTilemap.SetTile(territoryVector3Int, t->territoryDataSO->territoryTile);
+  if (MatchEvents* ev = EventManager::Announce()) ev->buildingDestroyed.Raise({targetPlayerID, territoryVector3Int, kind});
 }
 
 void UnitActionManager::ForgetUnit(const Unit* unit) {
@@ -224,6 +232,7 @@ void UnitActionManager::ForgetUnit(const Unit* unit) {
   currentPath.clear();
   PlayerController::Instance()->operationState = OperationState::默认;
   if (view) view->HideUnitOperationPanel();
+  if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
 }
 
 }  // namespace tx

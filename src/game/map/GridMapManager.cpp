@@ -13,6 +13,15 @@
 
 namespace tx {
 
+namespace {
+// Generations count across every table of the process, so that a table made anew (at the
+// address of an old one, say) never repeats a generation that a cache still holds.
+uint64_t NextTableGeneration() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+}  // namespace
+
 bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
   if (index_.count(cell)) return false;
   TerritoryData* raw = record.get();
@@ -21,7 +30,7 @@ bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
   index_[cell] = raw;
   cells_[raw] = cell;
   flatDirty_ = true;
-  ++generation_;
+  generation_ = NextTableGeneration();
   return true;
 }
 
@@ -63,7 +72,7 @@ std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
 
 void TerritoryTable::Clear() {
   flatDirty_ = true;
-  ++generation_;
+  generation_ = NextTableGeneration();
   order_.clear();
   index_.clear();
   cells_.clear();

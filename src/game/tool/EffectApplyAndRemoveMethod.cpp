@@ -9,6 +9,8 @@
 #include "game/so/CardDataSO.h"
 #include "game/so/leader/LeaderSkillSO.h"
 #include "game/tool/EffectSupMethods.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -35,6 +37,7 @@ void EffectApplyAndRemoveMethod::ApplyEffectList(int playerID, const std::vector
     if (buildingEffects) buildingEffects->push_back(c);
     c->Apply(playerID);
     EffectSupMethods::UpdateBuffView();
+    if (MatchEvents* ev = EventManager::Announce()) ev->effectApplied.Raise({playerID, c.get()});
   }
 }
 
@@ -60,6 +63,7 @@ void EffectApplyAndRemoveMethod::RemoveBuildingEffects(int playerID, Building* b
     c->Remove(playerID);
     it = std::find(board->buffEffects.begin(), board->buffEffects.end(), c);
     if (it != board->buffEffects.end()) board->buffEffects.erase(it);
+    if (MatchEvents* ev = EventManager::Announce()) ev->effectExpired.Raise({playerID, c->effectName});
   }
 }
 

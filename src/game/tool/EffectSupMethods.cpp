@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
@@ -18,6 +19,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -44,7 +46,7 @@ void EffectSupMethods::ResourceChangeHandle(int playerID, int value, DataType ty
       break;
     case DataType::金钱增速_国家:
       if (PlayerBoard* b = Board(playerID)) {
-        b->moneySpeedFixed += value;
+        b->moneySpeedFixed = SaturatingAdd(b->moneySpeedFixed, value);
         EventManager::playerResourcesChangedEvent.Raise(playerID);
       }
       break;
@@ -63,13 +65,13 @@ void EffectSupMethods::TerritoryProduceAdditionHandle(V3Int vector3Int, int valu
   if (!t) return;
   switch (territoryDataType) {
     case TerritoryDataType::食物:
-      t->food += value;
+      t->food = SaturatingAdd(t->food, value);
       break;
     case TerritoryDataType::生产力:
-      t->production += value;
+      t->production = SaturatingAdd(t->production, value);
       break;
     case TerritoryDataType::金钱:
-      t->money += value;
+      t->money = SaturatingAdd(t->money, value);
       break;
     case TerritoryDataType::防御系数:
       t->defenseAdd += float(value) / 100.0f;
@@ -84,12 +86,15 @@ void EffectSupMethods::UnitAttrAdditionHandle(Unit* unit, const UnitAttr& a) {
   }
   PlaySound(AudioPathConst::SFX_Buff_Addition);
   if (showBuffEffect) showBuffEffect(unit->currentGridPos);
-  unit->unitAttr.minAtk += a.minAtk;
-  unit->unitAttr.maxAtk += a.maxAtk;
-  unit->unitAttr.atkRange += a.atkRange;
-  unit->unitAttr.maxHP += a.maxHP;
-  unit->unitAttr.moveDist += a.moveDist;
-  unit->currentHP += a.maxHP;
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitBuffed.Raise({unit, unit->currentGridPos});
+  // Bonuses stack without end (an aura every turn): each attribute stops at the end of the range.
+  UnitAttr& u = unit->unitAttr;
+  u.minAtk = SaturatingAdd(u.minAtk, a.minAtk);
+  u.maxAtk = SaturatingAdd(u.maxAtk, a.maxAtk);
+  u.atkRange = SaturatingAdd(u.atkRange, a.atkRange);
+  u.maxHP = SaturatingAdd(u.maxHP, a.maxHP);
+  u.moveDist = SaturatingAdd(u.moveDist, a.moveDist);
+  unit->currentHP = SaturatingAdd(unit->currentHP, a.maxHP);
 }
 
 void EffectSupMethods::UnitAttrRemoveHandle(Unit* unit, const UnitAttr& a) {
@@ -97,12 +102,13 @@ void EffectSupMethods::UnitAttrRemoveHandle(Unit* unit, const UnitAttr& a) {
     Log::Error("单位属性移除：传入单位为空");
     return;
   }
-  unit->unitAttr.minAtk -= a.minAtk;
-  unit->unitAttr.maxAtk -= a.maxAtk;
-  unit->unitAttr.atkRange -= a.atkRange;
-  unit->unitAttr.maxHP -= a.maxHP;
-  unit->unitAttr.moveDist -= a.moveDist;
-  unit->currentHP -= a.maxHP;
+  UnitAttr& u = unit->unitAttr;
+  u.minAtk = SaturatingAdd(u.minAtk, -int64_t(a.minAtk));
+  u.maxAtk = SaturatingAdd(u.maxAtk, -int64_t(a.maxAtk));
+  u.atkRange = SaturatingAdd(u.atkRange, -int64_t(a.atkRange));
+  u.maxHP = SaturatingAdd(u.maxHP, -int64_t(a.maxHP));
+  u.moveDist = SaturatingAdd(u.moveDist, -int64_t(a.moveDist));
+  unit->currentHP = SaturatingAdd(unit->currentHP, -int64_t(a.maxHP));
 }
 
 void EffectSupMethods::ChangeTerritoryShape(V3Int pos, const TerritoryDataSO* so) {
@@ -115,6 +121,7 @@ void EffectSupMethods::ChangeTerritoryShape(V3Int pos, const TerritoryDataSO* so
   t->production = so->productionProduce;
   t->money = so->moneyProduce;
   if (auto* grid = GridMapManager::Instance()) grid->territoryTilemap.SetTile(pos, so->territoryTile);
+  if (MatchEvents* ev = EventManager::Announce()) ev->terrainChanged.Raise({pos});
 }
 
 void EffectSupMethods::AddUnitBadge(Unit* unit, EquippedBadge badge) {
@@ -195,6 +202,7 @@ void EffectSupMethods::UpdateBuffView() {
 
 void EffectSupMethods::UpdateResourceText(int playerID) {
   if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
 }
 
 }  // namespace tx

@@ -5,7 +5,7 @@
 #include "core/types.h"
 #include "game/so/BuildingDataSO.h"
 #include "game/so/Enums.h"
-#include "game/tool/辅助算法/V3IntSet.h"
+#include "game/tool/V3IntSet.h"
 
 namespace tx {
 

@@ -8,6 +8,8 @@
 
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -38,6 +40,7 @@ void MatchLinks::Score(int playerID, int points, const std::string& description)
 
 void MatchLinks::ShowPlayerInfo(int playerID) {
   if (IHUDView* hud = MatchManager::HUD()) hud->ShowPlayerInfo(playerID);
+  if (MatchEvents* ev = EventManager::Announce()) ev->playerInfoChanged.Raise({playerID});
 }
 
 void MatchLinks::SetEnemyPlayer(int aiPlayerID, int enemyPlayerID) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "core/runtime.h"
 #include "game/board/PlayerBoard.h"
@@ -22,6 +23,7 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/tool/SquareGridMethod.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -77,10 +79,12 @@ TerritoryData* Unit::CellUnder() const {
 
 void Unit::RefreshIcons() {
   if (unitView) unitView->UpdateUnitInfoIcon();
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
 }
 
 void Unit::RefreshAlpha() {
   if (unitView) unitView->UpdateAlpha();
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
 }
 
 void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridPos_) {
@@ -140,7 +144,7 @@ void Unit::AutoRecover() {
   const float quarter = static_cast<float>(unitAttr.maxHP) * 0.25f;
   int heal = static_cast<int>(std::nearbyint(quarter));
   if (heal < 1) heal = 1;
-  currentHP = std::min(unitAttr.maxHP, currentHP + heal);
+  currentHP = std::min(unitAttr.maxHP, SaturatingAdd(currentHP, heal));
   RefreshIcons();
 }
 
@@ -260,23 +264,29 @@ void Unit::UnitDie() {
     unitView->Remove();
     unitView = nullptr;
   }
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitDied.Raise({this, playerID, currentGridPos});
   Destroy();
 }
 
 // ---- Combat ----
 
 void Unit::FaceTowards(V3Int target) {
-  if (unitView) unitView->UpdateDirection(SquareGridMethod::GetDirection(currentGridPos, target));
+  const int direction = SquareGridMethod::GetDirection(currentGridPos, target);
+  if (unitView) unitView->UpdateDirection(direction);
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitFaced.Raise({this, direction});
 }
 
-void Unit::ShowAttackLine(V3Int target) {
+void Unit::ShowAttackLine(V3Int target, bool counter) {
   UnitActionManager* actions = UnitActionManager::Existing();
   GridMapManager* map = Map();
   if (actions && actions->view && map)
     actions->view->ShowAttackLine(map->GetVector3(currentGridPos), map->GetVector3(target));
+  if (MatchEvents* ev = EventManager::Announce()) ev->strikeAimed.Raise({this, currentGridPos, target, counter});
 }
 
 void Unit::Attack(V3Int targetGridPos) {
+  // A unit that died earlier in the turn strikes nobody.
+  if (dead_) return;
   if (MatchLinks::IsAI(MatchLinks::CurrentTurnPlayerID())) {
     AIAttack(targetGridPos);
   } else {
@@ -290,10 +300,12 @@ void Unit::AIAttack(V3Int target) {
 }
 
 Routine Unit::PlayStrike(V3Int target, void (Unit::*land)(V3Int)) {
+  const bool counter = land == &Unit::CounterAttackLogic;
+  if (MatchEvents* ev = EventManager::Announce()) ev->strikeBegan.Raise({this, currentGridPos, target, counter});
   co_await WaitForSeconds(kAttackWait1);
   FaceTowards(target);
   co_await WaitForSeconds(kAttackWait2);
-  ShowAttackLine(target);
+  ShowAttackLine(target, counter);
   co_await WaitForSeconds(kAttackWait3);
   SoundPlayer::Play(AudioPathConst::SFX_Unit_Attack);
   co_await WaitForSeconds(kAttackWait4);
@@ -306,18 +318,20 @@ void Unit::AttackLogic(V3Int target) {
   GridMapManager* map = Map();
   TerritoryData* cell = map ? map->GetTerritoryData(target) : nullptr;
   // Whoever stands on the cell now is the one struck; even if it dies, the city under it is not
-  // hit in the same attack.
-  Unit* defender = cell ? cell->unit : nullptr;
+  // hit in the same attack. A unit of the attacker's own player is never struck: one left
+  // standing on an enemy city (founded under it, or taken while it stood there) leaves the blow
+  // to the city.
+  Unit* defender = cell && cell->unit && cell->unit->playerID != playerID ? cell->unit : nullptr;
   if (defender && defender->unitView) defender->unitView->Flash();
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
   if (BadgeValue("冲击", v)) {
     const int add = Trunc(v * static_cast<float>(currentTurnMoveDistance));
-    d += add;
+    d = SaturatingAdd(d, add);
     Log::Info(Prefix(*this) + " 触发[冲击]，伤害增加" + std::to_string(add));
   }
-  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d += Trunc(v);
+  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d = SaturatingAdd(d, Trunc(v));
   if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
     d = Trunc(v * static_cast<float>(d));
     Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
@@ -332,18 +346,20 @@ void Unit::AttackLogic(V3Int target) {
   if (BadgeValue("军团", v)) {
     const int n = map ? map->获得一个位置九宫格内玩家单位数量(currentGridPos, playerID) : 1;
     const int add = Trunc(v * static_cast<float>(n));
-    d += add;
+    d = SaturatingAdd(d, add);
     Log::Info(Prefix(*this) + " 触发[军团]，伤害增加" + std::to_string(add));
   }
 
   if (defender) {
     if (BadgeValue("骑兵克星", v)) {
-      d += Trunc(v);
+      d = SaturatingAdd(d, Trunc(v));
       Log::Info(Prefix(*this) + " 触发[骑兵克星]，伤害增加" + std::to_string(Trunc(v)));
     }
     bool died = false;
     const int defenderOwner = defender->playerID;
     defender->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
+    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, defender, nullptr,
+                                                               defender->lastDamageTaken_, died});
     if (MatchLinks::IsAI(defenderOwner)) MatchLinks::SetEnemyPlayer(defenderOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(defenderOwner) + "的 " +
               defender->UnitName());
@@ -351,7 +367,7 @@ void Unit::AttackLogic(V3Int target) {
       EventManager::CallUnitDestroyTargetUnitEffectEvent(playerID);
       if (!dead_ && BadgeValue("凯旋", v)) {
         currentHP = std::min(unitAttr.maxHP,
-                             currentHP + Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP)));
+                             SaturatingAdd(currentHP, Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP))));
         Log::Info(Prefix(*this) + " 触发[凯旋]，恢复" + std::to_string(Trunc(v)) + "%的最大生命值");
         RefreshIcons();
       }
@@ -361,12 +377,13 @@ void Unit::AttackLogic(V3Int target) {
   } else if (cell && cell->city) {
     City* city = cell->city;
     if (BadgeValue("破城", v)) {
-      d += Trunc(v * static_cast<float>(d) / 100.0f);
+      d = SaturatingAdd(d, Trunc(v * static_cast<float>(d) / 100.0f));
       Log::Info(Prefix(*this) + " 触发[破城]，伤害增加" + std::to_string(Trunc(v)) + "%");
     }
     bool fell = false;
     const int cityOwner = city->playerID;
     city->Damage(d, fell);
+    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, nullptr, city, d, fell});
     if (MatchLinks::IsAI(cityOwner)) MatchLinks::SetEnemyPlayer(cityOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(cityOwner) + "的 " +
               (city->cityDataSO ? city->cityDataSO->cityName : std::string()));
@@ -408,12 +425,12 @@ void Unit::CounterAttackLogic(V3Int target) {
   Unit* attacker = map ? map->GetUnitFromV3Int(target) : nullptr;
   if (attacker && attacker->unitView) attacker->unitView->Flash();
   FaceTowards(target);
-  ShowAttackLine(target);
+  ShowAttackLine(target, true);
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
   if (BadgeValue("后发制人", v)) {
-    d += Trunc(v);
+    d = SaturatingAdd(d, Trunc(v));
     Log::Info(Prefix(*this) + " 触发[后发制人]，伤害增加" + std::to_string(Trunc(v)));
   }
   if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
@@ -426,6 +443,8 @@ void Unit::CounterAttackLogic(V3Int target) {
   const int attackerOwner = attacker->playerID;
   const std::string attackerName = attacker->UnitName();
   attacker->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
+  if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, true, attacker, nullptr,
+                                                             attacker->lastDamageTaken_, died});
   Log::Info(Prefix(*this) + " 反击了 玩家" + std::to_string(attackerOwner) + "的" + attackerName);
 }
 
@@ -436,9 +455,9 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
   if (here && here->playerID == playerID) {
     // Defence on one's own land is capped at 30 %.
     if (static_cast<double>(here->defenseAdd) >= 0.3) {
-      value -= Trunc(static_cast<double>(value) * 0.3);
+      value = SaturatingAdd(value, -int64_t(Trunc(static_cast<double>(value) * 0.3)));
     } else {
-      value -= Trunc(here->defenseAdd * static_cast<float>(value));
+      value = SaturatingAdd(value, -int64_t(Trunc(here->defenseAdd * static_cast<float>(value))));
     }
   }
   float v = 0;
@@ -452,8 +471,10 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
     Log::Info(Prefix(*this) + " 触发[远程抗性]，受到伤害减少" + NumberText(r) + "点");
   }
   if (unitView) unitView->ShowDamage(value);
+  lastDamageTaken_ = value;
+  if (MatchEvents* ev = EventManager::Announce()) ev->unitDamaged.Raise({this, value});
   unitDisengageCountDown = kDisengageRounds;
-  currentHP -= value;
+  currentHP = SaturatingAdd(currentHP, -int64_t(value));
   if (currentHP <= 0) {
     isDie = true;
     UnitDie();

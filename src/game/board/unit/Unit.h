@@ -107,12 +107,14 @@ class Unit : public SceneObject {
   // A person's strike as it plays out on screen; `land` resolves the blow at its end.
   Routine PlayStrike(V3Int target, void (Unit::*land)(V3Int));
   void FaceTowards(V3Int target);
-  void ShowAttackLine(V3Int target);
+  void ShowAttackLine(V3Int target, bool counter);
   void RefreshIcons();
   void RefreshAlpha();
   TerritoryData* CellUnder() const;
 
   bool dead_ = false;
+  // The damage of the last blow the unit took, after its defences (for the strike's event).
+  int lastDamageTaken_ = 0;
 };
 
 }  // namespace tx

@@ -11,6 +11,8 @@
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/tool/SquareGridMethod.h"
+#include "game/manager/EventManager.h"
+#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -31,6 +33,8 @@ void UnitMovement::MoveStepByStep(const std::vector<V3Int>& path, bool isDirectl
   // A new move replaces the one in progress; the board already holds its destination.
   if (moveRoutine) Routines().Stop(moveRoutine);
   moveRoutine = {};
+  // A unit that died earlier in the turn has left the board and never walks back onto it.
+  if (unit && unit->IsDead()) return;
   RoutineId id = Routines().Start(this, MoveRoutine(path, isDirectlyMove));
   if (Routines().IsRunning(id)) moveRoutine = id;
   if (!unit) return;
@@ -55,8 +59,12 @@ Routine UnitMovement::MoveRoutine(std::vector<V3Int> path, bool isDirectlyMove) 
     if (TerritoryData* to = map->GetTerritoryData(destination)) to->unit = unit;
     map->NoteUnitEnteredOrLeft(unit->playerID);
   }
+  MatchEvents* ev = EventManager::Announce();
+  if (ev) ev->unitMoved.Raise({unit, old, destination, path, !isDirectlyMove});
   if (isDirectlyMove) {
-    if (unit->unitView) unit->unitView->UpdateDirection(SquareGridMethod::GetDirection(old, destination));
+    const int direction = SquareGridMethod::GetDirection(old, destination);
+    if (unit->unitView) unit->unitView->UpdateDirection(direction);
+    if (ev) ev->unitFaced.Raise({unit, direction});
     if (map) SetPicturePosition(map->GetVector3(destination));
     isMoving = false;
     moveRoutine = {};
@@ -66,7 +74,9 @@ Routine UnitMovement::MoveRoutine(std::vector<V3Int> path, bool isDirectlyMove) 
   for (size_t i = 0; i < path.size(); ++i) {
     const V3Int cell = path[i];
     SoundPlayer::Play(AudioPathConst::SFX_Unit_Move);
-    if (unit->unitView) unit->unitView->UpdateDirection(SquareGridMethod::GetDirection(previous, cell));
+    const int direction = SquareGridMethod::GetDirection(previous, cell);
+    if (unit->unitView) unit->unitView->UpdateDirection(direction);
+    if (MatchEvents* ev = EventManager::Announce()) ev->unitStepped.Raise({unit, previous, cell, direction, kStepGlideSeconds, i + 1 == path.size()});
     co_await Glide(map ? map->GetVector3(cell) : picturePosition, kStepGlideSeconds);
     if (i + 1 < path.size()) co_await WaitForSeconds(kStepPauseSeconds);
     previous = cell;

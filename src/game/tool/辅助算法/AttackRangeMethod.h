@@ -11,8 +11,12 @@ class Unit;
 
 class AttackRangeMethod {
  public:
-  // x ascending, then y ascending; the centre left out; empty for range ≤ 0.
+  // x ascending, then y ascending; the centre left out; empty for range ≤ 0. A range reaching
+  // beyond every cell of the map is cut to the map's far corner (BoundedRange).
   static std::vector<V3Int> GetAttackRangeSimple(V3Int center, int range);
+  // The range, cut to the grid distance of the cell of the map farthest from the centre: no
+  // cell of the map lies beyond it. Without a map the range is returned as it is.
+  static int BoundedRange(V3Int center, int range);
   // The cells holding an enemy unit or an enemy city of the selected unit
   // (UnitActionManager::selectedUnit), in input order.
   static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange);

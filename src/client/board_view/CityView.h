@@ -1,0 +1,97 @@
+// A city's picture on the board: the information flag in the owner's colour (leader face,
+// capital flag, name, people), the health and stability bars with their texts, food,
+// production and money with the growth or loss countdown, the attack marker, the territory
+// border, and the detail mode: one territory flag with a worker button per territory of the
+// city and the city's free workers.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/board_view/ProvinceBorderRenderer.h"
+#include "core/types.h"
+#include "game/tool/ICityView.h"
+
+namespace tx {
+class City;
+}
+namespace tx::ui {
+class Widget;
+class Label;
+}  // namespace tx::ui
+
+namespace tx::client {
+
+class BoardViewManager;
+class CityTerritoryInfoFlagView;
+struct BoardPaint;
+
+class CityView : public ICityView {
+ public:
+  CityView(BoardViewManager& owner, City& city);
+  ~CityView() override;
+
+  void UpdateView() override;
+  void UpdateResources() override;
+  void UpdateHealthBar() override;
+  void UpdateTerritoryBorder() override;
+  void UpdateInfo();
+
+  // Opens the detail mode: records the city as the selected one and puts a territory flag on
+  // every territory; CityDetailHide closes it again.
+  void CityDetailShow();
+  void CityDetailUpdate();
+  void CityDetailHide();
+  bool DetailShown() const { return detailShown_; }
+  void UpdateAllCityTerritoryInfoFlagButton();
+  void ShowAttackMarker(bool shown) { attackMarker_ = shown; }
+
+  City* GetCity() const { return city_; }
+  // The match is closing: the view lets go of its city.
+  void Detach();
+
+  void Draw(const BoardPaint& paint) const;
+  void DrawBorder(const BoardPaint& paint) const { border_.Draw(paint); }
+  // Places the detail mode's widgets over their cells (every frame while shown).
+  void PlaceDetailWidgets(const BoardPaint& paint);
+
+  // What the view shows (tests and the screen's state).
+  const std::string& NameText() const { return name_; }
+  RGBA FlagColor() const { return flagColor_; }
+  const std::string& FaceImage() const { return face_; }
+  bool CapitalShown() const { return capital_; }
+  const std::string& PeopleText() const { return peopleText_; }
+  const std::string& GrowthText() const { return growthText_; }  // "{0}↑" or empty
+  const std::string& LossText() const { return lossText_; }      // "{0}↓" or empty
+  const std::string& FoodText() const { return foodText_; }
+  const std::string& ProductionText() const { return productionText_; }
+  const std::string& MoneyText() const { return moneyText_; }
+  const std::string& HealthText() const { return healthText_; }
+  const std::string& StabilityText() const { return stabilityText_; }
+  const std::string& FreeWorkerText() const { return freeWorkerText_; }
+  float HealthFill() const { return healthFill_; }
+  float StabilityFill() const { return stabilityFill_; }
+  bool AttackMarkerShown() const { return attackMarker_; }
+  const ProvinceBorderRenderer& Border() const { return border_; }
+  const std::vector<std::unique_ptr<CityTerritoryInfoFlagView>>& TerritoryFlags() const {
+    return flags_;
+  }
+
+ private:
+  BoardViewManager& owner_;
+  City* city_ = nullptr;
+  ProvinceBorderRenderer border_;
+  std::string name_, face_;
+  RGBA flagColor_{1, 1, 1, 1};
+  bool capital_ = false;
+  std::string peopleText_, growthText_, lossText_, foodText_, productionText_, moneyText_;
+  std::string healthText_, stabilityText_, freeWorkerText_;
+  float healthFill_ = 1, stabilityFill_ = 1;
+  bool attackMarker_ = false;
+  bool detailShown_ = false;
+  std::vector<std::unique_ptr<CityTerritoryInfoFlagView>> flags_;
+  ui::Widget* detailRoot_ = nullptr;
+  ui::Label* freeWorkerLabel_ = nullptr;
+};
+
+}  // namespace tx::client
