@@ -64,6 +64,9 @@ void SoundManager::SetSFXVolume(float v) {
   if (audio_) audio_->SetEffectsVolume(v);
 }
 
+float SoundManager::BGMVolume() const { return audio_ ? audio_->MusicVolume() : 0; }
+float SoundManager::SFXVolume() const { return audio_ ? audio_->EffectsVolume() : 0; }
+
 std::string SoundManager::CurrentBGM() const { return audio_ ? audio_->CurrentMusic() : ""; }
 
 void SoundForButton::Attach(ui::Button* button) {

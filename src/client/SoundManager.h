@@ -36,6 +36,9 @@ class SoundManager : public MonoSingletonPersistent<SoundManager>, public ISound
 
   void SetBGMVolume(float volume);
   void SetSFXVolume(float volume);
+  // The channels' volumes now (0 to 1).
+  float BGMVolume() const;
+  float SFXVolume() const;
   // The path of the music on the music channel; empty when none.
   std::string CurrentBGM() const;
 

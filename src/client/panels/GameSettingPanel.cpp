@@ -9,6 +9,8 @@
 #include "client/screens/MainMenuStyle.h"
 #include "core/runtime.h"
 #include "game/manager/global/PlayerDataManager.h"
+#include "game/tool/AudioPathConst.h"
+#include "game/tool/ISoundPlayer.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "ui/Button.h"
@@ -102,6 +104,8 @@ void GameSettingPanel::Build() {
     slider = panel_->Add<Slider>();
     slider->name = "SettingPanel/" + key + "Slider";
     slider->SetRect(200, y + 4, 280, 36);
+    // Letting go plays an effect at the new volume.
+    slider->onPointerUp = [](PointerEventData&) { SoundPlayer::Play(AudioPathConst::SFX_Button_2); };
     value = ms::AddText(panel_, "SettingPanel/" + key + "Value", "0%", 24);
     value->color = theme::kParchment;
     value->align = platform::TextAlign::Right;

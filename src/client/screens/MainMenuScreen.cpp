@@ -198,7 +198,9 @@ void MainMenuScreen::ShowNotices(const std::vector<std::string>& notices) {
   shownNotices_ = notices;
   std::string text;
   for (const std::string& n : notices) text += (text.empty() ? "" : "\n") + n;
-  notice_ = ms::AddPanel(&canvas_.Root(), "NoticePanel", {640, 110.0f + 34.0f * notices.size()});
+  // Each message may take two lines of the panel.
+  const float bodyHeight = 64.0f * float(notices.size());
+  notice_ = ms::AddPanel(&canvas_.Root(), "NoticePanel", {660, 58 + bodyHeight + 70});
   notice_->anchorMin = notice_->anchorMax = notice_->pivot = {0.5f, 1};
   notice_->anchoredPosition = {120, -40};
   auto* heading = ms::AddText(notice_, "NoticePanel/Heading", "<b>游戏数据</b>", 24);
@@ -207,10 +209,10 @@ void MainMenuScreen::ShowNotices(const std::vector<std::string>& notices) {
   auto* body = ms::AddText(notice_, "NoticePanel/Text", text, 20);
   body->wrap = true;
   body->verticalAlign = VerticalAlign::Top;
-  body->SetRect(28, 54, 584, 34.0f * notices.size() + 10);
-  auto* ok = ms::AddButton(notice_, "NoticePanel/OkButton", "知道了", {130, 42}, 20, true);
+  body->SetRect(28, 56, 604, bodyHeight);
+  auto* ok = ms::AddButton(notice_, "NoticePanel/OkButton", "知道了", {130, 44}, 20, true);
   ok->anchorMin = ok->anchorMax = ok->pivot = {1, 1};
-  ok->anchoredPosition = {-22, -16};
+  ok->anchoredPosition = {-24, -18};
   ui::Widget* panel = notice_;
   ok->AddListener([this, panel] {
     panel->active = false;
@@ -266,6 +268,9 @@ bool MainMenuScreen::HandleAutomationRequest(const std::string& command,
   reply["gameMode"] = int(GameManager::Instance()->gameMode);
   reply["localChoicesShown"] = panel_->CustomGameButton->active;
   reply["notices"] = shownNotices_;
+  if (SoundManager* sound = SoundManager::Existing())
+    reply["volumes"] = {{"music", sound->BGMVolume()}, {"effects", sound->SFXVolume()},
+                        {"bgm", sound->CurrentBGM()}};
   return true;
 }
 

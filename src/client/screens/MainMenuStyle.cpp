@@ -4,6 +4,8 @@
 
 #include "client/SoundManager.h"
 #include "core/random.h"
+#include "game/tool/AudioPathConst.h"
+#include "game/tool/ISoundPlayer.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -88,6 +90,11 @@ ui::Button* AddButton(ui::Widget* parent, const std::string& name, const std::st
   b->sizeDelta = size;
   SoundForButton::Attach(b);
   return b;
+}
+
+void AddClickSound(ui::Widget* widget) {
+  if (!widget) return;
+  widget->onClick = [](ui::PointerEventData&) { SoundPlayer::Play(AudioPathConst::SFX_Button_2); };
 }
 
 ui::Label* AddText(ui::Widget* parent, const std::string& name, const std::string& text,

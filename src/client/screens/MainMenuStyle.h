@@ -43,6 +43,8 @@ ui::Button* AddMenuButton(ui::Widget* parent, const std::string& name, const std
 // A smaller button: red (the default) or jade.
 ui::Button* AddButton(ui::Widget* parent, const std::string& name, const std::string& caption,
                       Vec2 size = {160, 48}, float fontSize = 22, bool jade = false);
+// The click sound on a widget that is not a button (lists, toggles).
+void AddClickSound(ui::Widget* widget);
 // A label with the menus' shadowed parchment text.
 ui::Label* AddText(ui::Widget* parent, const std::string& name, const std::string& text,
                    float fontSize = 22);

@@ -11,6 +11,8 @@
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/manager/global/PlayerDataManager.h"
+#include "game/tool/AudioPathConst.h"
+#include "game/tool/ISoundPlayer.h"
 #include "platform/Application.h"
 #include "platform/Renderer.h"
 #include "ui/Button.h"
@@ -115,10 +117,15 @@ LeaderOptionBar::LeaderOptionBar(MatchConfigPanel* owner, ui::Widget* parent) : 
   dropdown->itemHeight = 46;
   dropdown->tooltip = "选择这位玩家的领袖";
   view.dropdown = dropdown;
+  ms::AddClickSound(dropdown);
 
   aiToggle = root->Add<Toggle>("电脑玩家", true);
   aiToggle->SetRect(600, 12, 220, 40);
   if (aiToggle->GetLabel()) aiToggle->GetLabel()->fontSize = 22;
+  // A locked switch answers the click with the cancel sound.
+  aiToggle->onClick = [t = aiToggle](ui::PointerEventData&) {
+    SoundPlayer::Play(t->isLocked ? AudioPathConst::SFX_Cancel_Select : AudioPathConst::SFX_Button_2);
+  };
 
   deleteButton = ms::AddButton(root, "", "删除", {120, 44}, 22);
   deleteButton->anchorMin = deleteButton->anchorMax = deleteButton->pivot = {1, 0.5f};
@@ -200,6 +207,7 @@ void MatchConfigPanel::Build(ui::Widget* root) {
   mapDropdown->name = "MapDropdown";
   mapDropdown->SetRect(160, 146, 480, 46);
   mapDropdown->tooltip = "选择对局的地图";
+  ms::AddClickSound(mapDropdown);
 
   auto* playersLabel = ms::AddText(panel, "MatchConfig/PlayersLabel", "玩家", 26);
   playersLabel->SetRect(60, 208, 100, 46);
@@ -438,6 +446,7 @@ void MatchConfigPanel::VictoryInfluenceTextChanged() {
     return;
   }
   GameManager::Instance()->victoryInfluence = value;
+  tipText->HideImmediately();  // an earlier refusal no longer applies
   currentVictoryInfluence->text = "当前胜利所需影响力为：" + std::to_string(value);
 }
 

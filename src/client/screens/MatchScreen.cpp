@@ -421,6 +421,7 @@ Json MatchScreen::ScreenState() {
   s["canEndTurn"] = CanEndTurn();
   s["banner"] = banner_;
   s["timeScale"] = Clock().timeScale;
+  s["victoryInfluence"] = board_.VictoryInfluence();
   Json sel;
   if (UnitActionManager* a = UnitActionManager::Existing()) {
     GridMapManager* map = GridMapManager::Existing();

@@ -326,6 +326,7 @@ void StorePanel::Build(ui::Widget* root) {
   tip = std::make_unique<TextTip>(fit);
   tip->canvasGroup->anchorMin = tip->canvasGroup->anchorMax = {0.5f, 0};
   tip->canvasGroup->anchoredPosition = {0, 60};
+  tip->canvasGroup->sizeDelta = {660, 84};  // covers the title banner while it shows
 
   panelPullAnimation = std::make_unique<PanelPullAnimation>(panel);
 }

@@ -124,6 +124,7 @@ PlayerDataManager::ReadResult PlayerDataManager::ParseText(std::string_view text
     r.corrections.push_back("金币数 " + std::to_string(coins) + " 小于 0，已改为 0");
   } else {
     r.data.coinCount = coins;
+    r.salvaged = true;
   }
 
   if (auto it = j.find("unlockLeaderID"); it == j.end()) {
@@ -146,6 +147,7 @@ PlayerDataManager::ReadResult PlayerDataManager::ParseText(std::string_view text
         r.corrections.push_back("领袖 " + std::to_string(id) + " 重复出现，只保留一次");
       } else {
         r.data.unlockLeaderID.push_back(id);
+        r.salvaged = true;
       }
     }
     if (badEntry) damage("已解锁领袖列表中有不是整数的项");
@@ -174,6 +176,7 @@ PlayerDataManager::ReadResult PlayerDataManager::ParseText(std::string_view text
       return;
     }
     out = float(v);
+    r.salvaged = true;
   };
   volume("BGMVolume", "音乐音量", r.data.BGMVolume);
   volume("SFXVolume", "音效音量", r.data.SFXVolume);
@@ -254,7 +257,7 @@ void PlayerDataManager::LoadPlayerData() {
   Log::Warning("游戏数据文件已损坏（" + result.reason + "）：" + path);
   if (KeepDamagedFile(path)) {
     AddNotice("游戏数据文件已损坏，原文件已另存为 " + Files::FileName(keptDamagedFile_) +
-              "，能读出的数据已保留。");
+              (result.salvaged ? "，能读出的数据已保留。" : "，本次使用新的游戏数据。"));
   } else {
     // Saving now would overwrite the only copy of what the player had.
     saveBlocked_ = true;

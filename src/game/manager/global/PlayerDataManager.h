@@ -31,6 +31,7 @@ class PlayerDataManager : public MonoSingletonPersistent<PlayerDataManager> {
     // The text could not be read as player data, wholly or in part; the file is to be kept.
     bool damaged = false;
     std::string reason;                    // why, for the log
+    bool salvaged = false;                 // some of a damaged file's values could still be read
     std::vector<std::string> corrections;  // values put back in range, for the log
   };
 
