@@ -75,13 +75,27 @@ def run(game):
     wait_tip(game, "!!! 请输入有效的整数 !!!")
     if config(game)["victoryInfluence"] != 130:
         raise E2EFailure("a refused influence was stored")
+    # Chinese typed into the field is refused as a number, and erased like any text.
     game.click_widget("VictoryInfluenceInput")
+    # (xdotool lends each Chinese character a spare key for a moment, and the X server may drop
+    # one of them: any of them arriving is enough.)
+    game.type("一五零")
+    game.wait(lambda: (lambda t: t and set(t) <= set("一五零"))(config(game)["victoryInfluenceInput"]),
+              5, "the Chinese text in the field")
+    game.click_widget("VictoryInfluenceButton")
+    wait_tip(game, "!!! 请输入有效的整数 !!!")
+    game.click_widget("VictoryInfluenceInput")
+    game.key("BackSpace", "BackSpace", "BackSpace")
     game.type("150")
+    game.wait(lambda: config(game)["victoryInfluenceInput"] == "150", 5, "150 in the field")
     game.key("Return")
     game.wait(lambda: (game.widget("CurrentVictoryInfluence") or {}).get("text") == "当前胜利所需影响力为：150",
               5, "the influence of 150")
     game.shot("config_ready")
 
+    # The menu music went on from the menu into the configuration without starting again.
+    if game.count_log("播放音乐：Audio/BGM/BGM_0") != 1:
+        raise E2EFailure("the menu music started %d times" % game.count_log("播放音乐：Audio/BGM/BGM_0"))
     mark = game.mark()
     game.click_widget("StartGameButton")
     game.wait_log("开始游戏！", after=mark)
@@ -96,6 +110,7 @@ def run(game):
         raise E2EFailure("leaders: %s" % leaders)
     game.assert_log("玩家0使用配置领袖", after=mark)
     game.assert_log("玩家1随机分配领袖", after=mark)
+    game.assert_log("播放音乐：Audio/BGM/BGM_1", after=mark)
     if state["screen"]["victoryInfluence"] != 150:
         raise E2EFailure("victory influence on the match screen: %s" % state["screen"]["victoryInfluence"])
     game.shot("match_started")

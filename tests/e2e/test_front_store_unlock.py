@@ -79,6 +79,9 @@ def run(game):
     game.click_widget("PlayerRow/1/Dropdown")
     game.click_widget("item5")
     game.wait_log("玩家 2 选择了领袖: 朱元璋")
+    # Menu, store, menu and configuration share one playing of the menu music.
+    if game.count_log("播放音乐：Audio/BGM/BGM_0") != 1:
+        raise E2EFailure("the menu music restarted between the screens")
     game.shot("config_bought_leader")
     game.stop()
 

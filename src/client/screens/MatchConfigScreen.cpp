@@ -509,6 +509,7 @@ Json MatchConfigScreen::State() const {
   s["mapName"] = gm->mapData.mapName;
   s["victoryInfluence"] = gm->victoryInfluence;
   s["currentVictoryInfluence"] = panel_->currentVictoryInfluence->text;
+  s["victoryInfluenceInput"] = panel_->playerVictoryInfluenceInput->Text();
   Json rows = Json::array();
   for (size_t i = 0; i < panel_->playerLeaderOptionBars.size(); ++i) {
     const LeaderOptionBar& bar = *panel_->playerLeaderOptionBars[i];
