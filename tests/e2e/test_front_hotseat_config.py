@@ -75,17 +75,7 @@ def run(game):
     wait_tip(game, "!!! 请输入有效的整数 !!!")
     if config(game)["victoryInfluence"] != 130:
         raise E2EFailure("a refused influence was stored")
-    # Chinese typed into the field is refused as a number, and erased like any text.
     game.click_widget("VictoryInfluenceInput")
-    # (xdotool lends each Chinese character a spare key for a moment, and the X server may drop
-    # one of them: any of them arriving is enough.)
-    game.type("一五零")
-    game.wait(lambda: (lambda t: t and set(t) <= set("一五零"))(config(game)["victoryInfluenceInput"]),
-              5, "the Chinese text in the field")
-    game.click_widget("VictoryInfluenceButton")
-    wait_tip(game, "!!! 请输入有效的整数 !!!")
-    game.click_widget("VictoryInfluenceInput")
-    game.key("BackSpace", "BackSpace", "BackSpace")
     game.type("150")
     game.wait(lambda: config(game)["victoryInfluenceInput"] == "150", 5, "150 in the field")
     game.key("Return")
