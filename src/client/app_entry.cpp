@@ -13,6 +13,8 @@
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
 #include "client/screens/MainMenuScreen.h"
+#include "client/hud/UIManager.h"
+#include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
 #include "game/headless/headless.h"
 #include "core/files.h"
@@ -29,6 +31,7 @@ struct ClientArgs {
   int mapId = -1;
   std::string e2eDir;
   bool match = false;
+  bool editor = false;  // --editor: the map editor
   // The match options (checked by the headless runner's own parser).
   std::vector<std::string> matchArgs;
   bool ok = true;
@@ -36,6 +39,7 @@ struct ClientArgs {
 
 const char kWindowUsage[] =
     "usage: tianxia [--map ID] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
+    "       tianxia --editor [other window options]\n"
     "       tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
     "               [--max-rounds N] [other window options]\n"
     "       tianxia --help lists every way to run the game";
@@ -88,6 +92,11 @@ const std::vector<WindowOption>& WindowOptions() {
       {"--software", false,
        [](ClientArgs& c, const std::string&, std::string&) {
          c.app.software = true;
+         return true;
+       }},
+      {"--editor", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.editor = true;
          return true;
        }},
   };
@@ -172,11 +181,22 @@ int RunApp(const std::vector<std::string>& args) {
     commandLineMatch->reset();
     return screen;
   });
-  // The game opens on the main menu; --match opens a match, --map alone the viewer of a map.
+  // The HUD and its panels on every match screen.
+  MatchScreen::AddPanelFactory([&app](MatchContext& context) {
+    UIManager::Host host;
+    host.loadScreen = [&app](const std::string& name) { app.Screens().Load(name); };
+    host.quitGame = [&app] { app.Quit(); };
+    UIManager::Attach(context, std::move(host));
+  });
+  app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  // The game opens on the main menu; --match opens a match, --editor the map editor, --map alone
+  // the viewer of a map.
   const bool mapGiven =
       std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--map") != parsed.matchArgs.end();
-  app.Screens().Load(parsed.match ? MatchScreen::kName
-                                  : mapGiven ? BoardViewerScreen::kName : MainMenuScreen::kName);
+  app.Screens().Load(parsed.match    ? MatchScreen::kName
+                     : parsed.editor ? MapDrawScreen::kName
+                     : mapGiven      ? BoardViewerScreen::kName
+                                     : MainMenuScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/SoundManager.h"
+#include "client/hud/MatchSceneFunctionPanel.h"
 #include "client/panels/GameSettingPanel.h"
 #include "client/screens/MainMenuStyle.h"
 #include "client/screens/MatchConfigScreen.h"
@@ -285,6 +286,8 @@ void SetUpFrontEnd(platform::Application& app) {
   PlayerDataManager::Instance()->Startup();
   platform::FrameContext ctx = app.MakeContext(0);
   app.Screens().AddPersistent(std::make_unique<GameSettingPanel>(), ctx);
+  // The match's function panel opens the same settings.
+  MatchSceneFunctionPanel::OpenSettingsPanel() = [] { GameSettingPanel::OpenPanel(); };
   app.Screens().Register(MainMenuScreen::kName, [] { return std::make_unique<MainMenuScreen>(); });
   app.Screens().Register(MatchConfigScreen::kName, [] { return std::make_unique<MatchConfigScreen>(); });
   app.Screens().Register(StoreScreen::kName, [] { return std::make_unique<StoreScreen>(); });
