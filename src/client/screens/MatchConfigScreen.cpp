@@ -268,7 +268,12 @@ void MatchConfigPanel::OnEnable() {
 
 void MatchConfigPanel::InitMapDropdown() {
   std::vector<ui::DropdownOption> options;
-  for (const MapData& m : DataManager::Instance()->mapDatas) options.push_back({m.mapName, ""});
+  // The player's own maps (from the map editor) carry a mark after their name.
+  for (const MapData& m : DataManager::Instance()->mapDatas) {
+    std::string text = m.mapName.empty() ? "地图" + std::to_string(m.mapId) : m.mapName;
+    if (m.isUserMap) text += " [自制]";
+    options.push_back({text, ""});
+  }
   mapDropdown->SetOptions(options);
   mapDropdown->onValueChanged = [this](int i) { OnMapSelected(i); };
   mapDropdown->SetValueWithoutNotify(0);

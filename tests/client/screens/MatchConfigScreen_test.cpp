@@ -183,7 +183,13 @@ TEST_F(MatchConfigTest, TheVictoryInfluenceTakesWholeNumbersFromOneHundred) {
 }
 
 TEST_F(MatchConfigTest, StartingHandsTheConfigurationToTheMatchAndReturningWaits) {
+  // A map of the player's own follows the shipped ones, marked.
+  MapData own(77, "我的山河");
+  own.isUserMap = true;
+  DataManager::Instance()->mapDatas.push_back(own);
   Open(Mode::热座游戏);
+  EXPECT_EQ(panel->mapDropdown->Options().back().text, "我的山河 [自制]");
+  EXPECT_EQ(panel->mapDropdown->Options().front().text, DataManager::Instance()->mapDatas[0].mapName);
   const auto& maps = DataManager::Instance()->mapDatas;
   ASSERT_GE(maps.size(), 2u);
   panel->mapDropdown->SetValue(1);
