@@ -3,6 +3,7 @@ are added and one computer player becomes a person; a taken leader and a locked 
 with their tips and the row is put back; a victory influence of 99 and an empty one are refused
 and 150 is taken (typed with the keyboard); the match screen then holds exactly those players,
 leaders and victory influence."""
+from hud_support import wait_hud
 from tianxia_e2e import E2EFailure, main
 
 
@@ -91,6 +92,8 @@ def run(game):
     game.wait_log("开始游戏！", after=mark)
     game.wait_screen("MatchScene", timeout=20)
     game.wait_log("出生在位置", after=mark, timeout=20)
+    # The HUD shows one leader head per configured player.
+    wait_hud(game, lambda h: [x["playerID"] for x in h["leaderHeads"]] == [0, 1, 2, 3], "four leader heads")
     state = game.request("state")
     players = state["dump"]["players"]
     if [p["isAI"] for p in players] != [False, False, True, True]:

@@ -387,6 +387,7 @@ void StorePanel::CoinUnlock() {
   }
   pd->CoinChange(-leader->shopUnlockCost);
   pd->UnlockLeader(leader->leaderID);
+  SoundPlayer::Play(AudioPathConst::SFX_Buy_Spend_Money);
   if (pd->LastSaveFailed()) tip->Show("!!! 游戏数据无法保存，这次购买在退出后会丢失 !!!");
   Refresh();
   if (LeaderStoreItem* centre = scrollRoundHandle->GetCurrentCenterItem()) centre->view.UpdateView();

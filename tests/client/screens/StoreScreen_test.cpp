@@ -126,8 +126,10 @@ TEST_F(StoreTest, CoinsUnlockTheCentreLeaderOnceAndTooFewChangeNothing) {
   EXPECT_EQ(Files::ReadText(player->FilePath()).value_or(""), before);
   EXPECT_TRUE(centre->view.lockEffect->active);
 
+  EXPECT_EQ(sounds.Count(AudioPathConst::SFX_Buy_Spend_Money), 0u);
   player->CoinChange(1);
   panel->CoinUnlock();
+  EXPECT_EQ(sounds.Count(AudioPathConst::SFX_Buy_Spend_Money), 1u);
   EXPECT_EQ(player->playerData.coinCount, 0);
   EXPECT_TRUE(player->CheckUnlock(4));
   EXPECT_EQ(UnlockText(), "已解锁");
