@@ -889,7 +889,13 @@ void MapDrawScreen::HandlePointer(platform::FrameContext& ctx) {
     stroking_ = false;
     editor_.EndStroke();
   }
-  if (stroking_) editor_.StrokeTo(hovered_);
+  if (stroking_) {
+    // Over a panel the brush lifts: nothing is painted where the player cannot see it.
+    if (ctx.pointerTaken)
+      editor_.BreakStrokeLine();
+    else
+      editor_.StrokeTo(hovered_);
+  }
 }
 
 void MapDrawScreen::Update(platform::FrameContext& ctx) {
