@@ -188,6 +188,12 @@ void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle&
     flipY = !flipY;
   }
   SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  if (style.opaque && style.rotation == 0 && !flipX && !flipY) {
+    SDL_SetTextureBlendMode(texture.Sdl(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, texture.Sdl(), srcp, &d);
+    SDL_SetTextureBlendMode(texture.Sdl(), SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (style.rotation == 0 && !flipX && !flipY) {
     SDL_RenderCopyF(renderer_, texture.Sdl(), srcp, &d);
     return;

@@ -31,6 +31,9 @@ struct SpriteStyle {
   float rotation = 0;
   Vec2 pivot{0.5f, 0.5f};
   RectF source{};  // part of the picture in its pixels; empty = the whole picture
+  // The picture's pixels replace the screen's, without blending (much cheaper on the software
+  // renderer): for fully opaque parts of a picture.
+  bool opaque = false;
 };
 
 // How an image is filled part-way: left to right, bottom to top, or clockwise from the top.
