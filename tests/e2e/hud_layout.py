@@ -1,6 +1,6 @@
 """Every HUD panel at one window size and interface scale: each state is opened, photographed
 and checked for pieces that leave the window or overlap where they must not."""
-from hud_support import click_when_still, end_turn, hud, start_match, wait_hud
+from hud_support import click_when_still, end_turn, score_with_debug_key, start_match, wait_hud
 from tianxia_e2e import E2EFailure
 
 # Pieces that must lie wholly inside the window whenever they are shown.
@@ -72,9 +72,9 @@ def run_layout(game, tag, scale):
     end_turn(game)
     wait_hud(game, lambda h: h["turnBanner"] == "AI玩家：1 行动中......", "the computer's banner")
     shoot(game, tag, "banner_ai")
-    wait_hud(game, lambda h: h["turnBanner"] == "玩家：0 行动", "the person's turn again", timeout=15)
-    for _ in range(20):
-        game.key("s")
+    # The person stays on screen during the computer's turn: the debug key scores for them.
+    score_with_debug_key(game, 96)
+    game.key("s")
     game.wait_log("生成结算")
     game.wait(lambda: (game.widget("MatchEndPanel") or {}).get("alpha", 0) > 0.99, 5, "the end panel")
     shoot(game, tag, "match_end")
