@@ -13,6 +13,7 @@
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
 #include "client/hud/UIManager.h"
+#include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
 #include "game/headless/headless.h"
 #include "core/files.h"
@@ -29,6 +30,7 @@ struct ClientArgs {
   int mapId = -1;
   std::string e2eDir;
   bool match = false;
+  bool editor = false;  // --editor: the map editor
   // The match options (checked by the headless runner's own parser).
   std::vector<std::string> matchArgs;
   bool ok = true;
@@ -36,6 +38,7 @@ struct ClientArgs {
 
 const char kWindowUsage[] =
     "usage: tianxia [--map ID] [--software] [--screenshot FILE [--frames N]] [--e2e-dir DIR]\n"
+    "       tianxia --editor [other window options]\n"
     "       tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
     "               [--max-rounds N] [other window options]\n"
     "       tianxia --help lists every way to run the game";
@@ -88,6 +91,11 @@ const std::vector<WindowOption>& WindowOptions() {
       {"--software", false,
        [](ClientArgs& c, const std::string&, std::string&) {
          c.app.software = true;
+         return true;
+       }},
+      {"--editor", false,
+       [](ClientArgs& c, const std::string&, std::string&) {
+         c.editor = true;
          return true;
        }},
   };
@@ -178,7 +186,10 @@ int RunApp(const std::vector<std::string>& args) {
     host.quitGame = [&app] { app.Quit(); };
     UIManager::Attach(context, std::move(host));
   });
-  app.Screens().Load(parsed.match ? MatchScreen::kName : BoardViewerScreen::kName);
+  app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  app.Screens().Load(parsed.match    ? MatchScreen::kName
+                     : parsed.editor ? MapDrawScreen::kName
+                                     : BoardViewerScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

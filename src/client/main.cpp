@@ -14,6 +14,7 @@ void PrintHelp() {
       "天下 Tianxia %s\n"
       "usage:\n"
       "  tianxia [--map ID] [--software] open the game window (--software: no GPU renderer)\n"
+      "  tianxia --editor                open the map editor\n"
       "  tianxia --match [--map ID] [--players human,human,ai] [--victory N] [--seed N]\n"
       "                  [--max-rounds N]  play a match in the window\n"
       "  tianxia --headless [--map ID] [--players ai,ai:2,human] [--victory N] [--seed N]\n"

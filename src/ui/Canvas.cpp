@@ -263,6 +263,10 @@ void Canvas::DrawTree(Widget& w, DrawContext& ctx) {
   if (!w.active) return;
   float parentAlpha = ctx.alpha;
   ctx.alpha = parentAlpha * w.alpha;
+  if (ctx.alpha > 0.002f && w.DrawSubtree(ctx)) {
+    ctx.alpha = parentAlpha;
+    return;
+  }
   if (ctx.alpha > 0.002f) {
     w.Draw(ctx);
     if (w.clipChildren) PushClip(ctx.renderer, w.ScreenRect());
@@ -270,6 +274,10 @@ void Canvas::DrawTree(Widget& w, DrawContext& ctx) {
     if (w.clipChildren) PopClip(ctx.renderer);
   }
   ctx.alpha = parentAlpha;
+}
+
+void Canvas::DrawChildren(Widget& w, DrawContext& ctx) {
+  for (size_t i = 0; i < w.Children().size(); ++i) DrawTree(*w.Children()[i], ctx);
 }
 
 void Canvas::DrawTooltip(platform::Renderer& r, platform::TextRenderer& text) {
