@@ -145,7 +145,7 @@ void MatchSceneFunctionPanel::CancelClick() {
 void MatchSceneFunctionPanel::ArrangeChildren() {
   if (ui::Widget* f = popup_->panelRect) {
     Vec2 room = Size();
-    f->sizeDelta = {std::min(kWidth, room.x - 24), std::min(kHeight, room.y - 24)};
+    f->sizeDelta = {std::clamp(room.x - 24, 0.0f, kWidth), std::clamp(room.y - 24, 0.0f, kHeight)};
   }
 }
 

@@ -93,7 +93,7 @@ void UseCardPopPanel::Hide() {
 }
 
 void UseCardPopPanel::ArrangeChildren() {
-  if (ui::Widget* p = Parent()) sizeDelta.x = std::min(520.0f, p->Size().x - 20);
+  if (ui::Widget* p = Parent()) sizeDelta.x = std::clamp(p->Size().x - 20, 0.0f, 520.0f);
 }
 
 }  // namespace tx::client

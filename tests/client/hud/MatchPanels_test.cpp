@@ -206,6 +206,35 @@ TEST_F(MatchPanelsTest, InstructionsPopUpAndShrinkAway) {
   EXPECT_EQ(help.CurrentTopic(), 0);
 }
 
+// A window made tiny (or minimised) and restored with every panel open: the panels shrink with
+// it, draw without fault, and come back whole.
+TEST_F(MatchPanelsTest, PanelsFollowTheWindowDownToNothingAndBack) {
+  StartMatch({{1, false}, {0, true}});
+  Hud().ToggleUnitList();
+  ui->ToggleInfluenceLog();
+  ui->ShowInstructions();
+  ui->ShowFunctionPanel();
+  Pass(0.5);
+  ui::Canvas& canvas = screen->Canvas();
+  for (Vec2 size : {Vec2{0, 0}, Vec2{1, 1}, Vec2{320, 200}, Vec2{1280, 800}}) {
+    canvas.SetScreenSize(int(size.x), int(size.y));
+    canvas.Layout();
+    canvas.Layout();
+    DrawHud();
+    for (const ui::Widget* w : {static_cast<const ui::Widget*>(ui->influenceLogPanel),
+                                static_cast<const ui::Widget*>(ui->instructionsPanel)}) {
+      platform::RectF r = w->ScreenRect();
+      EXPECT_GE(r.w, 0) << size.x;
+      EXPECT_GE(r.h, 0) << size.x;
+      if (size.x >= 640) {
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, size.x);
+        EXPECT_LE(r.y + r.h, size.y);
+      }
+    }
+  }
+}
+
 TEST_F(MatchPanelsTest, AFinishedTurnClosesTheOpenPanels) {
   StartMatch({{1, false}, {0, true}});
   ui->ToggleInfluenceLog();
