@@ -80,6 +80,7 @@ UseCardPopPanel::~UseCardPopPanel() {
 void UseCardPopPanel::Show(const std::string& content) {
   contentText->text = content;
   active = true;
+  if (bringToFront) bringToFront();
   // A new message starts the 1.5 s again.
   if (hideTimer_) hideTimer_->Kill();
   hideTimer_ = Tweens().DelayedCall(kSeconds, [this] { Hide(); });

@@ -79,6 +79,7 @@ UIManager::UIManager(MatchContext& context, Host host)
   ui::Widget* messages = AddLayer(parent, "HudMessages");
   turnEndPopPanel = messages->Add<TurnEndPopPanel>();
   useCardPopPanel = messages->Add<UseCardPopPanel>();
+  useCardPopPanel->bringToFront = [this] { Raise(messagesLayer_.Get()); };
   ui::Widget* end = AddLayer(parent, "HudEnd");
   matchEndPanel = end->Add<MatchEndPanel>(board_);
   matchEndPanel->loadScreen = host_.loadScreen;
@@ -142,10 +143,12 @@ void UIManager::Update(ui::UpdateContext& ctx) {
 }
 
 void UIManager::Raise(ui::Widget* layer) {
-  // Over whatever panels were added since; the messages stay over the pop-up panels and the end
-  // of the match over everything.
+  // Over whatever panels were added since. An open pop-up panel stays over the messages (a turn
+  // banner must not cover the menu), and the end of the match is over everything.
   if (layer) layer->SetAsLastSibling();
-  if (ui::Widget* m = messagesLayer_.Get()) m->SetAsLastSibling();
+  const bool popupOpen = influenceLogPanel->active || instructionsPanel->active ||
+                         matchSceneFunctionPanel->active;
+  if (ui::Widget* p = panelsLayer_.Get(); p && popupOpen && layer != p) p->SetAsLastSibling();
   if (ui::Widget* e = endLayer_.Get()) e->SetAsLastSibling();
 }
 

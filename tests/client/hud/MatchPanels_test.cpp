@@ -235,6 +235,22 @@ TEST_F(MatchPanelsTest, PanelsFollowTheWindowDownToNothingAndBack) {
   }
 }
 
+TEST_F(MatchPanelsTest, TheMenuOpensOverTheTurnBannerAndTheEndOverEverything) {
+  StartMatch({{1, false}, {0, true}});
+  ui::Widget& layer = screen->PanelLayer();
+  auto index = [&layer](const char* name) { return layer.FindByName(name)->SiblingIndex(); };
+  ASSERT_TRUE(ui->turnEndPopPanel->active);
+  ui->ShowFunctionPanel();
+  EXPECT_GT(index("HudPanels"), index("HudMessages"));
+  // A card warning while the menu is open stays under it too.
+  ui->useCardPopPanel->Show("城市食物不足");
+  ui->OnTurnBanner("玩家：0 行动");
+  EXPECT_GT(index("HudPanels"), index("HudMessages"));
+  MatchManager::Instance()->GameOver();
+  EXPECT_EQ(index("HudEnd"), int(layer.Children().size()) - 1);
+  EXPECT_FALSE(ui->turnEndPopPanel->active);
+}
+
 TEST_F(MatchPanelsTest, AFinishedTurnClosesTheOpenPanels) {
   StartMatch({{1, false}, {0, true}});
   ui->ToggleInfluenceLog();
