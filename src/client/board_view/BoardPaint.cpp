@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include "core/files.h"
 #include "platform/TextRenderer.h"
 #include "platform/Texture.h"
 
@@ -89,10 +91,44 @@ void BoardPaint::Bar(platform::RectF r, float fill, const std::string& fillPictu
   platform::Texture* t = Picture(fillPicture);
   platform::RectF inner{r.x + 1, r.y + 1, std::max(0.0f, r.w - 2), std::max(0.0f, r.h - 2)};
   if (t) {
-    renderer.DrawTextureFilled(t, inner, fill, platform::FillMethod::Horizontal, tint);
+    // The filled part is the picture's own left part, not a squeezed whole.
+    platform::SpriteStyle s;
+    s.tint = tint;
+    s.source = {0, 0, std::max(1.0f, float(t->Width()) * fill), float(t->Height())};
+    renderer.DrawTexture(*t, {inner.x, inner.y, inner.w * fill, inner.h}, s);
   } else {
     renderer.FillRect({inner.x, inner.y, inner.w * fill, inner.h}, tint);
   }
+}
+
+platform::RectF OpaqueBounds(const std::string& path, int width, int height) {
+  static std::unordered_map<std::string, platform::RectF> known;
+  auto it = known.find(path);
+  if (it != known.end()) return it->second;
+  platform::RectF box{0, 0, float(width), float(height)};
+  const std::string file = Resources::Find(path);
+  if (SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str())) {
+    if (SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+      int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+      SDL_LockSurface(s);
+      for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+          if (row[x * 4 + 3] > 4) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+          }
+      }
+      SDL_UnlockSurface(s);
+      // Only a picture of the size it is drawn at may be cut.
+      if (x1 >= x0 && s->w == width && s->h == height)
+        box = {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+      SDL_FreeSurface(s);
+    }
+    SDL_FreeSurface(loaded);
+  }
+  known[path] = box;
+  return box;
 }
 
 Vec2 BoardPaint::Measure(std::string_view s, float pixelSize, bool bold) const {

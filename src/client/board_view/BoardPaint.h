@@ -69,6 +69,10 @@ struct BoardPaint {
   Vec2 Measure(std::string_view text, float pixelSize, bool bold = false) const;
 };
 
+// The part of a picture that is not transparent, in its pixels (the whole picture when it
+// cannot be read). Drawing only that part spares blending the empty margins of a sprite.
+platform::RectF OpaqueBounds(const std::string& resourcePath, int width, int height);
+
 // Font sizes on the board are whole pixels, and a little coarser still, so that a zoom glide
 // does not make a new glyph picture every frame.
 int BoardFontSize(float pixels);

@@ -11,7 +11,8 @@
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
 #include "game/map/GridMapManager.h"
-#include "game/tool/ICityView.h"
+#include "game/map/TileLayer.h"
+#include "game/match/Match.h"
 #include "platform/Renderer.h"
 #include "platform/TextRenderer.h"
 #include "platform/Texture.h"
@@ -32,42 +33,152 @@ Json PointJson(Vec3 p) {
 }  // namespace
 
 BoardViewManager::BoardViewManager() {
+  // The ground is drawn by the terrain pieces; the tile map holds only the markers.
+  tileMap_.Territory().visible = false;
   tileMap_.opaqueBackground = false;
 }
 
-BoardViewManager::~BoardViewManager() { DetachAll(); }
+BoardViewManager::~BoardViewManager() { Detach(); }
 
-ICityView* BoardViewManager::CreateCityView(City& city) {
+const BoardReader& BoardViewManager::Reader() const { return match_->Board(); }
+PlayerOperations& BoardViewManager::Operations() { return match_->Operations(); }
+
+CityView* BoardViewManager::CreateCityView(const City& city) {
+  if (CityView* v = FindCityView(&city)) return v;
   cities_.push_back(std::make_unique<CityView>(*this, city));
-  return cities_.back().get();
+  CityView* v = cities_.back().get();
+  v->UpdateView();
+  v->UpdateTerritoryBorder();
+  return v;
 }
 
-void BoardViewManager::ForgetCityView(City& city) {
-  std::erase_if(cities_, [&](const auto& v) {
-    if (v->GetCity() != &city) return false;
-    city.cityView = nullptr;
-    v->Detach();
-    return true;
-  });
-}
-
-IUnitView* BoardViewManager::CreateUnitView(Unit& unit) {
+UnitView* BoardViewManager::CreateUnitView(const Unit& unit) {
   units_.push_back(std::make_unique<UnitView>(*this, unit));
-  return units_.back().get();
+  UnitView* v = units_.back().get();
+  v->Init();
+  return v;
 }
 
-void BoardViewManager::DetachAll() {
-  for (auto& v : cities_) {
-    if (City* c = v->GetCity(); c && c->cityView == v.get()) c->cityView = nullptr;
-    v->Detach();
-  }
-  for (auto& v : units_)
-    if (Unit* u = v->GetUnit(); u && u->unitView == v.get()) {
-      u->unitView = nullptr;
-      v->Remove();
-    }
+void BoardViewManager::Attach(Match& match) {
+  Detach();
+  match_ = &match;
+  Listen();
+}
+
+void BoardViewManager::Detach() {
+  if (match_) match_->Events().RemoveAllOf(this);
+  for (auto& v : cities_) v->Detach();
   cities_.clear();
   units_.clear();
+  aimed_.clear();
+  terrain_.Clear();
+  match_ = nullptr;
+}
+
+void BoardViewManager::Listen() {
+  MatchEvents& ev = match_->Events();
+  ev.unitSummoned.AddListener(this, "BoardViews", [this](const UnitSummoned& e) {
+    if (e.unit) CreateUnitView(*e.unit);
+  });
+  ev.unitChanged.AddListener(this, "BoardViews", [this](const UnitChanged& e) {
+    if (UnitView* v = FindUnitView(e.unit)) {
+      v->UpdateUnitInfoIcon();
+      v->UpdateAlpha();
+    }
+  });
+  ev.unitFaced.AddListener(this, "BoardViews", [this](const UnitFaced& e) {
+    if (UnitView* v = FindUnitView(e.unit)) v->UpdateDirection(e.direction);
+  });
+  ev.unitStepped.AddListener(this, "BoardViews", [this](const UnitStepped& e) {
+    if (UnitView* v = FindUnitView(e.unit)) v->UpdateDirection(e.direction);
+  });
+  ev.unitMoved.AddListener(this, "BoardViews", [this](const UnitMoved& e) {
+    if (e.walks) return;  // a person's unit walks as the rules glide it
+    if (UnitView* v = FindUnitView(e.unit)) {
+      std::vector<Vec3> points;
+      for (const V3Int& c : e.path) points.push_back(Reader().CellCenter(c));
+      if (points.empty()) points.push_back(Reader().CellCenter(e.to));
+      v->ReplayWalk(points);
+    }
+  });
+  ev.unitDamaged.AddListener(this, "BoardViews", [this](const UnitDamaged& e) {
+    if (UnitView* v = FindUnitView(e.unit)) {
+      v->Flash();
+      v->ShowDamage(e.damage);
+    }
+  });
+  ev.strikeAimed.AddListener(this, "BoardViews", [this](const StrikeAimed& e) {
+    aimed_.push_back(e.attacker);
+    ShowAttackLine(Reader().CellCenter(e.from), Reader().CellCenter(e.target));
+  });
+  ev.strike.AddListener(this, "BoardViews", [this](const Strike& e) {
+    auto it = std::find(aimed_.begin(), aimed_.end(), e.attacker);
+    if (it != aimed_.end()) {
+      aimed_.erase(it);
+      return;
+    }
+    ShowAttackLine(Reader().CellCenter(e.from), Reader().CellCenter(e.target));
+  });
+  ev.unitDied.AddListener(this, "BoardViews", [this](const UnitDied& e) {
+    std::erase(aimed_, e.unit);
+    if (UnitView* v = FindUnitView(e.unit)) v->Remove();
+  });
+  ev.unitBuffed.AddListener(this, "BoardViews", [this](const UnitBuffed& e) { ShowBuffEffect(e.cell); });
+  ev.cityFounded.AddListener(this, "BoardViews", [this](const CityFounded& e) {
+    if (e.city) CreateCityView(*e.city);
+  });
+  ev.cityTaken.AddListener(this, "BoardViews", [this](const CityTaken& e) {
+    if (CityView* v = FindCityView(e.city)) {
+      v->UpdateView();
+      v->UpdateTerritoryBorder();
+    }
+  });
+  ev.cityChanged.AddListener(this, "BoardViews", [this](const CityChanged& e) {
+    CityView* v = FindCityView(e.city);
+    if (!v) return;
+    switch (e.what) {
+      case CityChange::Resources: v->UpdateResources(); break;
+      case CityChange::Bars: v->UpdateHealthBar(); break;
+      case CityChange::Look: v->UpdateView(); break;
+      case CityChange::Border: v->UpdateTerritoryBorder(); break;
+    }
+  });
+  ev.territoryGained.AddListener(this, "BoardViews", [this](const TerritoryGained& e) {
+    if (CityView* v = FindCityView(e.city)) v->UpdateTerritoryBorder();
+  });
+  ev.selectionChanged.AddListener(this, "BoardViews", [this](const SelectionChanged&) { ShowSelection(); });
+}
+
+void BoardViewManager::ShowSelection() {
+  if (!match_) return;
+  const Selection s = Reader().CurrentSelection();
+  ClearOverlay();
+  for (const V3Int& c : s.movableRange) SetMoveMarker(c);
+  for (auto& v : units_) {
+    v->ShowAttackMarker(false);
+    v->ShowSelectMarker(v->GetUnit() && v->GetUnit() == s.unit);
+  }
+  for (auto& v : cities_) v->ShowAttackMarker(false);
+  for (const V3Int& c : s.attackTargets) {
+    if (const Unit* u = Reader().UnitAt(c)) {
+      if (UnitView* v = FindUnitView(u)) v->ShowAttackMarker(true);
+    } else {
+      ShowCityAttackMarker(c, true);
+    }
+  }
+  if (s.cell) ShowSelectedCellMarker(Reader().CellCenter(*s.cell));
+  else HideSelectedCellMarker();
+  std::vector<Vec3> path;
+  if (s.unit && !s.path.empty()) {
+    path.push_back(Reader().CellCenter(s.unit->currentGridPos));
+    for (const V3Int& c : s.path) path.push_back(Reader().CellCenter(c));
+  }
+  SetPathLine(path);
+  const City* detail = s.state == OperationState::城市细览 ? s.city : nullptr;
+  for (auto& v : cities_) {
+    if (v->GetCity() == detail && !v->DetailShown()) v->CityDetailShow();
+    if (v->GetCity() != detail && v->DetailShown()) v->CityDetailHide();
+  }
 }
 
 CityView* BoardViewManager::FindCityView(const City* city) const {
@@ -109,9 +220,10 @@ void BoardViewManager::SetPathLine(const std::vector<Vec3>& points) { path_ = po
 
 void BoardViewManager::ShowAttackLine(Vec3 from, Vec3 to) {
   // The striker's own line, when a unit stands where the line starts.
-  if (GridMapManager* map = GridMapManager::Existing()) {
-    V3Int cell = map->territoryTilemap.WorldToCell(from);
-    if (Unit* u = map->GetUnitFromV3Int(cell))
+  if (match_) {
+    V3Int cell = Reader().Tiles().WorldToCell(from);
+    cell.z = 0;
+    if (const Unit* u = Reader().UnitAt(cell))
       if (UnitView* v = FindUnitView(u)) {
         v->Line().ShowLine(from, to);
         return;
@@ -143,9 +255,8 @@ void BoardViewManager::ClearTargetEffects() {
 }
 
 void BoardViewManager::ShowBuffEffect(V3Int cell) {
-  GridMapManager* map = GridMapManager::Existing();
-  if (!map) return;
-  buffs_.push_back({map->GetVector3(cell), Clock().time});
+  if (!match_) return;
+  buffs_.push_back({Reader().CellCenter(cell), Clock().time});
 }
 
 void BoardViewManager::ShowDamagePopup(int number, RGBA color, Vec3 at) {
@@ -154,11 +265,10 @@ void BoardViewManager::ShowDamagePopup(int number, RGBA color, Vec3 at) {
 }
 
 platform::WorldRect BoardViewManager::BoardExtent() const {
-  GridMapManager* map = GridMapManager::Existing();
-  if (!map || map->currentTerritoryDatas.empty()) return {};
+  if (!match_ || Reader().Cells().empty()) return {};
   platform::WorldRect r{1e9f, 1e9f, -1e9f, -1e9f};
-  for (const auto& [cell, t] : map->currentTerritoryDatas) {
-    Vec3 c = map->GetVector3(cell);
+  for (const auto& [cell, t] : Reader().Cells()) {
+    Vec3 c = Reader().CellCenter(cell);
     r.minX = std::min(r.minX, c.x - 0.5f);
     r.maxX = std::max(r.maxX, c.x + 0.5f);
     r.minY = std::min(r.minY, c.y - 0.25f);
@@ -169,8 +279,7 @@ platform::WorldRect BoardViewManager::BoardExtent() const {
 
 void BoardViewManager::Update(platform::Renderer& renderer, double now, float dt) {
   now_ = now;
-  if (GridMapManager* map = GridMapManager::Existing())
-    territoryView_.Sync(map->territoryTilemap, tileMap_.Territory(), renderer);
+  if (match_) terrain_.Sync(Reader().Tiles(), renderer);
   if (overlayDirty_) {
     overlayDirty_ = false;
     platform::TileMapLayer& overlay = tileMap_.Overlay();
@@ -215,13 +324,13 @@ void BoardViewManager::PlaceWidgets(platform::Renderer& renderer, platform::Text
 void BoardViewManager::Draw(platform::Renderer& renderer, platform::TextRenderer& text,
                             const platform::Camera& camera, float uiScale) {
   BoardPaint p = MakePaint(renderer, text, camera, uiScale);
+  terrain_.Draw(renderer, camera);
   tileMap_.Draw(renderer, camera);
   const platform::WorldRect view = camera.VisibleRect();
   auto visible = [&](Vec3 w, float margin) {
     return w.x > view.minX - margin && w.x < view.maxX + margin && w.y > view.minY - margin &&
            w.y < view.maxY + margin;
   };
-  for (auto& c : cities_) c->DrawBorder(p);
   if (selectedShown_)
     if (platform::Texture* t = p.Picture(kSelectMarker))
       platform::DrawWorldSprite(renderer, camera, *t, {selected_.x, selected_.y});
@@ -254,7 +363,7 @@ void BoardViewManager::Draw(platform::Renderer& renderer, platform::TextRenderer
   for (auto& l : looseLines_) l->Draw(p);
   // City flags over everything on the ground.
   for (auto& c : cities_)
-    if (c->GetCity() && visible(GridMapManager::Instance()->GetVector3(c->GetCity()->currentV3Int), 2.5f))
+    if (c->GetCity() && visible(Reader().CellCenter(c->GetCity()->currentV3Int), 2.5f))
       c->Draw(p);
   // Buff glows: a golden ring widening and fading, with a rising glow.
   for (const Buff& b : buffs_) {
@@ -294,7 +403,7 @@ Json BoardViewManager::Describe() const {
     u["engagement"] = v->EngagementText();
     u["flashing"] = v->HitFlash().IsFlashing();
     u["attackLine"] = v->Line().Visible();
-    if (Unit* unit = v->GetUnit()) u["cell"] = CellJson(unit->currentGridPos);
+    if (const Unit* unit = v->GetUnit()) u["cell"] = CellJson(unit->currentGridPos);
     units.push_back(u);
   }
   j["units"] = units;

@@ -2,7 +2,8 @@
 // rules' tile layer), the overlay of movable cells and card targets, the territory borders,
 // the selected cell and the hovered path, the units, the city flags, the attack lines, the hit
 // flashes, the damage popups and the buff effect of a strengthened unit. It makes the view of
-// every new city and unit for the rules, and places the widgets of an open city detail.
+// a view for every new city and unit from the match's events, shows the selection, and places
+// the widgets of an open city detail.
 #pragma once
 #include <memory>
 #include <string>
@@ -11,12 +12,10 @@
 
 #include "client/board_view/AttackLine.h"
 #include "client/board_view/BoardPaint.h"
-#include "client/board_view/TileLayerView.h"
+#include "client/board_view/TerrainChunkCache.h"
 #include "client/vfx/DamageTMPPopup.h"
 #include "core/json.h"
 #include "core/types.h"
-#include "game/board/unit/IUnitView.h"
-#include "game/tool/IBoardView.h"
 #include "platform/IsoTileMap.h"
 
 namespace tx::platform {
@@ -27,16 +26,25 @@ class Camera;
 namespace tx::ui {
 class Widget;
 }
+namespace tx {
+class Match;
+class BoardReader;
+class PlayerOperations;
+class City;
+class Unit;
+}  // namespace tx
 
 namespace tx::client {
 
 class CityView;
 class UnitView;
 
-class BoardViewManager : public IBoardView, public IUnitViewFactory {
+class BoardViewManager {
  public:
   BoardViewManager();
-  ~BoardViewManager() override;
+  ~BoardViewManager();
+  BoardViewManager(const BoardViewManager&) = delete;
+  BoardViewManager& operator=(const BoardViewManager&) = delete;
 
   static constexpr const char* kMoveMarker = "images/ui/marker_move";
   static constexpr const char* kTargetMarker = "images/ui/marker_target";
@@ -48,12 +56,19 @@ class BoardViewManager : public IBoardView, public IUnitViewFactory {
   void SetDetailLayer(ui::Widget* layer) { detailLayer_ = layer; }
   ui::Widget& DetailLayer() { return *detailLayer_; }
 
-  // IBoardView / IUnitViewFactory.
-  ICityView* CreateCityView(City& city) override;
-  void ForgetCityView(City& city) override;
-  IUnitView* CreateUnitView(Unit& unit) override;
-  // The match is closing: every city and unit lets go of its view.
-  void DetachAll();
+  // Listens to the match's events: every city and unit founded or summoned from now on gets its
+  // view. Detach drops the views and the listeners (the match is closing).
+  void Attach(Match& match);
+  void Detach();
+  const BoardReader& Reader() const;
+  PlayerOperations& Operations();
+  bool Attached() const { return match_ != nullptr; }
+
+  CityView* CreateCityView(const City& city);
+  UnitView* CreateUnitView(const Unit& unit);
+  // Shows what the rules say is selected: the cell, the unit, its range, targets and path, and
+  // the open city detail.
+  void ShowSelection();
 
   CityView* FindCityView(const City* city) const;
   CityView* CityViewAt(V3Int cell) const;
@@ -102,14 +117,22 @@ class BoardViewManager : public IBoardView, public IUnitViewFactory {
                        const platform::Camera& camera, float uiScale);
 
   platform::IsoTileMap& TileMap() { return tileMap_; }
+  TerrainChunkCache& Terrain() { return terrain_; }
+  // The colour behind the board (the pieces of the ground are drawn onto it).
+  void SetBackground(RGBA color) { terrain_.background = color; }
   // The world box of the board's cells (min x, min y, max x, max y); all zero without a map.
   platform::WorldRect BoardExtent() const;
   // What the views show, for the screen's "state" answer.
   Json Describe() const;
 
  private:
+  void Listen();
+  Match* match_ = nullptr;
+  // Attackers whose strike line the rules drew already (a person's strike); a computer player's
+  // blow lands without one and gets its line when it lands.
+  std::vector<const Unit*> aimed_;
   platform::IsoTileMap tileMap_;
-  TileLayerView territoryView_;
+  TerrainChunkCache terrain_;
   ui::Widget* detailLayer_ = nullptr;
   std::vector<std::unique_ptr<CityView>> cities_;
   std::vector<std::unique_ptr<UnitView>> units_;

@@ -4,10 +4,9 @@
 #include "core/log.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/MatchLinks.h"
-#include "game/manager/PlayerActionManager.h"
-#include "game/manager/PlayerController.h"
-#include "game/map/GridMapManager.h"
+#include "client/board_view/BoardViewManager.h"
+#include "game/match/BoardReader.h"
+#include "game/match/PlayerOperations.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "ui/Button.h"
@@ -67,7 +66,7 @@ std::string CityTerritoryInfoFlagView::PeopleText() const {
   return std::to_string(territoryData->people) + "/" + std::to_string(territoryData->peopleMax);
 }
 
-void CityTerritoryInfoFlagView::Init(TerritoryData* territory) {
+void CityTerritoryInfoFlagView::Init(const TerritoryData* territory) {
   territoryData = territory;
   UpdateView();
 }
@@ -94,11 +93,10 @@ void CityTerritoryInfoFlagView::UpdateButtonInteractable() {
 void CityTerritoryInfoFlagView::OnClickPeopleButton() {
   if (!territoryData) return;
   // Only the person whose turn it is moves workers, and only in their own cities.
-  const int player = PlayerController::Instance()->currentControlPlayerID;
-  if (MatchLinks::CurrentTurnPlayerID() != player) return;
-  auto done = PlayerActionManager::Instance()->ShiftWorker(player, cell_);
-  if (done == PlayerActionManager::WorkerShift::派出 || done == PlayerActionManager::WorkerShift::收回)
-    SoundPlayer::Play(AudioPathConst::SFX_Button_1);
+  BoardViewManager& owner = city_.Owner();
+  const int player = owner.Reader().ControlPlayerID();
+  if (owner.Reader().CurrentTurnPlayerID() != player) return;
+  if (owner.Operations().AssignWorker(player, cell_)) SoundPlayer::Play(AudioPathConst::SFX_Button_1);
   city_.UpdateAllCityTerritoryInfoFlagButton();
   city_.CityDetailUpdate();
 }

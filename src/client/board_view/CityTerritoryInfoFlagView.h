@@ -27,12 +27,12 @@ class CityTerritoryInfoFlagView {
   CityTerritoryInfoFlagView(const CityTerritoryInfoFlagView&) = delete;
   CityTerritoryInfoFlagView& operator=(const CityTerritoryInfoFlagView&) = delete;
 
-  void Init(TerritoryData* territory);
+  void Init(const TerritoryData* territory);
   void UpdateView();
   void UpdateButtonInteractable();
   void OnClickPeopleButton();
 
-  TerritoryData* territoryData = nullptr;
+  const TerritoryData* territoryData = nullptr;
   V3Int Cell() const { return cell_; }
   ui::Widget* Root() const { return root_; }
   ui::Button* PeopleButton() const { return peopleButton_; }

@@ -1,5 +1,7 @@
 #include "client/board_view/CityView.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +11,8 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/MatchLinks.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/BoardReader.h"
 #include "platform/Texture.h"
 #include "platform/WorldDraw.h"
 #include "ui/Image.h"
@@ -30,12 +31,13 @@ int TurnsTo(float threshold, int foodNum, int net) {
 
 }  // namespace
 
-CityView::CityView(BoardViewManager& owner, City& city) : owner_(owner), city_(&city) {}
+CityView::CityView(BoardViewManager& owner, const City& city) : owner_(owner), city_(&city) {}
 
 CityView::~CityView() { CityDetailHide(); }
 
 void CityView::Detach() {
   CityDetailHide();
+  owner_.Terrain().SetLines(this, {}, {}, 0);
   city_ = nullptr;
 }
 
@@ -47,7 +49,7 @@ void CityView::UpdateView() {
 
 void CityView::UpdateInfo() {
   if (!city_) return;
-  const PlayerBoard* owner = MatchLinks::Board(city_->playerID);
+  const PlayerBoard* owner = owner_.Reader().Player(city_->playerID);
   flagColor_ = owner ? owner->color : RGBA{1, 1, 1, 1};
   face_ = owner && owner->leaderBaseDataSO ? owner->leaderBaseDataSO->leader_Face : std::string();
   name_ = city_->cityDataSO ? city_->cityDataSO->cityName : std::string();
@@ -82,12 +84,13 @@ void CityView::UpdateHealthBar() {
 
 void CityView::UpdateTerritoryBorder() {
   if (!city_) return;
-  border_.UpdateCityTerritoryBoard(city_->currentV3Int);
+  border_.UpdateCityTerritoryBoard(owner_.Reader(), city_->currentV3Int);
+  // The border is part of the ground's pictures.
+  owner_.Terrain().SetLines(this, border_.borderLines, border_.color, border_.lineWidth);
 }
 
 void CityView::CityDetailShow() {
   if (!city_) return;
-  if (UnitActionManager* actions = UnitActionManager::Existing()) actions->selectedCity = city_;
   if (detailShown_) CityDetailHide();
   detailShown_ = true;
   ui::Widget& layer = owner_.DetailLayer();
@@ -111,10 +114,12 @@ void CityView::CityDetailShow() {
   freeWorkerLabel_->wrap = false;
   freeWorkerLabel_->fontSize = 18;
   freeWorkerLabel_->color = ui::theme::kParchment;
-  GridMapManager* map = GridMapManager::Instance();
-  for (TerritoryData* t : city_->territorys) {
+  const auto& cells = owner_.Reader().Cells();
+  for (const TerritoryData* t : city_->territorys) {
     if (!t) continue;
-    auto flag = std::make_unique<CityTerritoryInfoFlagView>(*this, *root, map->GetVector3Int(t));
+    auto cell = cells.CellOf(t);
+    if (!cell) continue;
+    auto flag = std::make_unique<CityTerritoryInfoFlagView>(*this, *root, *cell);
     flag->Init(t);
     flags_.push_back(std::move(flag));
   }
@@ -128,9 +133,6 @@ void CityView::CityDetailUpdate() {
 }
 
 void CityView::CityDetailHide() {
-  if (UnitActionManager* actions = UnitActionManager::Existing();
-      actions && detailShown_ && actions->selectedCity == city_)
-    actions->selectedCity = nullptr;
   flags_.clear();
   if (detailRoot_ && detailRoot_->Parent()) detailRoot_->Parent()->RemoveChild(detailRoot_);
   detailRoot_ = nullptr;
@@ -150,13 +152,12 @@ void CityView::PlaceDetailWidgets(const BoardPaint& p) {
   const float ppu = p.camera.PixelsPerUnit();
   const float k = std::clamp(0.47f * ppu / CityTerritoryInfoFlagView::kWidth / s, 0.55f, 1.7f);
   for (auto& f : flags_) {
-    Vec2 at = p.ToScreen(GridMapManager::Instance()->GetVector3(f->Cell()));
+    Vec2 at = p.ToScreen(owner_.Reader().CellCenter(f->Cell()));
     f->Root()->anchoredPosition = {at.x / s, at.y / s};
     f->Root()->scale = {k, k};
   }
   if (freeWorkerLabel_) {
-    Vec3 w = GridMapManager::Instance()->GetVector3(city_->currentV3Int);
-    Vec2 at = p.ToScreen(w);
+    Vec2 at = p.ToScreen(owner_.Reader().CellCenter(city_->currentV3Int));
     // Above the city's own cell and the row of cells behind it.
     freeWorkerLabel_->Parent()->anchoredPosition = {at.x / s, (at.y - 0.74f * ppu) / s};
   }
@@ -165,7 +166,7 @@ void CityView::PlaceDetailWidgets(const BoardPaint& p) {
 void CityView::Draw(const BoardPaint& p) const {
   // In detail mode the territory flags and the territory panel tell the city's story.
   if (!city_ || detailShown_) return;
-  const Vec3 centre = GridMapManager::Instance()->GetVector3(city_->currentV3Int);
+  const Vec3 centre = owner_.Reader().CellCenter(city_->currentV3Int);
   const Vec2 base = p.ToScreen(centre);
   if (attackMarker_) {
     if (platform::Texture* t = p.Picture("images/ui/marker_attack")) {
@@ -174,8 +175,49 @@ void CityView::Draw(const BoardPaint& p) const {
     }
   }
   const float f = p.flagScale;
-  // The stack above the city: flag, bars, produce; its bottom just over the city's walls.
+  // The stack's bottom sits just over the city's walls.
   const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 70 * f);
+  // The flag, bars and produce are drawn once into a picture of their own and copied while
+  // nothing on them changes.
+  const int w = int(std::ceil(kStackWidth * f)), h = int(std::ceil(kStackHeight * f));
+  const std::string key = name_ + "|" + face_ + "|" + peopleText_ + "|" + growthText_ + lossText_ + "|" +
+                          foodText_ + "|" + productionText_ + "|" + moneyText_ + "|" + healthText_ + "|" +
+                          stabilityText_ + "|" + std::to_string(f) + "|" + std::to_string(capital_) +
+                          std::to_string(flagColor_.r + 2 * flagColor_.g + 4 * flagColor_.b);
+  SDL_Renderer* r = p.renderer.Sdl();
+  if (!stack_ || stack_->Width() != w || stack_->Height() != h || stackKey_ != key) {
+    if (!stack_ || stack_->Width() != w || stack_->Height() != h) {
+      stack_.reset();
+      if (SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        stack_ = std::make_unique<platform::Texture>(t, w, h);
+      }
+    }
+    if (stack_) {
+      SDL_Texture* previous = SDL_GetRenderTarget(r);
+      SDL_Rect clip;
+      const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
+      if (clipped) SDL_RenderGetClipRect(r, &clip);
+      SDL_SetRenderTarget(r, stack_->Sdl());
+      SDL_RenderSetClipRect(r, nullptr);
+      p.renderer.Clear({0, 0, 0, 0});
+      DrawStack(p, float(w) / 2, float(h));
+      SDL_SetRenderTarget(r, previous);
+      if (clipped) SDL_RenderSetClipRect(r, &clip);
+      stackKey_ = key;
+    }
+  }
+  if (stack_) {
+    p.renderer.DrawTexture(*stack_, {std::round(base.x - float(w) / 2), std::round(bottom - float(h)),
+                                     float(w), float(h)});
+  } else {
+    DrawStack(p, base.x, bottom);
+  }
+}
+
+void CityView::DrawStack(const BoardPaint& p, float cx, float bottom) const {
+  const float f = p.flagScale;
+  const Vec2 base{cx, bottom};
   const float w = 150 * f;
   const float x0 = base.x - w / 2;
   // Produce row: food, production, money per turn, and the people countdown.

@@ -10,7 +10,6 @@
 
 #include "client/board_view/ProvinceBorderRenderer.h"
 #include "core/types.h"
-#include "game/tool/ICityView.h"
 
 namespace tx {
 class City;
@@ -19,6 +18,9 @@ namespace tx::ui {
 class Widget;
 class Label;
 }  // namespace tx::ui
+namespace tx::platform {
+class Texture;
+}
 
 namespace tx::client {
 
@@ -26,19 +28,26 @@ class BoardViewManager;
 class CityTerritoryInfoFlagView;
 struct BoardPaint;
 
-class CityView : public ICityView {
+class CityView {
  public:
-  CityView(BoardViewManager& owner, City& city);
-  ~CityView() override;
+  CityView(BoardViewManager& owner, const City& city);
+  ~CityView();
+  CityView(const CityView&) = delete;
+  CityView& operator=(const CityView&) = delete;
 
-  void UpdateView() override;
-  void UpdateResources() override;
-  void UpdateHealthBar() override;
-  void UpdateTerritoryBorder() override;
+  // Name, colours, resources and bars (a new city, a city that changed hands).
+  void UpdateView();
+  // People, growth or loss countdown, food, production and money.
+  void UpdateResources();
+  // Health and stability bars.
+  void UpdateHealthBar();
+  // The border around the city's territory.
+  void UpdateTerritoryBorder();
+  // The flag: owner's colour, leader face, name, capital mark.
   void UpdateInfo();
 
-  // Opens the detail mode: records the city as the selected one and puts a territory flag on
-  // every territory; CityDetailHide closes it again.
+  // Opens the detail mode: a territory flag on every territory and the free workers;
+  // CityDetailHide closes it again.
   void CityDetailShow();
   void CityDetailUpdate();
   void CityDetailHide();
@@ -46,12 +55,15 @@ class CityView : public ICityView {
   void UpdateAllCityTerritoryInfoFlagButton();
   void ShowAttackMarker(bool shown) { attackMarker_ = shown; }
 
-  City* GetCity() const { return city_; }
+  const City* GetCity() const { return city_; }
+  BoardViewManager& Owner() { return owner_; }
   // The match is closing: the view lets go of its city.
   void Detach();
 
   void Draw(const BoardPaint& paint) const;
-  void DrawBorder(const BoardPaint& paint) const { border_.Draw(paint); }
+  // Room the stack of flag, bars and produce takes, in interface units (its bottom centre is
+  // where it stands).
+  static constexpr float kStackWidth = 230, kStackHeight = 100;
   // Places the detail mode's widgets over their cells (every frame while shown).
   void PlaceDetailWidgets(const BoardPaint& paint);
 
@@ -79,7 +91,7 @@ class CityView : public ICityView {
 
  private:
   BoardViewManager& owner_;
-  City* city_ = nullptr;
+  const City* city_ = nullptr;
   ProvinceBorderRenderer border_;
   std::string name_, face_;
   RGBA flagColor_{1, 1, 1, 1};
@@ -90,7 +102,10 @@ class CityView : public ICityView {
   bool attackMarker_ = false;
   bool detailShown_ = false;
   std::vector<std::unique_ptr<CityTerritoryInfoFlagView>> flags_;
+  void DrawStack(const BoardPaint& paint, float centreX, float bottom) const;
   ui::Widget* detailRoot_ = nullptr;
+  mutable std::unique_ptr<platform::Texture> stack_;
+  mutable std::string stackKey_;
   ui::Label* freeWorkerLabel_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "client/board_view/BoardViewManager.h"
 #include "core/runtime.h"
 #include "game/board/PlayerBoard.h"
-#include "game/board/unit/MatchLinks.h"
+#include "game/match/BoardReader.h"
 #include "game/board/unit/Unit.h"
 #include "game/board/unit/UnitMovement.h"
 #include "game/so/UnitDataSO.h"
@@ -38,20 +38,21 @@ float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace
 
-UnitView::UnitView(BoardViewManager& owner, Unit& unit) : owner_(owner), unit_(&unit) {}
+UnitView::UnitView(BoardViewManager& owner, const Unit& unit) : owner_(owner), unit_(&unit) {}
 
 UnitView::~UnitView() = default;
 
-void UnitView::Init(Unit& unit) {
-  unit_ = &unit;
-  data_ = unit.unitDataSO;
-  ownerID_ = unit.playerID;
-  if (const PlayerBoard* board = MatchLinks::Board(ownerID_)) ownerColor_ = board->color;
+void UnitView::Init() {
+  if (!unit_) return;
+  data_ = unit_->unitDataSO;
+  ownerID_ = unit_->playerID;
+  if (const PlayerBoard* board = owner_.Reader().Player(ownerID_)) ownerColor_ = board->color;
   type_ = data_ ? data_->unitType : UnitType::步;
   picture_ = data_ ? data_->unitImageLeft : std::string();
   facingRight_ = false;
-  shown_ = target_ = walkFrom_ = unit.unitMovement ? unit.unitMovement->picturePosition : Vec3{};
-  walkTime_ = walkDuration_ = 0;
+  shown_ = target_ = unit_->unitMovement ? unit_->unitMovement->picturePosition
+                                         : owner_.Reader().CellCenter(unit_->currentGridPos);
+  walk_.clear();
   UpdateUnitInfoIcon();
   UpdateAlpha();
 }
@@ -103,24 +104,32 @@ void UnitView::ShowDamage(int value) {
 void UnitView::Flash() { flash_.Flash(); }
 
 void UnitView::SetWorldPosition(Vec3 position) {
-  const float jump = Length(position - shown_);
-  if (jump > kReplayJump && !Walking()) {
-    // A move that happened all at once: the picture walks there.
-    walkFrom_ = shown_;
-    walkTime_ = 0;
-    walkDuration_ = std::min(kReplayMaxSeconds, jump / kReplaySpeed);
+  if (Walking()) {
+    // A replayed walk ends where the rules put the picture.
+    if (Length(position - walk_.back()) > 1e-3f) walk_.back() = position;
     target_ = position;
     return;
   }
-  if (Walking()) {
-    // A new destination while replaying: carry on from where the picture is.
-    walkFrom_ = shown_;
-    walkTime_ = 0;
-    walkDuration_ = std::min(kReplayMaxSeconds, Length(position - shown_) / kReplaySpeed);
-    target_ = position;
+  const float jump = Length(position - shown_);
+  if (jump > kReplayJump) {
+    ReplayWalk({position});
     return;
   }
   target_ = shown_ = position;
+}
+
+void UnitView::ReplayWalk(const std::vector<Vec3>& points) {
+  if (points.empty()) return;
+  walk_ = points;
+  target_ = points.back();
+  float length = 0;
+  Vec3 at = shown_;
+  for (const Vec3& p : walk_) {
+    length += Length(p - at);
+    at = p;
+  }
+  // Long walks go faster, so that no replay outlasts the computer player's pause.
+  walkSpeed_ = std::max(kReplaySpeed, length / kReplayMaxSeconds);
 }
 
 void UnitView::ShowSelectMarker(bool shown) { selectMarker_ = shown; }
@@ -133,14 +142,23 @@ void UnitView::Remove() {
   selectMarker_ = attackMarker_ = false;
 }
 
-bool UnitView::Tick(double now, float dt) {
+bool UnitView::Tick(double, float dt) {
+  if (unit_ && unit_->unitMovement) SetWorldPosition(unit_->unitMovement->picturePosition);
   if (Walking()) {
-    walkTime_ += dt;
-    const float k = walkDuration_ > 0 ? std::min(1.0f, walkTime_ / walkDuration_) : 1.0f;
-    shown_ = walkFrom_ + (target_ - walkFrom_) * k;
-    if (k >= 1) {
-      shown_ = target_;
-      walkTime_ = walkDuration_ = 0;
+    float step = walkSpeed_ * dt;
+    while (step > 0 && !walk_.empty()) {
+      Vec3 d = walk_.front() - shown_;
+      const float len = Length(d);
+      if (len <= step) {
+        shown_ = walk_.front();
+        step -= len;
+        walk_.erase(walk_.begin());
+        // Each step faces the way it goes, as the person's walks do.
+        if (!walk_.empty() && data_) UpdateDirection(walk_.front().x >= shown_.x ? 1 : -1);
+      } else {
+        shown_ = shown_ + d * (step / len);
+        step = 0;
+      }
     }
   }
   if (dying_) {
@@ -172,15 +190,21 @@ void UnitView::Draw(const BoardPaint& p) const {
   const Vec2 feet = cam.WorldToScreen({shown_.x, shown_.y});
   platform::RectF rect{feet.x - size * kFeet.x, feet.y - size * kFeet.y, size, size};
   if (tex) {
+    // Only the figure is drawn, not the picture's empty margins.
+    const platform::RectF box = OpaqueBounds(picture_, tex->Width(), tex->Height());
+    const float kx = size / float(tex->Width()), ky = size / float(tex->Height());
+    const platform::RectF dst{rect.x + box.x * kx, rect.y + box.y * ky, box.w * kx, box.h * ky};
     platform::SpriteStyle s;
     s.tint = {tint_.r, tint_.g, tint_.b, tint_.a * fade};
-    p.renderer.DrawTexture(*tex, rect, s);
+    s.source = box;
+    p.renderer.DrawTexture(*tex, dst, s);
     if (flash_.flashAmount > 0) {
       // The flash lays white over the picture's own shape.
       SDL_SetTextureBlendMode(tex->Sdl(), SDL_BLENDMODE_ADD);
       platform::SpriteStyle w;
       w.tint = {1, 1, 1, flash_.flashAmount * fade};
-      p.renderer.DrawTexture(*tex, rect, w);
+      w.source = box;
+      p.renderer.DrawTexture(*tex, dst, w);
       SDL_SetTextureBlendMode(tex->Sdl(), SDL_BLENDMODE_BLEND);
     }
   } else {

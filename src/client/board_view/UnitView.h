@@ -1,18 +1,21 @@
 // A unit's picture on the board: its kind facing left or right, the type badge in its owner's
 // colour, the health bar, the "占领中..." / "破坏中..." countdown, the "战{0}" engagement mark,
 // the selection and attack markers, the hit flash and its attack line; drawn at a quarter
-// brightness once the unit has moved and attacked. A computer player's units jump on the board
-// at once; their pictures walk there over a moment so the person can follow the turn.
+// brightness once the unit has moved and attacked. A person's unit walks as the rules glide it;
+// a computer player's units jump on the board at once, and their pictures walk the path over a
+// moment so the person can follow the turn.
 #pragma once
 #include <string>
 
 #include "client/board_view/AttackLine.h"
 #include "client/vfx/HitFlashEffect.h"
 #include "core/types.h"
-#include "game/board/unit/IUnitView.h"
+#include <vector>
+
 #include "game/so/Enums.h"
 
 namespace tx {
+class Unit;
 struct UnitDataSO;
 }
 
@@ -21,10 +24,12 @@ namespace tx::client {
 class BoardViewManager;
 struct BoardPaint;
 
-class UnitView : public IUnitView {
+class UnitView {
  public:
-  UnitView(BoardViewManager& owner, Unit& unit);
-  ~UnitView() override;
+  UnitView(BoardViewManager& owner, const Unit& unit);
+  ~UnitView();
+  UnitView(const UnitView&) = delete;
+  UnitView& operator=(const UnitView&) = delete;
 
   // Seconds a dead unit's picture takes to fade away.
   static constexpr float kDeathFadeSeconds = 0.45f;
@@ -32,25 +37,35 @@ class UnitView : public IUnitView {
   static constexpr float kReplaySpeed = 2.2f;
   static constexpr float kReplayMaxSeconds = 0.9f;
 
-  void Init(Unit& unit) override;
-  void UpdateUnitInfoIcon() override;
-  void UpdateAlpha() override;
-  void UpdateDirection(int direction) override;
-  void ShowDamage(int value) override;
-  void Flash() override;
-  void SetWorldPosition(Vec3 position) override;
-  void ShowSelectMarker(bool shown) override;
-  void ShowAttackMarker(bool shown) override;
-  void Remove() override;
+  // The new unit's picture: its kind facing left, its owner's colour, its place.
+  void Init();
+  // Health, countdown and engagement marks.
+  void UpdateUnitInfoIcon();
+  // A quarter brightness once the unit has moved and attacked.
+  void UpdateAlpha();
+  // 1: faces right, else left.
+  void UpdateDirection(int direction);
+  // The floating "HP-{0}" over the unit.
+  void ShowDamage(int value);
+  void Flash();
+  // The picture's place in the world (the rules' picture position, followed every frame).
+  void SetWorldPosition(Vec3 position);
+  // A computer player's move that happened at once: the picture walks these cell centres.
+  void ReplayWalk(const std::vector<Vec3>& points);
+  void ShowSelectMarker(bool shown);
+  void ShowAttackMarker(bool shown);
+  // The unit died: the picture fades away and never reads the unit again.
+  void Remove();
 
-  // Per frame: the replayed walk and the death fade; false once the picture is gone.
+  // Per frame: follows the rules' picture position, the replayed walk and the death fade; false
+  // once the picture is gone.
   bool Tick(double now, float dt);
   void Draw(const BoardPaint& paint) const;
   // Drawn after every unit: markers over neighbours, the attack line.
   void DrawOverlay(const BoardPaint& paint) const;
 
   // What the picture shows (tests and the screen's state read these).
-  Unit* GetUnit() const { return unit_; }
+  const Unit* GetUnit() const { return unit_; }
   bool Dying() const { return dying_; }
   int OwnerID() const { return ownerID_; }
   const UnitDataSO* Data() const { return data_; }
@@ -59,7 +74,7 @@ class UnitView : public IUnitView {
   RGBA Tint() const { return tint_; }
   Vec3 WorldPosition() const { return shown_; }
   Vec3 TargetPosition() const { return target_; }
-  bool Walking() const { return walkTime_ < walkDuration_; }
+  bool Walking() const { return !walk_.empty(); }
   bool SelectMarkerShown() const { return selectMarker_; }
   bool AttackMarkerShown() const { return attackMarker_; }
   float HealthFill() const { return hpFill_; }
@@ -76,7 +91,7 @@ class UnitView : public IUnitView {
   void Refresh();
 
   BoardViewManager& owner_;
-  Unit* unit_ = nullptr;
+  const Unit* unit_ = nullptr;
   const UnitDataSO* data_ = nullptr;
   int ownerID_ = -1;
   RGBA ownerColor_{1, 1, 1, 1};
@@ -84,8 +99,10 @@ class UnitView : public IUnitView {
   std::string picture_;
   bool facingRight_ = false;
   RGBA tint_{1, 1, 1, 1};
-  Vec3 shown_, target_, walkFrom_;
-  float walkTime_ = 0, walkDuration_ = 0;
+  Vec3 shown_, target_;
+  // The replayed walk: the points still ahead, and the speed along them.
+  std::vector<Vec3> walk_;
+  float walkSpeed_ = kReplaySpeed;
   bool selectMarker_ = false, attackMarker_ = false;
   float hpFill_ = 1;
   int hp_ = 0, maxHP_ = 0;

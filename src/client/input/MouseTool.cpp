@@ -1,6 +1,5 @@
 #include "client/input/MouseTool.h"
 
-#include "game/map/GridMapManager.h"
 #include "game/map/TileLayer.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -13,21 +12,16 @@ Vec3 MouseTool::GetMousePositionInWorldSpace(const platform::Input& input,
   return {w.x, w.y, zValue};
 }
 
-V3Int MouseTool::CellAt(Vec3 world) {
+V3Int MouseTool::CellAt(Vec3 world, const TileLayer& tiles) {
   world.z = 0;
-  if (GridMapManager* map = GridMapManager::Existing()) {
-    V3Int c = map->territoryTilemap.WorldToCell(world);
-    c.z = 0;
-    return c;
-  }
-  static const TileLayer plain;
-  V3Int c = plain.WorldToCell(world);
+  V3Int c = tiles.WorldToCell(world);
   c.z = 0;
   return c;
 }
 
-V3Int MouseTool::PointerCell(const platform::Input& input, const platform::Camera& camera) {
-  return CellAt(GetMousePositionInWorldSpace(input, camera, 0));
+V3Int MouseTool::PointerCell(const platform::Input& input, const platform::Camera& camera,
+                             const TileLayer& tiles) {
+  return CellAt(GetMousePositionInWorldSpace(input, camera, 0), tiles);
 }
 
 }  // namespace tx::client

@@ -3,6 +3,9 @@
 #pragma once
 #include "core/types.h"
 
+namespace tx {
+class TileLayer;
+}
 namespace tx::platform {
 class Camera;
 class Input;
@@ -15,10 +18,11 @@ class MouseTool {
   // The pointer's world position with z replaced by zValue.
   static Vec3 GetMousePositionInWorldSpace(const platform::Input& input,
                                            const platform::Camera& camera, float zValue = 0);
-  // The map cell under a world point (the rules' own cell layout).
-  static V3Int CellAt(Vec3 world);
+  // The map cell under a world point, in the layout of the rules' tile layer.
+  static V3Int CellAt(Vec3 world, const TileLayer& tiles);
   // The cell under the pointer.
-  static V3Int PointerCell(const platform::Input& input, const platform::Camera& camera);
+  static V3Int PointerCell(const platform::Input& input, const platform::Camera& camera,
+                           const TileLayer& tiles);
 };
 
 }  // namespace tx::client

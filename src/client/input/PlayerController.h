@@ -3,13 +3,11 @@
 // selected, moving along it and attacking, the sounds of selecting and cancelling, and the
 // camera glides into and out of a city's detail. Presses on the interface never reach it, and
 // a press held longer than the click threshold (game time) is the camera's drag, not a click.
-// The state itself lives with the rules (tx::PlayerController), which set it too.
+// The selection itself is the rules' (BoardReader::CurrentSelection); every change goes through
+// the match's pointer operations.
 #pragma once
 #include "core/types.h"
 
-namespace tx {
-class PlayerController;
-}
 namespace tx::platform {
 class Input;
 class Camera;
@@ -27,6 +25,11 @@ class PlayerController {
   static constexpr float kOverviewZoom = 5.0f;
   static constexpr float kGlideSeconds = 0.5f;
 
+  // The longest press that counts as a click, in seconds of game time.
+  float clickTimeThreshold = 0.2f;
+  // Game time of the last press of the primary button on the map.
+  double mouseDownTime = 0;
+
   // One frame of the pointer; `pointerOverUI` when the interface has the pointer this frame.
   void Tick(const platform::Input& input, const platform::Camera& camera, bool pointerOverUI);
   // A click at the cell (the pointer's cell when it comes from Tick).
@@ -34,17 +37,12 @@ class PlayerController {
   // The path preview for the hovered cell while a unit is selected.
   void CheckMouseOverGrid(V3Int cell);
 
-  // The rules' side of the state (operation state, person on screen, press time, threshold).
-  static tx::PlayerController& State();
   V3Int HoveredCell() const { return hovered_; }
 
  private:
-  // The person on screen is the one acting now: only then do units and cities take orders.
-  bool PersonActs() const;
   void HandleDefault(V3Int cell);
 
   MatchContext& context_;
-  double pressTime_ = 0;
   bool pressOnMap_ = false;
   V3Int hovered_{9999, 9999, 0};
 };

@@ -43,14 +43,14 @@ void BadgeTipPop::Show(const EquippedBadge& badge, platform::RectF at) {
   badge_ = badge;
   title_->text = badge.badgeName + "-" + EnumName(badge.tier);
   desc_->text = BadgeDatabase::GetBadgeDescriptionWithValue(badge.badgeName, badge.tier);
-  // Over the badge, clear of it, within its parent.
+  // Under the badge, clear of it, within its parent (over it when there is no room below).
   ui::Widget* parent = root_->Parent();
-  Vec2 top{at.x + at.w / 2, at.y - 6};
-  Vec2 local = parent ? parent->ScreenToLocal(top) : top;
   Vec2 size = parent ? parent->Size() : Vec2{1e9f, 1e9f};
-  const float half = root_->sizeDelta.x / 2;
-  local.x = std::clamp(local.x, half, std::max(half, size.x - half));
-  local.y = std::max(local.y, root_->sizeDelta.y);
+  Vec2 bottom = parent ? parent->ScreenToLocal({at.x + at.w / 2, at.y + at.h + 4}) : Vec2{at.x, at.y};
+  Vec2 top = parent ? parent->ScreenToLocal({at.x + at.w / 2, at.y - 4}) : Vec2{at.x, at.y};
+  const float half = root_->sizeDelta.x / 2, height = root_->sizeDelta.y;
+  Vec2 local{std::clamp(bottom.x, half, std::max(half, size.x - half)), bottom.y + height};
+  if (local.y > size.y) local.y = std::max(height, top.y);
   root_->anchoredPosition = local;
   root_->active = true;
   root_->SetAsLastSibling();

@@ -5,6 +5,8 @@
 #include "client/panels/UnitDetailPanel.h"
 #include "client/panels/UnitOperationPanel.h"
 #include "client/screens/MatchContext.h"
+#include "game/board/PlayerBoard.h"
+#include "game/match/BoardReader.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 
@@ -12,10 +14,14 @@ namespace tx::client {
 
 MatchPanels::MatchPanels(MatchContext& ctx) {
   ui::Widget& layer = ctx.PanelLayer();
-  territory_ = std::make_unique<TerritoryDetailPanel>(layer);
+  territory_ = std::make_unique<TerritoryDetailPanel>(layer, ctx);
   // The operation panel's own detail panel sits above it; the preview one above everything.
   unitDetail_ = std::make_unique<UnitDetailPanel>(layer, "UnitDetailPanel", false);
-  unitOperation_ = std::make_unique<UnitOperationPanel>(layer, *unitDetail_);
+  unitDetail_->ownerColor = [&ctx](int playerID) {
+    const PlayerBoard* owner = ctx.Board().Player(playerID);
+    return owner ? owner->color : RGBA{0.62f, 0.16f, 0.12f, 1};
+  };
+  unitOperation_ = std::make_unique<UnitOperationPanel>(layer, *unitDetail_, ctx);
   unitDetail_->Root()->SetAsLastSibling();
   building_ = std::make_unique<BuildingDetailPanel>(layer);
   previewUnitDetail_ = std::make_unique<UnitDetailPanel>(layer, "PreviewUnitDetailPanel", true);

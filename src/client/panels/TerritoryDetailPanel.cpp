@@ -8,10 +8,9 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/MatchLinks.h"
+#include "client/screens/MatchContext.h"
 #include "game/board/unit/NumberText.h"
-#include "game/manager/UnitActionManager.h"
-#include "game/map/GridMapManager.h"
+#include "game/match/BoardReader.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Theme.h"
@@ -23,16 +22,16 @@ namespace {
 constexpr float kWidth = 360;
 constexpr float kHeaderH = 150;
 
-std::string CountryName(int playerID) {
-  const PlayerBoard* b = MatchLinks::Board(playerID);
-  return b && b->leaderBaseDataSO ? EnumName(b->leaderBaseDataSO->countryType) : std::string();
-}
-
 std::string Signed(int v) { return std::to_string(v); }
 
 }  // namespace
 
-TerritoryDetailPanel::TerritoryDetailPanel(ui::Widget& parent) {
+std::string TerritoryDetailPanel::CountryName(int playerID) const {
+  const PlayerBoard* b = context_.Board().Player(playerID);
+  return b && b->leaderBaseDataSO ? EnumName(b->leaderBaseDataSO->countryType) : std::string();
+}
+
+TerritoryDetailPanel::TerritoryDetailPanel(ui::Widget& parent, MatchContext& context) : context_(context) {
   using namespace ui;
   Image* root = kit::Frame(parent, "TerritoryDetailPanel", true);
   root->anchorMin = root->anchorMax = {1, 0.5f};
@@ -109,12 +108,11 @@ void TerritoryDetailPanel::Hide() { root_->active = false; }
 bool TerritoryDetailPanel::Shown() const { return root_->active; }
 
 void TerritoryDetailPanel::UpdatePanel(int) {
-  UnitActionManager* actions = UnitActionManager::Existing();
-  territoryData = actions ? actions->selectedTerritory : nullptr;
+  const auto selected = context_.Board().CurrentSelection().cell;
+  territoryData = selected ? context_.Board().Cell(*selected) : nullptr;
   const TerritoryData* t = territoryData;
   if (!t || !t->territoryDataSO) return;
-  GridMapManager* map = GridMapManager::Instance();
-  const V3Int cell = map->GetVector3Int(t);
+  const V3Int cell = *selected;
   title_->text = EnumName(t->territoryDataSO->territoryType) + "<size=17>(" + std::to_string(cell.x) +
                  ", " + std::to_string(cell.y) + ")</size>";
   food_->text = kit::Icon(0) + " " + Signed(t->food);

@@ -19,10 +19,11 @@ class Label;
 namespace tx::client {
 
 class PanelPullAnimation;
+class MatchContext;
 
 class TerritoryDetailPanel {
  public:
-  explicit TerritoryDetailPanel(ui::Widget& parent);
+  TerritoryDetailPanel(ui::Widget& parent, MatchContext& context);
   ~TerritoryDetailPanel();
 
   void Show(int playerID);
@@ -33,7 +34,7 @@ class TerritoryDetailPanel {
   bool Shown() const;
 
   // Always the selected cell.
-  TerritoryData* territoryData = nullptr;
+  const TerritoryData* territoryData = nullptr;
   ui::Widget* Root() const { return root_; }
   const std::string& TitleText() const;
   const std::string& OwnerText() const;
@@ -45,7 +46,9 @@ class TerritoryDetailPanel {
 
  private:
   void Layout();
+  std::string CountryName(int playerID) const;
 
+  MatchContext& context_;
   ui::Widget* root_ = nullptr;
   ui::Image* background_ = nullptr;
   ui::Label* title_ = nullptr;

@@ -130,8 +130,9 @@ UnitDetailPanel::UnitDetailPanel(ui::Widget& parent, const std::string& name, bo
 UnitDetailPanel::~UnitDetailPanel() { Tweens().Kill(this); }
 
 void UnitDetailPanel::Fill(const UnitDataSO* kind, const UnitAttr& attr, int hp,
-                           const std::vector<EquippedBadge>& badges) {
+                           const std::vector<EquippedBadge>& badges, RGBA typeColor) {
   const UnitType type = kind ? kind->unitType : UnitType::步;
+  typeBadge_->color = typeColor;
   typeIcon_->picture = UnitTypeIcon(type);
   typeName_->text = kind ? kind->unitName : "";
   picture_->picture = kind ? kind->unitImageLeft : "";
@@ -145,12 +146,13 @@ void UnitDetailPanel::Fill(const UnitDataSO* kind, const UnitAttr& attr, int hp,
 }
 
 void UnitDetailPanel::UpdatePanel(const Unit& unit) {
-  Fill(unit.unitDataSO, unit.unitAttr, unit.currentHP, unit.equippedBadges);
+  const RGBA color = ownerColor ? ownerColor(unit.playerID) : ui::theme::kLacquer;
+  Fill(unit.unitDataSO, unit.unitAttr, unit.currentHP, unit.equippedBadges, color);
 }
 
 void UnitDetailPanel::UpdatePanel(const UnitDataSO* kind) {
   if (!kind) return;
-  Fill(kind, kind->baseUnitAttr, kind->baseUnitAttr.maxHP, kind->equippedBadges);
+  Fill(kind, kind->baseUnitAttr, kind->baseUnitAttr.maxHP, kind->equippedBadges, ui::theme::kLacquer);
 }
 
 void UnitDetailPanel::ShowBadges(const std::vector<EquippedBadge>& badges) {

@@ -2,12 +2,14 @@
 // (health, attack, range, move), badges (a grid with the badge tip) and skills (what the unit's
 // badges do). It shows a unit on the board or a unit kind (cards preview their units with it).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/panels/BadgeView.h"
 #include "game/so/EquippedBadge.h"
+#include "core/types.h"
 #include "game/so/Enums.h"
 
 namespace tx {
@@ -49,6 +51,8 @@ class UnitDetailPanel {
   bool Shown() const;
 
   const bool isPreview;
+  // The colour a player's arm badge is drawn in (set by the screen).
+  std::function<RGBA(int playerID)> ownerColor;
   ui::Widget* Root() const { return root_; }
   Tab CurrentTab() const { return tab_; }
   BadgeTipPop& Tip() { return *tip_; }
@@ -65,7 +69,7 @@ class UnitDetailPanel {
 
  private:
   void Fill(const UnitDataSO* kind, const UnitAttr& attr, int hp,
-            const std::vector<EquippedBadge>& badges);
+            const std::vector<EquippedBadge>& badges, RGBA typeColor);
   void SetTab(Tab tab);
 
   std::string name_;

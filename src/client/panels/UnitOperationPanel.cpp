@@ -1,16 +1,16 @@
 #include "client/panels/UnitOperationPanel.h"
 
+#include <string_view>
+
 #include "client/animation/PanelPullAnimation.h"
 #include "client/panels/PanelKit.h"
 #include "client/panels/UnitDetailPanel.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
-#include "game/board/unit/MatchLinks.h"
+#include "client/screens/MatchContext.h"
 #include "game/board/unit/Unit.h"
-#include "game/board/unit/UnitMovement.h"
-#include "game/manager/PlayerController.h"
-#include "game/manager/UnitActionManager.h"
-#include "game/map/GridMapManager.h"
+#include "game/match/BoardReader.h"
+#include "game/match/PlayerOperations.h"
 #include "game/so/UnitDataSO.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
@@ -25,8 +25,9 @@ namespace {
 constexpr float kWidth = 392, kHeight = 212;
 }
 
-UnitOperationPanel::UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& detail)
-    : detail_(detail) {
+UnitOperationPanel::UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& detail,
+                                       MatchContext& context)
+    : detail_(detail), context_(context) {
   using namespace ui;
   Image* root = kit::Frame(parent, "UnitOperationPanel", true);
   root->anchorMin = root->anchorMax = {0, 1};
@@ -65,24 +66,28 @@ UnitOperationPanel::UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& deta
   occupy_ = kit::PanelButton(*root, "UnitOperationPanel/OccupyButton", "占领", bx + (bw + gap), by, bw, bh, true, 19);
   destroy_ = kit::PanelButton(*root, "UnitOperationPanel/DestroyButton", "破坏", bx + 2 * (bw + gap), by, bw, bh, false, 19);
   detailButton_ = kit::PanelButton(*root, "UnitOperationPanel/DetailButton", "详情", bx + 3 * (bw + gap), by, bw, bh, false, 19);
-  buildCity_->tooltip = "开拓者在脚下建立一座城市";
-  occupy_->tooltip = "占领脚下的中立领地（需要数回合）";
-  destroy_->tooltip = "破坏脚下敌方领地上的建筑（需要数回合）";
   detailButton_->tooltip = "查看单位详情";
-  auto actions = [] { return UnitActionManager::Instance(); };
-  buildCity_->AddListener([actions] {
+  buildCity_->AddListener([this] { Command("found"); });
+  occupy_->AddListener([this] { Command("occupy"); });
+  destroy_->AddListener([this] { Command("destroy"); });
+  detailButton_->AddListener([this] {
     SoundPlayer::Play(AudioPathConst::SFX_Button_0);
-    actions()->BuildCityButtonClick();
+    if (const Unit* u = context_.Board().CurrentSelection().unit) detail_.Show(*u);
   });
-  occupy_->AddListener([actions] {
-    SoundPlayer::Play(AudioPathConst::SFX_Button_0);
-    actions()->OccupyButtonClick();
-  });
-  destroy_->AddListener([actions] {
-    SoundPlayer::Play(AudioPathConst::SFX_Button_0);
-    actions()->DestroyButtonClick();
-  });
-  detailButton_->AddListener([actions] { actions()->DetailButtonClick(); });
+}
+
+void UnitOperationPanel::Command(const char* what) {
+  const Unit* u = context_.Board().CurrentSelection().unit;
+  if (!u || !context_.PersonActs()) return;
+  const int person = context_.PersonOnScreen();
+  const V3Int cell = u->currentGridPos;
+  PlayerOperations& ops = context_.Operations();
+  OpCheck done;
+  if (std::string_view(what) == "found") done = ops.FoundCityWithUnit(person, cell);
+  else if (std::string_view(what) == "occupy") done = ops.StartOccupy(person, cell);
+  else done = ops.StartDestroy(person, cell);
+  SoundPlayer::Play(AudioPathConst::SFX_Button_0);
+  ops.CancelSelection();
 }
 
 UnitOperationPanel::~UnitOperationPanel() = default;
@@ -99,10 +104,10 @@ void UnitOperationPanel::Hide() { root_->active = false; }
 bool UnitOperationPanel::Shown() const { return root_->active; }
 
 void UnitOperationPanel::UpdatePanel(int) {
-  UnitActionManager* actions = UnitActionManager::Existing();
-  const Unit* u = actions ? actions->selectedUnit : nullptr;
+  const BoardReader& board = context_.Board();
+  const Unit* u = board.CurrentSelection().unit;
   if (!u) return;
-  const PlayerBoard* owner = MatchLinks::Board(u->playerID);
+  const PlayerBoard* owner = board.Player(u->playerID);
   const UnitDataSO* kind = u->unitDataSO;
   typeBadge_->color = owner ? owner->color : RGBA{1, 1, 1, 1};
   typeIcon_->picture = UnitTypeIcon(kind ? kind->unitType : UnitType::步);
@@ -116,26 +121,35 @@ void UnitOperationPanel::UpdatePanel(int) {
   move_->text = std::to_string(u->unitAttr.moveDist);
   health_->text = std::to_string(u->currentHP) + "/" + std::to_string(u->unitAttr.maxHP);
 
-  GridMapManager* map = GridMapManager::Existing();
-  const TerritoryData* under = map ? map->GetTerritoryData(u->currentGridPos) : nullptr;
+  const int person = context_.PersonOnScreen();
+  const TerritoryData* under = board.Cell(u->currentGridPos);
+  // Found city: a pioneer on a cell where a city may stand.
   buildCity_->active = kind && kind->unitID == 0 && under && under->CheckCanBuildCity();
-  occupy_->interactable = !u->isAttacked;
-  destroy_->interactable = !u->isAttacked;
-  if (u->isOccupied || !u->CheckCanOccupy() || u->CheckEnemyUnitInNeighbors())
-    occupy_->interactable = false;
-  if (u->isDestroyed || !u->CheckCanDestroy()) destroy_->interactable = false;
   detailButton_->active = true;
-  const tx::PlayerController* st = tx::PlayerController::Existing();
-  const int person = st ? st->currentControlPlayerID : -1;
   if (u->playerID != person) {
     buildCity_->active = occupy_->active = destroy_->active = false;
   } else {
     occupy_->active = destroy_->active = true;
+    PlayerOperations& ops = context_.Operations();
+    const OpCheck found = ops.CanFoundCityWithUnit(person, u->currentGridPos);
+    const OpCheck occupy = ops.CanStartOccupy(person, u->currentGridPos);
+    const OpCheck destroy = ops.CanStartDestroy(person, u->currentGridPos);
     // Between the person's own turns the panel describes, but gives no orders.
-    if (MatchLinks::CurrentTurnPlayerID() != person || MatchLinks::IsAI(person))
-      buildCity_->interactable = occupy_->interactable = destroy_->interactable = false;
-    else
-      buildCity_->interactable = true;
+    const bool acts = context_.PersonActs();
+    buildCity_->interactable = acts && found;
+    occupy_->interactable = acts && occupy;
+    destroy_->interactable = acts && destroy;
+    const std::string notNow = "现在不是你的回合";
+    buildCity_->tooltip = !acts ? notNow : found ? "开拓者在脚下建立一座城市" : found.Tip();
+    occupy_->tooltip = !acts ? notNow : occupy ? "占领脚下的中立领地（需要数回合）" : occupy.Tip();
+    destroy_->tooltip = !acts ? notNow : destroy ? "破坏脚下敌方领地上的建筑（需要数回合）" : destroy.Tip();
+  }
+  // The shown buttons stand side by side from the left.
+  float x = 20;
+  for (ui::Button* b : {buildCity_, occupy_, destroy_, detailButton_}) {
+    if (!b->active) continue;
+    b->anchoredPosition.x = x;
+    x += b->sizeDelta.x + 8;
   }
   std::string status;
   if (u->isOccupied) status = "占领中，还需" + std::to_string(u->roundCountDown) + "回合";

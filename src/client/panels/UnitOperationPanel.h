@@ -19,10 +19,11 @@ namespace tx::client {
 
 class UnitDetailPanel;
 class PanelPullAnimation;
+class MatchContext;
 
 class UnitOperationPanel {
  public:
-  UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& detail);
+  UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& detail, MatchContext& context);
   ~UnitOperationPanel();
 
   void Show(int playerID);
@@ -43,7 +44,11 @@ class UnitOperationPanel {
   const std::string& MoveText() const;
 
  private:
+  // The operation of a button on the selected unit; the selection ends after it.
+  void Command(const char* what);
+
   UnitDetailPanel& detail_;
+  MatchContext& context_;
   ui::Widget* root_ = nullptr;
   ui::Image* typeBadge_ = nullptr;
   ui::Image* typeIcon_ = nullptr;

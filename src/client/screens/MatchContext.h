@@ -1,8 +1,8 @@
 // What the match screen hands to every panel: the canvas and the layer panels live on, the
-// board camera, read access to the board, the screen's events, the person on screen, sound,
-// the board views, and the panel registry through which the screen hides and shows panels
-// (every registered panel starts hidden unless asked otherwise, and the ones marked so close
-// when a turn ends).
+// board camera, the match (its read-only board, its operations and its events), the person on
+// screen, sound, the board views, and the panel registry through which the screen hides and
+// shows panels (every registered panel starts hidden unless asked otherwise, and the ones marked
+// so close when a turn ends).
 #pragma once
 #include <functional>
 #include <string>
@@ -11,13 +11,11 @@
 #include "core/json.h"
 #include "core/types.h"
 #include "game/manager/GameEvent.h"
+#include "game/match/BoardReader.h"
 
 namespace tx {
-class PlayerBoard;
-class TerritoryData;
-class City;
-class Unit;
-struct MapData;
+class Match;
+class PlayerOperations;
 struct UnitDataSO;
 struct BuildingDataSO;
 }  // namespace tx
@@ -41,42 +39,30 @@ class IBasePanel {
   virtual void UpdatePanel(int playerID) = 0;
 };
 
-// Read-only questions about the running match. Panels read the board only through here.
-class BoardReader {
+// The match's read-only board (the rules' BoardReader) with the two names panels have read it
+// by since the first match screen: Round() and IsGameOver().
+class BoardReader : public tx::BoardReader {
  public:
-  // Every player's board in player-id order (entries are never null during a match).
-  const std::vector<PlayerBoard*>& Players() const;
-  const PlayerBoard* Player(int playerID) const;
-  int PlayerCount() const;
-  int CurrentTurnPlayerID() const;
-  int Round() const;
-  int VictoryInfluence() const;
-  bool IsGameOver() const;
-  // The match has set itself up (players, map, pioneers) and its first turn began.
-  bool IsSetUp() const;
-  // The cell's state, or null off the map.
-  const TerritoryData* Cell(V3Int cell) const;
-  const MapData* Map() const;
-  // The cell's centre in world units.
-  Vec3 CellCenter(V3Int cell) const;
-  // The whole state as the headless dump writes it.
-  Json Dump() const;
+  explicit BoardReader(const Match& match) : tx::BoardReader(match) {}
+  int Round() const { return CurrentRound(); }
+  bool IsGameOver() const { return IsOver(); }
 };
 
-// What happened in the match, as the screen hears it from the rules. Listeners are keyed by
-// (owner, name) like the game's own events; remove them with RemoveAllOf(owner) when a panel goes.
+// What the HUD and the panels hear from the screen, each raised from the match's own events
+// (GetMatch().Events() has every fact of the rules). Listeners are keyed by (owner, name) like
+// the game's own events; remove them with RemoveAllOf(owner) when a panel goes.
 struct MatchEvents {
   GameEvent<> hudInit;                       // the match is set up: build heads and lines
-  GameEvent<> actionPlayerText;              // the round line and the leader heads
+  GameEvent<> actionPlayerText;              // a turn began: the round line and the leader heads
   GameEvent<int> playerInfo;                 // the player's whole information changed
   GameEvent<int> resourceText;               // the player's resource line changed
-  GameEvent<> buffView;                      // the lasting effects of the player on screen
+  GameEvent<> buffView;                      // the lasting effects changed
   GameEvent<int> playerDied;                 // the player lost the last city
   GameEvent<const std::string&> turnBanner;  // the turn banner shows this text
   GameEvent<> turnBannerHidden;
   GameEvent<> turnPanelsHidden;  // a turn ended: the panels it left open close
   GameEvent<> matchEnded;        // the end ranking shows
-  GameEvent<int> handCards;      // the hand of this player is on screen
+  GameEvent<int> handCards;      // the hand of this person is on screen (their turn began)
   GameEvent<int> turnStarted;    // the player whose turn began
   GameEvent<int> roundChanged;   // the new round
   GameEvent<> selectionCancelled;  // the selection, path and territory panel were dropped
@@ -97,11 +83,18 @@ class MatchContext {
   virtual ui::Canvas& Canvas() = 0;
   virtual ui::Widget& PanelLayer() = 0;
   virtual CameraController& Camera() = 0;
+  // The match on screen: read the board through Board(), act through Operations() (the acting
+  // person is PersonOnScreen()); the rules' facts are GetMatch().Events(), the screen's own
+  // announcements Events().
+  virtual Match& GetMatch() = 0;
   virtual const BoardReader& Board() const = 0;
+  virtual tx::PlayerOperations& Operations() = 0;
   virtual MatchEvents& Events() = 0;
   virtual BoardViewManager& BoardViews() = 0;
   // The person whose view the screen shows: the last person whose turn began.
   virtual int PersonOnScreen() const = 0;
+  // The person on screen is the one acting now (not a computer player, not after the end).
+  virtual bool PersonActs() const = 0;
   // The acting player is a person and may use the end-turn control (not while a computer
   // player acts, nor once the match is over).
   virtual bool CanEndTurn() const = 0;

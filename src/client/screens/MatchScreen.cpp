@@ -26,10 +26,6 @@
 #include "game/headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
-#include "game/manager/PlayerActionManager.h"
-#include "game/manager/PlayerController.h"
-#include "game/manager/TurnManager.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
@@ -91,51 +87,67 @@ bool MatchScreen::SetUpMatch() {
     Log::Error("对局没有配置玩家");
     return false;
   }
+  Match::Options options;
+  bool anyPerson = false;
+  for (const auto& c : gm->playerConfigs) anyPerson |= c && !c->isAI;
+  // A match of computer players only is watched to its end.
+  options.continueWithoutPerson = !anyPerson;
   if (options_) {
-    headless::CreateConfiguredMatchScene(*options_);
-  } else {
-    headless::CreateMatchScene();
-    bool anyPerson = false;
-    for (const auto& c : gm->playerConfigs) anyPerson |= c && !c->isAI;
-    TurnManager::Instance()->continueWithoutPerson = !anyPerson;
+    options.startRound = int(options_->startRound);
+    options.lastRound = int(options_->startRound + options_->maxRounds - 1);
   }
+  match_ = std::make_unique<Match>(*gm, options);
+  reader_ = std::make_unique<BoardReader>(*match_);
   return true;
 }
 
-void MatchScreen::AttachToRules() {
-  MatchManager* mm = MatchManager::Instance();
-  mm->hudView = this;
-  mm->boardView = &boardViews_;
-  PlayerActionManager::Instance()->unitViewFactory = &boardViews_;
-  UnitActionManager* actions = UnitActionManager::Instance();
-  actions->view = this;
-  tx::PlayerController::Instance();
-  GridMapManager::Instance();
-  const void* me = &listenToken_;
-  actions->OnActionCancle.AddListener(me, "MatchScreen", [this] { events_.selectionCancelled.Raise(); });
-  TurnManager::resetPlayerActionEvent.AddListener(me, "MatchScreen", [this] { CloseCityDetail(); });
-  EventManager::actionPlayerChangedEvent.AddListener(me, "MatchScreen",
-                                                     [this](int p) { events_.turnStarted.Raise(p); });
-  EventManager::roundChangedEvent.AddListener(me, "MatchScreen",
-                                              [this](int r) { events_.roundChanged.Raise(r); });
-}
-
-void MatchScreen::DetachFromRules() {
-  const void* me = &listenToken_;
-  if (UnitActionManager* actions = UnitActionManager::Existing()) {
-    actions->OnActionCancle.RemoveAllOf(me);
-    if (actions->view == this) actions->view = nullptr;
-  }
-  TurnManager::resetPlayerActionEvent.RemoveAllOf(me);
-  EventManager::actionPlayerChangedEvent.RemoveAllOf(me);
-  EventManager::roundChangedEvent.RemoveAllOf(me);
-  if (MatchManager* mm = MatchManager::Instance()) {
-    if (mm->hudView == this) mm->hudView = nullptr;
-    if (mm->boardView == &boardViews_) mm->boardView = nullptr;
-  }
-  if (PlayerActionManager* pa = PlayerActionManager::Existing())
-    if (pa->unitViewFactory == &boardViews_) pa->unitViewFactory = nullptr;
-  boardViews_.DetachAll();
+void MatchScreen::Listen() {
+  tx::MatchEvents& ev = match_->Events();
+  ev.matchSetUp.AddListener(this, "MatchScreen", [this](const MatchSetUp&) { events_.hudInit.Raise(); });
+  ev.turnBegan.AddListener(this, "MatchScreen", [this](const TurnBegan& e) {
+    events_.actionPlayerText.Raise();
+    events_.turnStarted.Raise(e.playerID);
+    if (e.isAI) return;
+    // A person's turn opens on their capital, with their hand.
+    CameraController::Instance()->SmoothMoveTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)),
+                                               MatchManager::kCameraZoom, MatchManager::kCameraSeconds);
+    events_.handCards.Raise(e.playerID);
+  });
+  ev.roundChanged.AddListener(this, "MatchScreen", [this](const RoundChanged& e) { events_.roundChanged.Raise(e.round); });
+  ev.playerInfoChanged.AddListener(this, "MatchScreen",
+                                   [this](const PlayerInfoChanged& e) { events_.playerInfo.Raise(e.playerID); });
+  ev.playerResourcesChanged.AddListener(
+      this, "MatchScreen", [this](const PlayerResourcesChanged& e) { events_.resourceText.Raise(e.playerID); });
+  ev.effectApplied.AddListener(this, "MatchScreen", [this](const EffectApplied&) { events_.buffView.Raise(); });
+  ev.effectExpired.AddListener(this, "MatchScreen", [this](const EffectExpired&) { events_.buffView.Raise(); });
+  ev.playerDefeated.AddListener(this, "MatchScreen",
+                                [this](const PlayerDefeated& e) { events_.playerDied.Raise(e.playerID); });
+  ev.matchEnded.AddListener(this, "MatchScreen", [this](const MatchEnded&) { events_.matchEnded.Raise(); });
+  ev.turnAnnounced.AddListener(this, "MatchScreen", [this](const TurnAnnounced& e) {
+    banner_ = e.text;
+    events_.turnBanner.Raise(e.text);
+  });
+  ev.turnAnnouncementEnded.AddListener(this, "MatchScreen", [this](const TurnAnnouncementEnded&) {
+    banner_.clear();
+    events_.turnBannerHidden.Raise();
+  });
+  ev.turnEnded.AddListener(this, "MatchScreen", [this](const TurnEnded&) {
+    // A computer player's banner stays until its turn is over.
+    if (!banner_.empty()) {
+      banner_.clear();
+      events_.turnBannerHidden.Raise();
+    }
+    HideTurnPanels();
+    events_.turnPanelsHidden.Raise();
+  });
+  ev.selectionChanged.AddListener(this, "MatchScreen", [this](const SelectionChanged&) {
+    ShowSelectionPanels();
+    if (match_->Board().CurrentSelection().state == OperationState::默认) events_.selectionCancelled.Raise();
+  });
+  ev.unitChanged.AddListener(this, "MatchScreen", [this](const UnitChanged& e) {
+    // The selected unit's panel follows its unit (a strike landing, an occupation begun).
+    if (panels_ && e.unit && e.unit == match_->Board().CurrentSelection().unit) ShowSelectionPanels();
+  });
 }
 
 void MatchScreen::Enter(platform::FrameContext& ctx) {
@@ -146,19 +158,24 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   if (!started_) return;
   panels_ = std::make_unique<MatchPanels>(*this);
   endTurnButton_->SetAsLastSibling();
-  AttachToRules();
+  boardViews_.SetBackground(kBackground);
+  boardViews_.Attach(*match_);
+  Listen();
   CameraController* cam = CameraController::Instance();
   cam->flagScaling = true;
   cam->onFlagScale = [this](float s) { boardViews_.CapitalFlagScaleControl(s); };
   for (auto& f : Factories()) f(*this);
   Log::Info("对局界面已打开");
+  match_->Start();
 }
 
 void MatchScreen::Exit() {
-  CloseCityDetail();
-  DetachFromRules();
+  if (match_) match_->Events().RemoveAllOf(this);
+  boardViews_.Detach();
   panels_.reset();
   if (CameraController* cam = CameraController::Existing()) cam->onFlagScale = nullptr;
+  reader_.reset();
+  match_.reset();
   // A match left from its end panel or the function panel never leaves the game frozen.
   Clock().timeScale = 1;
 }
@@ -207,11 +224,26 @@ void MatchScreen::FitCamera(int w, int h) {
   cam->SetZoom(5);
 }
 
-void MatchScreen::CloseCityDetail() {
-  for (const auto& v : boardViews_.CityViews())
-    if (v->DetailShown()) v->CityDetailHide();
-  tx::PlayerController* st = tx::PlayerController::Existing();
-  if (st && st->operationState == OperationState::城市细览) st->operationState = OperationState::默认;
+void MatchScreen::ShowSelectionPanels() {
+  if (!panels_) return;
+  const Selection sel = match_->Board().CurrentSelection();
+  UnitOperationPanel& op = panels_->UnitOperation();
+  if (sel.state == OperationState::单位操作 && sel.unit) {
+    op.Show(PersonOnScreen());
+  } else if (op.Shown()) {
+    op.Hide();
+  }
+  TerritoryDetailPanel& territory = panels_->TerritoryDetail();
+  if (sel.cell) territory.Show(PersonOnScreen());
+  else if (territory.Shown()) territory.Hide();
+}
+
+void MatchScreen::HideTurnPanels() {
+  for (auto& e : panelEntries_)
+    if (e.options.hideAtTurnEnd && e.root->active) {
+      if (e.panel) e.panel->Hide();
+      else e.root->active = false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,7 +259,7 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
   CameraController* cam = CameraController::Instance();
   // A minimised window has no size: nothing on the board moves until it comes back.
   if (w > 0 && h > 0) {
-    if (!cameraPlaced_ && board_.IsSetUp()) {
+    if (!cameraPlaced_ && match_->IsSetUp()) {
       FitCamera(w, h);
       cameraPlaced_ = true;
     }
@@ -240,12 +272,10 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
   if (w > 0 && h > 0) {
     cam->Tick(ctx.input, ctx.pointerTaken, Name());
     pointer_.Tick(ctx.input, cam->camera, ctx.pointerTaken);
-    if (GridMapManager* grid = GridMapManager::Existing()) {
-      Vec2 world = cam->camera.ScreenToWorld(ctx.input.PointerPosition());
-      grid->pointerWorldPosition = {world.x, world.y, 0};
-    }
   }
   boardViews_.Update(ctx.renderer, Clock().time, Clock().deltaTime);
+  // The panel of the selected unit follows it while its strike plays out or it walks.
+  if (panels_ && panels_->UnitOperation().Shown()) panels_->UnitOperation().UpdatePanel(PersonOnScreen());
 }
 
 void MatchScreen::Draw(platform::FrameContext& ctx) {
@@ -258,20 +288,21 @@ void MatchScreen::Draw(platform::FrameContext& ctx) {
 // ---------------------------------------------------------------------------------------------
 // MatchContext
 
-int MatchScreen::PersonOnScreen() const {
-  tx::PlayerController* st = tx::PlayerController::Existing();
-  return st ? st->currentControlPlayerID : 0;
+int MatchScreen::PersonOnScreen() const { return match_ ? match_->Board().ControlPlayerID() : 0; }
+
+bool MatchScreen::PersonActs() const {
+  if (!match_ || !match_->IsSetUp() || match_->IsOver()) return false;
+  const PlayerBoard* acting = match_->Board().Player(match_->Board().CurrentTurnPlayerID());
+  return acting && !acting->isAI && acting->playerID == PersonOnScreen();
 }
 
 bool MatchScreen::CanEndTurn() const {
-  if (!started_ || !board_.IsSetUp() || board_.IsGameOver()) return false;
-  const PlayerBoard* acting = board_.Player(board_.CurrentTurnPlayerID());
-  return acting && !acting->isAI && acting->playerID == PersonOnScreen();
+  return started_ && PersonActs() && match_->Operations().CanEndTurn(PersonOnScreen());
 }
 
 void MatchScreen::EndTurn() {
   if (!CanEndTurn()) return;
-  if (TurnManager* tm = TurnManager::Instance()) tm->EndTurn();
+  match_->Operations().EndTurn(PersonOnScreen());
 }
 
 void MatchScreen::PlaySound(const std::string& path) { SoundManager::Instance()->PlaySound(path); }
@@ -326,88 +357,16 @@ void MatchScreen::ShowBuildingDetail(const BuildingDataSO* building) {
 
 V3Int MatchScreen::CellAtScreen(Vec2 pixel) const {
   CameraController* cam = CameraController::Existing();
-  if (!cam) return {9999, 9999, 0};
+  if (!cam || !match_) return {9999, 9999, 0};
   Vec2 w = cam->camera.ScreenToWorld(pixel);
-  return MouseTool::CellAt({w.x, w.y, 0});
+  return MouseTool::CellAt({w.x, w.y, 0}, match_->Board().Tiles());
 }
 
 Vec2 MatchScreen::CellToScreen(V3Int cell) const {
   CameraController* cam = CameraController::Existing();
-  Vec3 w = board_.CellCenter(cell);
-  return cam ? cam->camera.WorldToScreen({w.x, w.y}) : Vec2{};
-}
-
-// ---------------------------------------------------------------------------------------------
-// IHUDView: the HUD's panels hear these as events.
-
-void MatchScreen::InitHUD() { events_.hudInit.Raise(); }
-void MatchScreen::UpdateActionPlayerText() { events_.actionPlayerText.Raise(); }
-void MatchScreen::ShowPlayerInfo(int playerID) { events_.playerInfo.Raise(playerID); }
-void MatchScreen::UpdateResourceText(int playerID) { events_.resourceText.Raise(playerID); }
-void MatchScreen::UpdateBuffView() { events_.buffView.Raise(); }
-void MatchScreen::ShowPlayerDieEffect(int playerID) { events_.playerDied.Raise(playerID); }
-
-void MatchScreen::ShowTurnBanner(const std::string& text) {
-  banner_ = text;
-  events_.turnBanner.Raise(text);
-}
-
-void MatchScreen::HideTurnBanner() {
-  banner_.clear();
-  events_.turnBannerHidden.Raise();
-}
-
-void MatchScreen::HideTurnPanels() {
-  for (auto& e : panelEntries_)
-    if (e.options.hideAtTurnEnd && e.root->active) {
-      if (e.panel) e.panel->Hide();
-      else e.root->active = false;
-    }
-  // A computer player's banner stays until the end of its turn.
-  HideTurnBanner();
-  events_.turnPanelsHidden.Raise();
-}
-
-void MatchScreen::ShowMatchEnd() {
-  CloseCityDetail();
-  events_.matchEnded.Raise();
-}
-
-void MatchScreen::MoveCamera(Vec3 target, float zoom, float seconds) {
-  CameraController::Instance()->SmoothMoveTo(target, zoom, seconds);
-}
-
-void MatchScreen::ShowPlayerHandCards(int playerID) { events_.handCards.Raise(playerID); }
-
-// ---------------------------------------------------------------------------------------------
-// IUnitActionView
-
-void MatchScreen::ClearOverlay() { boardViews_.ClearOverlay(); }
-void MatchScreen::SetMoveMarker(V3Int cell) { boardViews_.SetMoveMarker(cell); }
-void MatchScreen::ShowSelectedCellMarker(Vec3 p) { boardViews_.ShowSelectedCellMarker(p); }
-void MatchScreen::HideSelectedCellMarker() { boardViews_.HideSelectedCellMarker(); }
-void MatchScreen::SetPathLine(const std::vector<Vec3>& points) { boardViews_.SetPathLine(points); }
-void MatchScreen::ShowAttackLine(Vec3 from, Vec3 to) { boardViews_.ShowAttackLine(from, to); }
-void MatchScreen::ShowCityAttackMarker(V3Int cell, bool shown) {
-  boardViews_.ShowCityAttackMarker(cell, shown);
-}
-void MatchScreen::ShowUnitOperationPanel(Unit&) {
-  if (panels_) panels_->UnitOperation().Show(PersonOnScreen());
-}
-void MatchScreen::HideUnitOperationPanel() {
-  if (panels_) panels_->UnitOperation().Hide();
-}
-void MatchScreen::ShowUnitDetailPanel(Unit& unit) {
-  if (panels_) panels_->UnitDetail().Show(unit);
-}
-void MatchScreen::ShowTerritoryDetailPanel(int playerID) {
-  if (panels_) panels_->TerritoryDetail().Show(playerID);
-}
-bool MatchScreen::IsTerritoryDetailPanelShown() const {
-  return panels_ && panels_->TerritoryDetail().Shown();
-}
-void MatchScreen::HideTerritoryDetailPanel() {
-  if (panels_) panels_->TerritoryDetail().Hide();
+  if (!cam || !match_) return {};
+  Vec3 w = match_->Board().CellCenter(cell);
+  return cam->camera.WorldToScreen({w.x, w.y});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -415,27 +374,26 @@ void MatchScreen::HideTerritoryDetailPanel() {
 
 Json MatchScreen::ScreenState() {
   Json s;
-  tx::PlayerController* st = tx::PlayerController::Existing();
-  s["OperationState"] = st ? StateName(st->operationState) : "";
+  if (!match_) return s;
+  const Selection sel = match_->Board().CurrentSelection();
+  s["OperationState"] = StateName(sel.state);
   s["personOnScreen"] = PersonOnScreen();
   s["canEndTurn"] = CanEndTurn();
   s["banner"] = banner_;
   s["timeScale"] = Clock().timeScale;
-  Json sel;
-  if (UnitActionManager* a = UnitActionManager::Existing()) {
-    GridMapManager* map = GridMapManager::Existing();
-    sel["cell"] = a->selectedTerritory && map ? CellJson(map->GetVector3Int(a->selectedTerritory)) : Json();
-    sel["unit"] = a->selectedUnit ? CellJson(a->selectedUnit->currentGridPos) : Json();
-    sel["city"] = a->selectedCity ? CellJson(a->selectedCity->currentV3Int) : Json();
-    Json range = Json::array(), targets = Json::array(), path = Json::array();
-    for (const V3Int& c : a->currentMovableRange) range.push_back(CellJson(c));
-    for (const V3Int& c : a->canAttackTargets) targets.push_back(CellJson(c));
-    for (const V3Int& c : a->currentPath) path.push_back(CellJson(c));
-    sel["movableRange"] = range;
-    sel["attackTargets"] = targets;
-    sel["path"] = path;
-  }
-  s["selection"] = sel;
+  s["gameTime"] = Clock().time;
+  Json j;
+  j["cell"] = sel.cell ? CellJson(*sel.cell) : Json();
+  j["unit"] = sel.unit ? CellJson(sel.unit->currentGridPos) : Json();
+  j["city"] = sel.city ? CellJson(sel.city->currentV3Int) : Json();
+  Json range = Json::array(), targets = Json::array(), path = Json::array();
+  for (const V3Int& c : sel.movableRange) range.push_back(CellJson(c));
+  for (const V3Int& c : sel.attackTargets) targets.push_back(CellJson(c));
+  for (const V3Int& c : sel.path) path.push_back(CellJson(c));
+  j["movableRange"] = range;
+  j["attackTargets"] = targets;
+  j["path"] = path;
+  s["selection"] = j;
   Json panels = Json::object();
   for (auto& e : panelEntries_) panels[e.name] = e.root->active;
   s["panels"] = panels;
@@ -454,11 +412,11 @@ void MatchScreen::DescribeForAutomation(Json& out) {
   if (CameraController* cam = CameraController::Existing())
     out["camera"] = {{"position", {cam->camera.position.x, cam->camera.position.y}},
                      {"zoom", cam->Zoom()}};
-  tx::PlayerController* st = tx::PlayerController::Existing();
-  out["OperationState"] = st ? StateName(st->operationState) : "";
-  out["currentTurnPlayerID"] = board_.CurrentTurnPlayerID();
-  out["round"] = board_.Round();
-  out["gameOver"] = board_.IsGameOver();
+  if (!match_) return;
+  out["OperationState"] = StateName(match_->Board().CurrentSelection().state);
+  out["currentTurnPlayerID"] = match_->Board().CurrentTurnPlayerID();
+  out["round"] = match_->Board().CurrentRound();
+  out["gameOver"] = match_->IsOver();
 }
 
 bool MatchScreen::HandleAutomationRequest(const std::string& command,
@@ -467,19 +425,39 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
     V3Int cell{std::atoi(args[0].c_str()), std::atoi(args[1].c_str()), 0};
     Vec2 screen = CellToScreen(cell);
     reply["screen"] = {screen.x, screen.y};
-    GridMapManager* map = GridMapManager::Existing();
-    reply["hasTile"] = map && map->territoryTilemap.HasTile(cell);
+    if (match_) {
+      const Vec3 w = match_->Board().CellCenter(cell);
+      reply["world"] = {std::round(w.x * 1000) / 1000, std::round(w.y * 1000) / 1000};
+    }
+    reply["hasTile"] = match_ && match_->Board().Tiles().HasTile(cell);
     CameraController* cam = CameraController::Existing();
     reply["onScreen"] = cam && screen.x >= 0 && screen.y >= 0 &&
                         screen.x < cam->camera.viewportWidth && screen.y < cam->camera.viewportHeight;
     return true;
   }
   if (command == "state") {
-    reply["dump"] = board_.Dump();
+    if (!match_) return false;
+    reply["dump"] = Json::parse(headless::DumpState().dump());
     reply["screen"] = ScreenState();
     return true;
   }
+  // Set-up help for tests: a unit where a test needs one, and the camera over a cell.
+  if (command == "summon" && args.size() >= 4 && match_) {
+    const UnitDataSO* kind = DataManager::Instance()->FindUnitByName(args[1]);
+    const V3Int cell{std::atoi(args[2].c_str()), std::atoi(args[3].c_str()), 0};
+    OpCheck done = match_->Operations().Summon(std::atoi(args[0].c_str()), kind, cell);
+    reply["ok"] = done.Allowed();
+    if (!done) reply["error"] = done.reason;
+    return true;
+  }
+  if (command == "look" && args.size() >= 2 && match_) {
+    CameraController* cam = CameraController::Instance();
+    const Vec3 c = match_->Board().CellCenter({std::atoi(args[0].c_str()), std::atoi(args[1].c_str()), 0});
+    cam->SmoothMoveTo(c, args.size() >= 3 ? float(std::atof(args[2].c_str())) : cam->Zoom(), 0.01f);
+    return true;
+  }
   if (command == "check") {
+    if (!match_) return false;
     Json problems = Json::array();
     for (const std::string& p : BoardInvariants::Check()) problems.push_back(p);
     reply["problems"] = problems;

@@ -1,9 +1,9 @@
-// The match screen "MatchScene": sets the configured match up (from the command line exactly as
-// the headless runner does, or as the configuration screen left it in GameManager), draws the
-// board with its cities, units and markers, turns the person's pointer into selections and
-// orders, lets the person end the turn, and lets the computer players' turns play out over
-// frames while the board shows what they did. Panels plug in through the MatchContext it hands
-// them; the rules reach the screen through the view interfaces it implements.
+// The match screen "MatchScene": holds the match GameManager describes (the command line's, set
+// up exactly as the headless runner sets it up, or the configuration screen's), draws the board
+// with its cities, units and markers, turns the person's pointer into selections and orders,
+// lets the person end the turn, and lets the computer players' turns play out over frames while
+// the board shows what they did. Panels plug in through the MatchContext it hands them; the
+// screen hears the rules through the match's events.
 #pragma once
 #include <memory>
 #include <optional>
@@ -14,9 +14,8 @@
 #include "client/board_view/BoardViewManager.h"
 #include "client/input/PlayerController.h"
 #include "client/screens/MatchContext.h"
-#include "game/board/unit/IUnitActionView.h"
 #include "game/headless/headless.h"
-#include "game/tool/IHUDView.h"
+#include "game/match/Match.h"
 #include "platform/Screen.h"
 #include "ui/Canvas.h"
 
@@ -29,17 +28,13 @@ namespace tx::client {
 
 class MatchPanels;
 
-class MatchScreen : public platform::Screen,
-                    public AutomationTarget,
-                    public MatchContext,
-                    public IHUDView,
-                    public IUnitActionView {
+class MatchScreen : public platform::Screen, public AutomationTarget, public MatchContext {
  public:
   static constexpr const char* kName = "MatchScene";
   static constexpr RGBA kBackground{0.07f, 0.09f, 0.11f, 1};
 
-  // With options: the match of the command line (seed, players, map, rounds). Without: the
-  // match GameManager holds (the configuration screen filled it).
+  // GameManager holds the match to play. With options (the command line's): its first and last
+  // round. Without: the configuration screen's match, played to its end.
   explicit MatchScreen(std::optional<headless::MatchOptions> options = std::nullopt);
   ~MatchScreen() override;
 
@@ -68,10 +63,13 @@ class MatchScreen : public platform::Screen,
   ui::Canvas& Canvas() override { return canvas_; }
   ui::Widget& PanelLayer() override { return *panelLayer_; }
   CameraController& Camera() override;
-  const BoardReader& Board() const override { return board_; }
+  Match& GetMatch() override { return *match_; }
+  const BoardReader& Board() const override { return *reader_; }
+  tx::PlayerOperations& Operations() override { return match_->Operations(); }
   MatchEvents& Events() override { return events_; }
   BoardViewManager& BoardViews() override { return boardViews_; }
   int PersonOnScreen() const override;
+  bool PersonActs() const override;
   bool CanEndTurn() const override;
   void EndTurn() override;
   void PlaySound(const std::string& path) override;
@@ -85,36 +83,6 @@ class MatchScreen : public platform::Screen,
   void ShowBuildingDetail(const BuildingDataSO* building) override;
   V3Int CellAtScreen(Vec2 pixel) const override;
   Vec2 CellToScreen(V3Int cell) const override;
-
-  // ---- IHUDView (the rules' calls to the HUD, passed on to the panels as events) ----
-  void InitHUD() override;
-  void UpdateActionPlayerText() override;
-  void ShowPlayerInfo(int playerID) override;
-  void UpdateResourceText(int playerID) override;
-  void UpdateBuffView() override;
-  void ShowPlayerDieEffect(int playerID) override;
-  void ShowTurnBanner(const std::string& text) override;
-  void HideTurnBanner() override;
-  void HideTurnPanels() override;
-  void ShowMatchEnd() override;
-  void MoveCamera(Vec3 target, float zoom, float seconds) override;
-  void ShowPlayerHandCards(int playerID) override;
-
-  // ---- IUnitActionView (markers, path and the unit and territory panels) ----
-  bool HasMoveOverlay() const override { return true; }
-  void ClearOverlay() override;
-  void SetMoveMarker(V3Int cell) override;
-  void ShowSelectedCellMarker(Vec3 position) override;
-  void HideSelectedCellMarker() override;
-  void SetPathLine(const std::vector<Vec3>& points) override;
-  void ShowAttackLine(Vec3 from, Vec3 to) override;
-  void ShowCityAttackMarker(V3Int cell, bool shown) override;
-  void ShowUnitOperationPanel(Unit& unit) override;
-  void HideUnitOperationPanel() override;
-  void ShowUnitDetailPanel(Unit& unit) override;
-  void ShowTerritoryDetailPanel(int playerID) override;
-  bool IsTerritoryDetailPanelShown() const override;
-  void HideTerritoryDetailPanel() override;
 
   // ---- for tests and benchmarks that drive the screen by hand ----
   PlayerController& Pointer() { return pointer_; }
@@ -131,15 +99,17 @@ class MatchScreen : public platform::Screen,
     IBasePanel* panel = nullptr;
   };
   bool SetUpMatch();
-  void AttachToRules();
-  void DetachFromRules();
+  void Listen();
   void BuildInterface();
   void FitCamera(int width, int height);
-  void CloseCityDetail();
+  // The panels follow the rules' selection: the unit's panel, the cell's panel.
+  void ShowSelectionPanels();
+  void HideTurnPanels();
 
   std::optional<headless::MatchOptions> options_;
   bool started_ = false;
-  BoardReader board_;
+  std::unique_ptr<Match> match_;
+  std::unique_ptr<BoardReader> reader_;
   MatchEvents events_;
   BoardViewManager boardViews_;
   PlayerController pointer_{*this};
@@ -152,7 +122,6 @@ class MatchScreen : public platform::Screen,
   std::unique_ptr<MatchPanels> panels_;
   std::string banner_;
   bool cameraPlaced_ = false;
-  int listenToken_ = 0;
 };
 
 }  // namespace tx::client
