@@ -282,7 +282,7 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
   // A map with fewer passable cells than players gets no pioneers (the set-up said so in its
   // warning): nobody could ever found a city, and the match would only pass empty turns.
   if (mm->startPioneersMissing) {
-    Log::Error("headless: 地图 " + std::to_string(gm->mapData.mapId) + " 的可通行格子不足以放置每位玩家的开拓者，对局无法进行");
+    Log::Error("headless: 地图 " + std::to_string(GameManager::Instance()->mapData.mapId) + " 的可通行格子不足以放置每位玩家的开拓者，对局无法进行");
     FreshStart();
     return 1;
   }
