@@ -321,7 +321,6 @@ void HUDPanel::UpdateResourceText(int playerID) {
   PlaceStageTicks(victory);
   stageText->text = StageText(p.stage, p.nextStage, p.nextStageInfluence);
   topBar_->Invalidate();
-  if (onResourceTextUpdated) onResourceTextUpdated(playerID);
 }
 
 void HUDPanel::PlaceStageTicks(int victory) {

@@ -26,9 +26,6 @@ class HUDPanel : public ui::Widget {
 
   // What the panel buttons open; the match screen's UIManager connects them.
   std::function<void()> onSkillTree, onResidentCards, onInfluenceLog, onFunction, onHelp;
-  // Called after the resource line of the person on screen was redrawn (the card HUD shows its
-  // re-roll price then).
-  std::function<void(int playerID)> onResourceTextUpdated;
   // A list entry was clicked: the camera glides to the cell.
   std::function<void(V3Int cell)> glideToCell;
 
