@@ -30,12 +30,9 @@ def run(game):
     if game.widget("TurnBanner"):
         raise E2EFailure("the turn banner stays over the end of the match")
     game.shot("match_end_1280")
-    mark = game.mark()
     game.click_widget("MatchEnd/BackButton")
-    # Back to the main menu: time runs again, and the screen of that name is asked for (until the
-    # main menu is part of the game, the screen manager says it has none).
-    game.wait(lambda: game.screen() == "MainMenu" or game.find_log("没有这个界面：MainMenu", after=mark),
-              10, "the main menu")
+    # Back to the main menu, with game time running again.
+    game.wait_screen("MainMenu")
     u = game.fresh_ui()
     if u["timeScale"] != 1:
         raise E2EFailure("time scale %s after leaving" % u["timeScale"])

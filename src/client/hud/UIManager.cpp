@@ -5,6 +5,7 @@
 #include "client/CameraController.h"
 #include "core/runtime.h"
 #include "game/manager/ScoringManager.h"
+#include "game/match/Match.h"
 #include "platform/Input.h"
 #include "ui/Canvas.h"
 
@@ -101,7 +102,6 @@ UIManager::~UIManager() {
   ev.turnBanner.RemoveAllOf(this);
   ev.turnBannerHidden.RemoveAllOf(this);
   ev.turnPanelsHidden.RemoveAllOf(this);
-  ev.matchEnded.RemoveAllOf(this);
   ev.describeState.RemoveAllOf(this);
 }
 
@@ -132,7 +132,17 @@ void UIManager::Subscribe() {
   ev.turnBanner.AddListener(this, "ShowTurnBanner", [this](const std::string& t) { OnTurnBanner(t); });
   ev.turnBannerHidden.AddListener(this, "HideTurnBanner", [this] { OnTurnBannerHidden(); });
   ev.turnPanelsHidden.AddListener(this, "HideTurnPanels", [this] { OnTurnPanelsHidden(); });
-  ev.matchEnded.AddListener(this, "ShowMatchEnd", [this] { OnMatchEnded(); });
+  // What the screen does not pass on comes from the match itself: the end with its ranking and
+  // reason, and the card warning. The match goes before the HUD's widgets when the screen
+  // closes, so these listeners check that the HUD is still there and are never removed by it.
+  tx::MatchEvents& facts = context_.GetMatch().Events();
+  ui::WidgetRef self(this);
+  facts.matchEnded.AddListener(this, "ShowMatchEnd", [this, self](const MatchEnded& e) {
+    if (self) OnMatchEnded(e.ranking, e.reason);
+  });
+  facts.cardCostWarning.AddListener(this, "UseCardPop", [this, self](const CardCostWarning& e) {
+    if (self) useCardPopPanel->Show(e.text);
+  });
   ev.describeState.AddListener(this, "HUD", [this](Json& s) { DescribeState(s); });
 }
 
@@ -204,11 +214,11 @@ void UIManager::OnTurnPanelsHidden() {
   hudPanel->UpdateEndTurnButton();
 }
 
-void UIManager::OnMatchEnded() {
+void UIManager::OnMatchEnded(const std::vector<int>& ranking, const std::string& reason) {
   Raise(endLayer_.Get());
   // Game time stands still from here: a banner would never be taken down.
   turnEndPopPanel->Hide();
-  matchEndPanel->Generate(board_.InfluenceRanking(), board_.EndReason());
+  matchEndPanel->Generate(ranking, reason);
   hudPanel->UpdateEndTurnButton();
 }
 
