@@ -21,15 +21,11 @@
 
 namespace tx::client {
 
-namespace {
-
-// The turns until the food stock reaches the threshold, as the city's flag counts them: a
-// single-precision division rounded up.
-int TurnsTo(float threshold, int foodNum, int net) {
+int TurnsToFoodThreshold(int foodNum, int net) {
+  if (net == 0) return 0;
+  const float threshold = net > 0 ? 10.0f : -10.0f;
   return int(std::ceil((threshold - float(foodNum)) / float(net)));
 }
-
-}  // namespace
 
 CityView::CityView(BoardViewManager& owner, const City& city) : owner_(owner), city_(&city) {}
 
@@ -63,8 +59,8 @@ void CityView::UpdateResources() {
   const int net = c.foodSpeed() - c.workPeopleNum() - c.freePeopleNum;
   growthText_.clear();
   lossText_.clear();
-  if (net > 0) growthText_ = std::to_string(TurnsTo(10, c.foodNum, net)) + "↑";
-  if (net < 0) lossText_ = std::to_string(TurnsTo(-10, c.foodNum, net)) + "↓";
+  if (net > 0) growthText_ = std::to_string(TurnsToFoodThreshold(c.foodNum, net)) + "↑";
+  if (net < 0) lossText_ = std::to_string(TurnsToFoodThreshold(c.foodNum, net)) + "↓";
   foodText_ = std::to_string(c.foodNum);
   productionText_ = std::to_string(c.productionNum);
   moneyText_ = std::to_string(c.moneySpeed());

@@ -28,6 +28,11 @@ class BoardViewManager;
 class CityTerritoryInfoFlagView;
 struct BoardPaint;
 
+// The turns until a city's food stock reaches +10 (net food above 0) or −10 (below 0): the
+// division is single-precision and rounded up, as the city's flag and panel count them; 0 when
+// the net food is 0.
+int TurnsToFoodThreshold(int foodNum, int net);
+
 class CityView {
  public:
   CityView(BoardViewManager& owner, const City& city);
