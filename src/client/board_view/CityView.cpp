@@ -170,9 +170,9 @@ void CityView::Draw(const BoardPaint& p) const {
       platform::DrawWorldSprite(p.renderer, p.camera, *t, {centre.x, centre.y}, s);
     }
   }
-  const float f = p.flagScale;
+  const float f = p.flagScale * kFlagSize;
   // The stack's bottom sits just over the city's walls.
-  const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 70 * f);
+  const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 56 * f);
   // The flag, bars and produce are drawn once into a picture of their own and copied while
   // nothing on them changes.
   const int w = int(std::ceil(kStackWidth * f)), h = int(std::ceil(kStackHeight * f));
@@ -212,7 +212,7 @@ void CityView::Draw(const BoardPaint& p) const {
 }
 
 void CityView::DrawStack(const BoardPaint& p, float cx, float bottom) const {
-  const float f = p.flagScale;
+  const float f = p.flagScale * kFlagSize;
   const Vec2 base{cx, bottom};
   const float w = 150 * f;
   const float x0 = base.x - w / 2;

@@ -69,6 +69,8 @@ class CityView {
   // Room the stack of flag, bars and produce takes, in interface units (its bottom centre is
   // where it stands).
   static constexpr float kStackWidth = 230, kStackHeight = 100;
+  // The flag stack's size against the board's other marks.
+  static constexpr float kFlagSize = 1.25f;
   // Places the detail mode's widgets over their cells (every frame while shown).
   void PlaceDetailWidgets(const BoardPaint& paint);
 

@@ -181,4 +181,6 @@ bool TerritoryDetailPanel::CityShown() const { return city_->active; }
 const std::string& TerritoryDetailPanel::CityTitleText() const { return cityTitle_->text; }
 const std::string& TerritoryDetailPanel::CityPeopleText() const { return cityPeople_->text; }
 
+void TerritoryDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.40f, 0.74f}); }
+
 }  // namespace tx::client

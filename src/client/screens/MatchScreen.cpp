@@ -267,6 +267,7 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
     cam->camera.viewportHeight = h;
   }
   boardViews_.PlaceWidgets(ctx.renderer, ctx.text, cam->camera, canvas_.uiScale);
+  if (panels_) panels_->Fit();
   canvas_.Frame(ctx);
   endTurnButton_->interactable = CanEndTurn();
   if (w > 0 && h > 0) {
