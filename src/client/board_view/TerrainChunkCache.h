@@ -42,7 +42,7 @@ class TerrainChunkCache {
   // afresh at the camera's scale.
   static constexpr float kMaxStretch = 1.25f;
   // Pieces kept at most; the ones furthest from the view go first.
-  size_t maxChunks = 64;
+  size_t maxChunks = 48;
   RGBA background{0, 0, 0, 1};
   // World units of a cell and picture pixels per world unit (the rules' layout).
   Vec2 cellSize{1.0f, 0.5f};

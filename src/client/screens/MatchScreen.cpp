@@ -163,6 +163,7 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   Listen();
   CameraController* cam = CameraController::Instance();
   cam->flagScaling = true;
+  cam->wheelOverUI = false;
   cam->onFlagScale = [this](float s) { boardViews_.CapitalFlagScaleControl(s); };
   for (auto& f : Factories()) f(*this);
   Log::Info("对局界面已打开");
