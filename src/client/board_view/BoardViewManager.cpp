@@ -307,8 +307,10 @@ BoardPaint BoardViewManager::MakePaint(platform::Renderer& renderer, platform::T
   const float ppu = camera.PixelsPerUnit();
   const float ppuAt5 = float(std::max(1, camera.viewportHeight)) / 10.0f;
   p.decorScale = std::clamp(ppu / ppuAt5, 0.6f, 1.6f) * p.uiScale;
-  // Coarse steps keep the texts' sizes few while the zoom glides.
-  float flag = flagWorldScale_ * ppu / ppuAt5 * p.uiScale;
+  // Coarse steps keep the texts' sizes few while the zoom glides. In a smaller window the flags
+  // shrink a little less than the board, so their texts stay readable without covering it.
+  const float window = std::clamp(std::sqrt(float(std::max(1, camera.viewportHeight)) / 1080.0f), 0.75f, 1.25f);
+  float flag = flagWorldScale_ * ppu / ppuAt5 * p.uiScale * window;
   p.flagScale = std::round(flag * 16) / 16;
   p.decorScale = std::round(p.decorScale * 16) / 16;
   p.texts = &texts_;

@@ -264,10 +264,15 @@ void CityView::DrawStack(const BoardPaint& p, float cx, float bottom) const {
   p.Image(face_, {x0 + 3 * f, flagY + 2 * f, face, face}, {1, 1, 1, 1}, {0.3f, 0.25f, 0.2f, 1});
   if (capital_)
     p.Image("images/ui/capital_flag", {x0 + w - 16 * f, flagY - 16 * f, 14 * f, 21 * f});
-  p.TextLeft(name_, {x0 + face + 8 * f, flagY + flagH / 2}, 17 * f, {1, 1, 1, 1}, true);
   platform::Texture* sheet = p.Picture("images/ui/资源图标精灵图集");
   const float pw = p.Measure(peopleText_, 16 * f, true).x;
   const float px = x0 + w - 8 * f - pw;
+  // A long name is written smaller rather than run into the people count.
+  const float room = px - 21 * f - (x0 + face + 8 * f);
+  float nameSize = 17 * f;
+  const float nameWidth = p.Measure(name_, nameSize, true).x;
+  if (nameWidth > room && nameWidth > 0) nameSize = std::max(11 * f, nameSize * room / nameWidth);
+  p.TextLeft(name_, {x0 + face + 8 * f, flagY + flagH / 2}, nameSize, {1, 1, 1, 1}, true);
   if (sheet) {
     platform::SpriteStyle s;
     s.source = {3 * 64, 0, 64, 64};
