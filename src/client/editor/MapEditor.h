@@ -101,6 +101,11 @@ class MapEditor {
   int StrokeTo(V3Int cell);
   void EndStroke();
   bool InStroke() const { return stroke_.has_value(); }
+  // The stroke goes on, but its next cell is not joined to the last one (the pointer went
+  // over a panel and came back elsewhere).
+  void BreakStrokeLine() {
+    if (stroke_) stroke_->last.reset();
+  }
   // Paints the brush once at the cell (a stroke of its own).
   int PaintTile(V3Int cell);
   // Undo and redo of whole strokes of the map being edited.
