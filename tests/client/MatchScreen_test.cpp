@@ -14,7 +14,9 @@
 #include "client/board_view/BoardViewManager.h"
 #include "client/board_view/CityView.h"
 #include "client/board_view/UnitView.h"
+#include "client/panels/BuildingDetailPanel.h"
 #include "client/panels/MatchPanels.h"
+#include "client/panels/UnitDetailPanel.h"
 #include "client/panels/TerritoryDetailPanel.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
@@ -312,6 +314,30 @@ TEST_F(MatchScreenInput, TheTerritoryPanelOfANeutralCellAndOfACity) {
                                        EnumName(Board().Player(0)->leaderBaseDataSO->countryType) + ")</size>");
   EXPECT_EQ(panel.OwnerText(), city->cityDataSO->cityName + "(" +
                                    EnumName(Board().Player(0)->leaderBaseDataSO->countryType) + ")");
+}
+
+// Cards open the building and unit detail panels with a data record (keyword links, previews).
+TEST_F(MatchScreenInput, DetailPanelsOpenFromTheirRecords) {
+  run.screen->ShowBuildingDetail(DataManager::Instance()->FindBuildingByName("农场"));
+  BuildingDetailPanel& building = run.screen->Panels()->BuildingDetail();
+  ASSERT_TRUE(building.Shown());
+  EXPECT_EQ(building.NameText(), "农场");
+  EXPECT_EQ(building.TypeText(), "类型：\n普通");
+  EXPECT_EQ(building.TerrainText(), "<size=20><color=#D8C395>放置地形：</color></size>平原、草原");
+  building.Close();
+  Settle(0.3);
+  EXPECT_FALSE(building.Shown());
+
+  run.screen->ShowUnitDetail(DataManager::Instance()->FindUnitByName("长枪兵"));
+  UnitDetailPanel& preview = run.screen->Panels()->PreviewUnitDetail();
+  ASSERT_TRUE(preview.Shown());
+  EXPECT_TRUE(preview.isPreview);
+  // A kind shows its full health twice and its own badges.
+  EXPECT_EQ(preview.HealthText(), "45/45");
+  EXPECT_EQ(preview.AttackText(), "16~23");
+  EXPECT_EQ(preview.Badges().size(), 2u);
+  EXPECT_EQ(preview.CurrentTab(), UnitDetailPanel::Tab::Detail);
+  EXPECT_FALSE(run.screen->Panels()->UnitDetail().Shown());  // the unit panel's own stays shut
 }
 
 }  // namespace
