@@ -89,6 +89,8 @@ class TerrainChunkCache {
   void DrawGeneration(platform::Renderer& renderer, const platform::Camera& camera, Generation& g,
                       bool renderMissing, int& budget);
   bool Covers(const Generation& g, const platform::Camera& camera) const;
+  // Whether the older scale's pieces cover piece (i, j) of g (they stand in while it is drawn).
+  bool CoveredByFallback(const Generation& g, int i, int j) const;
   void MarkChanged(const Tile& tile);
   void MarkBox(float minX, float minY, float maxX, float maxY);
   struct Lines {
