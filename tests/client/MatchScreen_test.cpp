@@ -314,6 +314,13 @@ TEST_F(MatchScreenInput, TheTerritoryPanelOfANeutralCellAndOfACity) {
                                        EnumName(Board().Player(0)->leaderBaseDataSO->countryType) + ")</size>");
   EXPECT_EQ(panel.OwnerText(), city->cityDataSO->cityName + "(" +
                                    EnumName(Board().Player(0)->leaderBaseDataSO->countryType) + ")");
+  // The open panel follows the city: a worker brought back from the city's own cell changes
+  // what the city makes each turn.
+  const std::string output = panel.CityOutputText();
+  ASSERT_TRUE(run.screen->Operations().AssignWorker(0, home));
+  EXPECT_NE(panel.CityOutputText(), output);
+  EXPECT_NE(panel.CityOutputText().find(" " + std::to_string(city->moneySpeed()) + "/回合"), std::string::npos)
+      << panel.CityOutputText();
 }
 
 // Cards open the building and unit detail panels with a data record (keyword links, previews).

@@ -12,6 +12,7 @@
 #include "client/screens/MatchContext.h"
 #include "game/board/unit/NumberText.h"
 #include "game/match/BoardReader.h"
+#include "game/match/Match.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Theme.h"
@@ -94,9 +95,26 @@ TerritoryDetailPanel::TerritoryDetailPanel(ui::Widget& parent, MatchContext& con
   cityStores_ = kit::Text(*city_, "TerritoryDetailPanel/CityStores", 22, 44, kWidth - 44, 28, 17, kit::kLight);
   cityOutput_ = kit::Text(*city_, "TerritoryDetailPanel/CityOutput", 22, 74, kWidth - 44, 28, 17, kit::kLight);
   cityPeople_ = kit::Text(*city_, "TerritoryDetailPanel/CityPeople", 22, 104, kWidth - 44, 48, 17, kit::kLight, true);
+  Listen();
 }
 
-TerritoryDetailPanel::~TerritoryDetailPanel() = default;
+TerritoryDetailPanel::~TerritoryDetailPanel() { context_.GetMatch().Events().RemoveAllOf(this); }
+
+void TerritoryDetailPanel::Listen() {
+  // The open panel follows its cell while the person looks at it: a worker moved in the city
+  // detail changes the city's output and its countdown, a strike its stores, a building or an
+  // occupation what stands on the cell and whom it belongs to.
+  tx::MatchEvents& ev = context_.GetMatch().Events();
+  auto refresh = [this] {
+    if (Shown()) UpdatePanel(0);
+  };
+  ev.cityChanged.AddListener(this, "TerritoryDetailPanel", [refresh](const CityChanged&) { refresh(); });
+  ev.cityTaken.AddListener(this, "TerritoryDetailPanel", [refresh](const CityTaken&) { refresh(); });
+  ev.territoryGained.AddListener(this, "TerritoryDetailPanel", [refresh](const TerritoryGained&) { refresh(); });
+  ev.terrainChanged.AddListener(this, "TerritoryDetailPanel", [refresh](const TerrainChanged&) { refresh(); });
+  ev.buildingBuilt.AddListener(this, "TerritoryDetailPanel", [refresh](const BuildingBuilt&) { refresh(); });
+  ev.buildingDestroyed.AddListener(this, "TerritoryDetailPanel", [refresh](const BuildingDestroyed&) { refresh(); });
+}
 
 void TerritoryDetailPanel::Show(int playerID) {
   UpdatePanel(playerID);
@@ -180,6 +198,7 @@ bool TerritoryDetailPanel::BuildingShown() const { return building_->active; }
 bool TerritoryDetailPanel::CityShown() const { return city_->active; }
 const std::string& TerritoryDetailPanel::CityTitleText() const { return cityTitle_->text; }
 const std::string& TerritoryDetailPanel::CityPeopleText() const { return cityPeople_->text; }
+const std::string& TerritoryDetailPanel::CityOutputText() const { return cityOutput_->text; }
 
 void TerritoryDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.40f, 0.74f}); }
 

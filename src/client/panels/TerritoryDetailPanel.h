@@ -45,9 +45,11 @@ class TerritoryDetailPanel {
   bool CityShown() const;
   const std::string& CityTitleText() const;
   const std::string& CityPeopleText() const;
+  const std::string& CityOutputText() const;
 
  private:
   void Layout();
+  void Listen();
   std::string CountryName(int playerID) const;
 
   MatchContext& context_;
