@@ -121,7 +121,11 @@ void Application::Frame(float dt) {
   input_.BeginFrame();
   V2Int out = window_.OutputSize();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  SDL_PumpEvents();
+  // Events are taken in order until one belongs to the next frame (a second click).
+  while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (!input_.Takes(e)) break;
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
     window_.HandleEvent(e);
     input_.HandleEvent(e, window_.PixelScale(), {float(out.x), float(out.y)});
   }

@@ -22,9 +22,28 @@ bool Input::AltHeld() const {
 
 void Input::SimulateButton(PointerButton b, bool down) {
   int i = int(b);
-  if (down && !buttonsHeld_[i]) buttonsDown_[i] = true;
-  if (!down && buttonsHeld_[i]) buttonsUp_[i] = true;
+  if (down && !buttonsHeld_[i]) {
+    buttonsDown_[i] = true;
+    ++counts_.buttonDowns[i];
+  }
+  if (!down && buttonsHeld_[i]) {
+    buttonsUp_[i] = true;
+    ++counts_.buttonUps[i];
+  }
   buttonsHeld_[i] = down;
+}
+
+bool Input::Takes(const SDL_Event& e) const {
+  int button = -1;
+  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
+    button = e.button.button == SDL_BUTTON_LEFT    ? 0
+             : e.button.button == SDL_BUTTON_RIGHT ? 1
+             : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                    : -1;
+  } else if (e.type == SDL_FINGERDOWN && touches_.empty()) {
+    button = 0;  // the first touch presses the main button
+  }
+  return button < 0 || !buttonsUp_[button];
 }
 
 void Input::SimulateKey(int key, bool down) {
@@ -47,12 +66,14 @@ void Input::HandleEvent(const SDL_Event& e, Vec2 scale, Vec2 output) {
     case SDL_KEYDOWN:
       modifiers_ = e.key.keysym.mod;
       if (!e.key.repeat) {
+        ++counts_.keyDowns;
         SimulateKey(e.key.keysym.sym, true);
         downModifiers_[e.key.keysym.sym] = e.key.keysym.mod;
       }
       break;
     case SDL_KEYUP:
       modifiers_ = e.key.keysym.mod;
+      ++counts_.keyUps;
       SimulateKey(e.key.keysym.sym, false);
       break;
     case SDL_MOUSEMOTION:
@@ -68,6 +89,7 @@ void Input::HandleEvent(const SDL_Event& e, Vec2 scale, Vec2 output) {
       break;
     }
     case SDL_MOUSEWHEEL:
+      ++counts_.wheelSteps;
       wheel_ += e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
       break;
     case SDL_FINGERDOWN:
@@ -97,6 +119,8 @@ void Input::HandleEvent(const SDL_Event& e, Vec2 scale, Vec2 output) {
       break;
     }
     case SDL_TEXTINPUT:
+      for (const char* c = e.text.text; *c; ++c)
+        if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++counts_.characters;
       text_ += e.text.text;
       composition_.clear();
       break;

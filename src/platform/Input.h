@@ -57,6 +57,18 @@ class Input {
   const std::string& TextTyped() const { return text_; }
   const std::string& Composition() const { return composition_; }
 
+  // Whether this frame still takes the event. A press of a button that has already gone down and
+  // up this frame waits for the next one: two quick clicks on a slow frame stay two clicks.
+  bool Takes(const SDL_Event& event) const;
+
+  // Every press and release of each button, wheel step, key press and release and character
+  // typed since the start (the end-to-end harness waits on them to know its input was seen).
+  struct Counts {
+    long long buttonDowns[3] = {}, buttonUps[3] = {};
+    long long wheelSteps = 0, keyDowns = 0, keyUps = 0, characters = 0;
+  };
+  const Counts& EventCounts() const { return counts_; }
+
   bool QuitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
   void CancelQuit() { quit_ = false; }
@@ -78,6 +90,7 @@ class Input {
   std::string text_, composition_;
   bool quit_ = false;
   int modifiers_ = 0;
+  Counts counts_;
 };
 
 }  // namespace tx::platform

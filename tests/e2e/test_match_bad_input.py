@@ -63,9 +63,7 @@ def run(game):
     if operation_state(game) != "单位操作":
         raise E2EFailure("the unit should be selected: %s" % operation_state(game))
     x, y = game.request("cell", *target)["screen"]
-    game.xdotool("mousemove", *game._to_display(x, y))
-    game.xdotool("click", "--repeat", 2, "--delay", 40, 1)
-    game.sleep(0.2)
+    game.double_click(x, y)
     if operation_state(game) != "单位操作":
         raise E2EFailure("after a double click the unit is selected again: %s" % operation_state(game))
 

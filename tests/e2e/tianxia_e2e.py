@@ -297,6 +297,12 @@ class Game:
         return path
 
     # ---- the pointer and the keys (window pixels) ----
+    # Input goes through the X server, which may still hold it when the game next reads its
+    # requests: after sending input the harness waits until the game has counted it (ui.json's
+    # "input": the pointer, every press and release, wheel step, key and character taken), so
+    # that a test looks at the result only once the game has seen what it sent.
+    _BUTTONS = {1: 0, 2: 2, 3: 1}  # xdotool's buttons: left, middle, right
+
     def _to_display(self, x, y):
         u = self.ui() or {}
         wx, wy = u.get("windowPosition", [0, 0])
@@ -307,70 +313,110 @@ class Game:
         subprocess.run(["xdotool", *[str(a) for a in args]], env=self.env(), check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def input_seen(self):
+        """The game's count of the input it has taken (see above), from a fresh ui.json."""
+        u = self.fresh_ui() or {}
+        return u.get("input")
+
+    def _wait_input(self, check, what, timeout=5):
+        """Waits until the game's input counts pass `check`. Input the game can never see (the
+        pointer outside a minimised window) only costs the wait: what the input should have done
+        is the test's to check."""
+        try:
+            self.wait(lambda: (lambda i: i is None or check(i))(self.input_seen()), timeout, what)
+        except E2EFailure:
+            if not self.alive():
+                raise
+
     def move(self, x, y):
         dx, dy = self._to_display(x, y)
         # (--sync would wait for a motion event, which never comes while a button is held)
         self.xdotool("mousemove", dx, dy)
-        time.sleep(0.04)
+        u = self.ui() or {}
+        tolerance = 1.5 * max(u.get("pixelScale", [1, 1]) or [1])
+        self._wait_input(lambda i: abs(i["pointer"][0] - x) <= tolerance and
+                         abs(i["pointer"][1] - y) <= tolerance, "the pointer at %s" % ((x, y),))
 
     def click(self, x, y, button=1, hold=0.05):
-        """A short click: the button stays down for `hold` seconds, with no wait on frames in
-        between, so that a slow machine cannot stretch it into a long press."""
+        """A short click: press and release come from one xdotool, `hold` seconds apart, with
+        no wait on frames in between, so that a slow machine cannot stretch it into a long
+        press. Returns once the game has taken the release."""
         self.move(x, y)
-        self.xdotool("mousedown", button)
-        time.sleep(hold)
-        self.xdotool("mouseup", button)
-        self.sync()
+        b = self._BUTTONS[button]
+        ups = (self.input_seen() or {"ups": [0, 0, 0]})["ups"][b]
+        self.xdotool("mousedown", button, "sleep", hold, "mouseup", button)
+        self._wait_input(lambda i: i["ups"][b] > ups, "the click")
+        self.sync(1)
+
+    def double_click(self, x, y, button=1, hold=0.02, gap=0.04):
+        """Two short clicks on one place; the game takes each in a frame of its own."""
+        self.move(x, y)
+        b = self._BUTTONS[button]
+        ups = (self.input_seen() or {"ups": [0, 0, 0]})["ups"][b]
+        self.xdotool("mousedown", button, "sleep", hold, "mouseup", button, "sleep", gap,
+                     "mousedown", button, "sleep", hold, "mouseup", button)
+        self._wait_input(lambda i: i["ups"][b] >= ups + 2, "the double click")
+        self.sync(1)
 
     def press(self, x, y, button=1):
         self.move(x, y)
+        b = self._BUTTONS[button]
+        downs = (self.input_seen() or {"downs": [0, 0, 0]})["downs"][b]
         self.xdotool("mousedown", button)
-        self.sync()
+        self._wait_input(lambda i: i["downs"][b] > downs, "the press")
+        self.sync(1)
 
     def release(self, button=1):
+        b = self._BUTTONS[button]
+        ups = (self.input_seen() or {"ups": [0, 0, 0]})["ups"][b]
         self.xdotool("mouseup", button)
-        self.sync()
+        self._wait_input(lambda i: i["ups"][b] > ups, "the release")
+        self.sync(1)
 
     def drag(self, start, end, steps=12, seconds=0.4, button=1):
-        """Press, move in steps (each seen by the game in a frame of its own), release."""
-        self.move(*start)
-        self.sync()
-        self.xdotool("mousedown", button)
-        self.sync()
+        """Press, move in steps (each seen by the game before the next), release."""
+        self.press(start[0], start[1], button)
         for i in range(1, steps + 1):
             t = i / steps
             self.move(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t)
             time.sleep(seconds / steps)
-            self.sync(1)
-        self.sync()
-        self.xdotool("mouseup", button)
-        self.sync()
+        self.release(button)
 
     def wheel(self, x, y, clicks=1):
         """Positive clicks scroll up (towards the player: zoom in), negative down."""
         self.move(x, y)
         button = 4 if clicks > 0 else 5
         for _ in range(abs(clicks)):
+            steps = (self.input_seen() or {"wheel": 0})["wheel"]
             self.xdotool("click", button)
-            self.sync(1)
-        self.sync()
+            self._wait_input(lambda i: i["wheel"] > steps, "the wheel step")
+        self.sync(1)
 
     def key(self, *keys):
         for k in keys:
+            ups = (self.input_seen() or {"keyUps": 0})["keyUps"]
             self.xdotool("key", "--clearmodifiers", k)
-            self.sync()
+            n = len(k.split("+"))
+            self._wait_input(lambda i: i["keyUps"] >= ups + n, "the key " + k)
+            self.sync(1)
 
     def key_down(self, k):
+        downs = (self.input_seen() or {"keyDowns": 0})["keyDowns"]
         self.xdotool("keydown", k)
-        self.sync()
+        self._wait_input(lambda i: i["keyDowns"] > downs, "the key %s down" % k)
+        self.sync(1)
 
     def key_up(self, k):
+        ups = (self.input_seen() or {"keyUps": 0})["keyUps"]
         self.xdotool("keyup", k)
-        self.sync()
+        self._wait_input(lambda i: i["keyUps"] > ups, "the key %s up" % k)
+        self.sync(1)
 
     def type(self, text):
+        chars = (self.input_seen() or {"characters": 0})["characters"]
         self.xdotool("type", "--delay", 30, text)
-        self.sync()
+        self._wait_input(lambda i: i["characters"] >= chars + len(text), "the text " + repr(text))
+        self.sync(1)
 
     def click_widget(self, name, timeout=10, hold=0.05):
         w = self.wait_widget(name, timeout)

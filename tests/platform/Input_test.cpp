@@ -107,5 +107,45 @@ TEST(Input, TheFirstTouchIsThePointerAndMouseCopiesOfTouchesAreIgnored) {
   EXPECT_EQ(in.Composition(), "");
 }
 
+// Two quick clicks that reach a slow frame together: the frame takes the first, the second press
+// waits for the next frame, so neither is lost; the counts tell how many the game has seen.
+TEST(Input, ASecondPressAfterAClickWaitsForTheNextFrame) {
+  Input in;
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  SDL_Event right = down;
+  right.button.button = SDL_BUTTON_RIGHT;
+  ASSERT_TRUE(in.Takes(down));
+  in.HandleEvent(down);
+  EXPECT_TRUE(in.Takes(up));
+  in.HandleEvent(up);
+  EXPECT_FALSE(in.Takes(down));
+  EXPECT_TRUE(in.Takes(right));  // another button is a click of its own
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  EXPECT_FALSE(in.Takes(finger));  // a first touch presses the same main button
+  in.BeginFrame();
+  EXPECT_TRUE(in.Takes(down));
+  in.HandleEvent(down);
+  in.HandleEvent(up);
+  EXPECT_EQ(in.EventCounts().buttonDowns[0], 2);
+  EXPECT_EQ(in.EventCounts().buttonUps[0], 2);
+  EXPECT_EQ(in.EventCounts().buttonDowns[1], 0);
+
+  SDL_Event w{};
+  w.type = SDL_MOUSEWHEEL;
+  w.wheel.preciseY = 1;
+  in.HandleEvent(w);
+  SDL_Event t{};
+  t.type = SDL_TEXTINPUT;
+  SDL_strlcpy(t.text.text, "天下1", sizeof t.text.text);
+  in.HandleEvent(t);
+  EXPECT_EQ(in.EventCounts().wheelSteps, 1);
+  EXPECT_EQ(in.EventCounts().characters, 3);
+}
+
 }  // namespace
 }  // namespace tx::platform

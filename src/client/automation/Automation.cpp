@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/runtime.h"
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
@@ -115,6 +116,19 @@ void Automation::WriteUi(platform::Application& app) {
   ui["pixelScale"] = {ps.x, ps.y};
   ui["uiScale"] = app.Settings().uiScale;
   ui["gameTime"] = Clock().time;
+  // What input the game has taken so far: a test waits for its own press, release, wheel step,
+  // key or character to be counted here before it looks at what the input did.
+  const platform::Input& in = app.GetInput();
+  const platform::Input::Counts& n = in.EventCounts();
+  ui["input"] = {{"pointer", {in.PointerPosition().x, in.PointerPosition().y}},
+                 {"downs", {n.buttonDowns[0], n.buttonDowns[1], n.buttonDowns[2]}},
+                 {"ups", {n.buttonUps[0], n.buttonUps[1], n.buttonUps[2]}},
+                 {"held", {in.ButtonHeld(platform::PointerButton::Left), in.ButtonHeld(platform::PointerButton::Right),
+                           in.ButtonHeld(platform::PointerButton::Middle)}},
+                 {"wheel", n.wheelSteps},
+                 {"keyDowns", n.keyDowns},
+                 {"keyUps", n.keyUps},
+                 {"characters", n.characters}};
   ui["timeScale"] = Clock().timeScale;
   Json widgets = Json::array();
   auto* target = dynamic_cast<AutomationTarget*>(app.Screens().Current());
