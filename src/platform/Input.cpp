@@ -35,15 +35,17 @@ void Input::SimulateButton(PointerButton b, bool down) {
 
 bool Input::Takes(const SDL_Event& e) const {
   int button = -1;
-  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
+  if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID) {
     button = e.button.button == SDL_BUTTON_LEFT    ? 0
              : e.button.button == SDL_BUTTON_RIGHT ? 1
              : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                     : -1;
-  } else if (e.type == SDL_FINGERDOWN && touches_.empty()) {
-    button = 0;  // the first touch presses the main button
+  } else if (e.type == SDL_FINGERDOWN) {
+    if (touches_.empty()) button = 0;  // the first touch is the main button
+  } else if (e.type == SDL_FINGERUP) {
+    if (!touches_.empty() && touches_.front().id == (long long)e.tfinger.fingerId) button = 0;
   }
-  return button < 0 || !buttonsUp_[button];
+  return button < 0 || !(buttonsDown_[button] || buttonsUp_[button]);
 }
 
 void Input::SimulateKey(int key, bool down) {

@@ -57,8 +57,10 @@ class Input {
   const std::string& TextTyped() const { return text_; }
   const std::string& Composition() const { return composition_; }
 
-  // Whether this frame still takes the event. A press of a button that has already gone down and
-  // up this frame waits for the next one: two quick clicks on a slow frame stay two clicks.
+  // Whether this frame still takes the event. A button changes at most once a frame: a release
+  // that follows its press within one slow frame waits for the next frame, and so does a press
+  // after a release, so every click has a frame with the button down and two quick clicks stay
+  // two clicks.
   bool Takes(const SDL_Event& event) const;
 
   // Every press and release of each button, wheel step, key press and release and character

@@ -31,7 +31,7 @@ def run(game):
     game.click_widget("HotSeatGameButton")
     game.wait_screen("MatchConfigScene")
     game.wait_log("已创建并初始化玩家 1 的下拉列表")
-    game.sleep(0.7)  # the panel slides in
+    game.wait_still("AddPlayerButton")  # the panel slides in
 
     c = config(game)
     if c["gameModeText"] != "当前模式：热座游戏" or len(c["rows"]) != 2:

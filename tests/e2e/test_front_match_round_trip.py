@@ -15,7 +15,7 @@ def run(game):
     game.click_widget("LocalGameButton")
     game.click_widget("CustomGameButton")
     game.wait_screen("MatchConfigScene")
-    game.sleep(0.7)
+    game.wait_still("StartGameButton")
     c = game.request("state")["config"]
     if c["gameModeText"] != "当前模式：自定义游戏" or not all(r["aiLocked"] for r in c["rows"]):
         raise E2EFailure("a custom game fixes every row: %s" % c["rows"])
@@ -28,9 +28,7 @@ def run(game):
     # The settings over the match.
     click_when_still(game, "FunctionButton")
     click_when_still(game, "Function/SettingsButton")
-    slider = game.wait_widget("SettingPanel/SFXSlider")
-    game.sleep(0.5)
-    slider = game.widget("SettingPanel/SFXSlider")
+    slider = game.wait_still("SettingPanel/SFXSlider")
     x, y, w, h = slider["rect"]
     saved_mark = game.mark()
     game.click(x + h / 2 + (w - h) * 0.5, y + h / 2)
@@ -54,7 +52,7 @@ def run(game):
     game.click_widget("LocalGameButton")
     game.click_widget("HotSeatGameButton")
     game.wait_screen("MatchConfigScene")
-    game.sleep(0.7)
+    game.wait_still("StartGameButton")
     again = game.mark()
     game.click_widget("StartGameButton")
     game.wait_screen("MatchScene")

@@ -24,11 +24,9 @@ def run(game):
     if first["music"] != 0 or first["effects"] != 0 or first["bgm"] != "Audio/BGM/BGM_0":
         raise E2EFailure("a first start plays the menu music at the new file's volumes: %s" % first)
     game.click_widget("SettingButton")
-    music = game.wait_widget("SettingPanel/BGMSlider")
-    effects = game.wait_widget("SettingPanel/SFXSlider")
-    game.sleep(0.5)  # the panel pops up
-    music = game.widget("SettingPanel/BGMSlider")
-    effects = game.widget("SettingPanel/SFXSlider")
+    game.wait_still("SettingPanel/BGMSlider")  # the panel pops up
+    music = game.wait_still("SettingPanel/BGMSlider")
+    effects = game.wait_still("SettingPanel/SFXSlider")
     mark = game.mark()
     start = at_fraction(music, 0.1)
     game.drag(start, at_fraction(music, 0.7))

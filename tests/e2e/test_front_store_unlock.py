@@ -25,7 +25,7 @@ def open_store_on_locked_leader(game):
     game.wait_screen("MainMenu")
     game.click_widget("ShopButton")
     game.wait_screen("StoreScene")
-    game.sleep(0.7)
+    game.wait_still("LeftButton")
     # 朱元璋 is the last leader: one step to the left of the first.
     game.click_widget("LeftButton")
     game.wait(lambda: (lambda s: s if not s["isAnimating"] and s["centreLeaderID"] == 4 else None)(store(game)),
@@ -72,7 +72,7 @@ def run(game):
     game.click_widget("LocalGameButton")
     game.click_widget("CustomGameButton")
     game.wait_screen("MatchConfigScene")
-    game.sleep(0.7)
+    game.wait_still("PlayerRow/1/Dropdown")
     c = game.request("state")["config"]
     if c["rows"][1]["options"][5] != "朱元璋":
         raise E2EFailure("the bought leader is not offered: %s" % c["rows"][1]["options"])

@@ -30,12 +30,16 @@ def run(game):
     if after["OperationState"] != "单位操作":
         raise E2EFailure("a drag from a panel reached the map: %s" % after["OperationState"])
 
-    # Clicks on a walking unit: its cell is selected, not the unit; the walk carries on.
+    # Clicks on a walking unit: its cell is selected, not the unit; the walk carries on. Game
+    # time runs slowly meanwhile, so the walk is surely still under way when the click lands.
     reach = [tuple(c) for c in after["selection"]["movableRange"]]
     target = max(reach, key=lambda c: abs(c[0] - home[0]) + abs(c[1] - home[1]))
+    game.request("timescale", 0.1)
     click_cell(game, target)
     game.wait_log("单位移动到位置:")
     click_cell(game, target)
+    if not any(v.get("moving") for v in screen(game)["views"]["units"]):
+        raise E2EFailure("the walk ended before the click on the walking unit")
     if operation_state(game) != "初步选择":
         raise E2EFailure("a walking unit must not be selected: %s" % operation_state(game))
     # The window resized and minimised mid-walk and mid-glide.
@@ -53,6 +57,7 @@ def run(game):
         raise E2EFailure("no frames after the window came back")
     if tuple(units(game, 0)[0]["currentGridPos"]) != target:
         raise E2EFailure("the unit lost its way")
+    game.request("timescale", 1)
 
     # A double click on a unit is two clicks: the first ends the selection, the second selects
     # the unit again.

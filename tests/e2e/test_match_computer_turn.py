@@ -19,15 +19,21 @@ def run(game):
     button = game.widget("EndTurnButton")
     if button["interactable"]:
         raise E2EFailure("the end-turn button should be disabled")
-    # Frames keep coming while the computer player's turn goes on (a frozen window draws none;
-    # a sanitizer build on a busy machine draws slowly, but draws).
-    first = game.fresh_ui()["frame"]
-    game.sleep(0.5)
-    second = game.fresh_ui()["frame"]
-    if second - first < 5:
-        raise E2EFailure("only %d frames in half a second" % (second - first))
+    # Frames keep coming while the computer player's turn goes on: the window is never frozen
+    # for the turn. Its pause lasts two seconds of game time, and a frame adds at most a tenth
+    # of a second to it however slowly the machine runs, so the turn spans twenty frames or
+    # more; each sample below is a frame of its own, taken while the computer player still acts.
+    seen = []
+    for _ in range(3):
+        u = game.fresh_ui()
+        if u.get("currentTurnPlayerID") != 1:
+            raise E2EFailure("the computer player's turn ended after only %d frames were seen: %s"
+                             % (len(seen), seen))
+        seen.append(u["frame"])
+    if seen != sorted(set(seen)):
+        raise E2EFailure("the frames did not advance during the computer player's turn: %s" % seen)
     game.shot("computer_turn")
-    game.wait(lambda: dump(game)["currentTurnPlayerID"] == 0 and screen(game)["canEndTurn"], 6,
+    game.wait(lambda: dump(game)["currentTurnPlayerID"] == 0 and screen(game)["canEndTurn"], 15,
               "the person's turn")
     if dump(game)["round"] != 2:
         raise E2EFailure("the second round should have begun")

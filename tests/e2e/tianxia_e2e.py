@@ -268,6 +268,32 @@ class Game:
             return w
         return self.wait(ready, timeout, "the widget " + name)
 
+    def wait_still(self, name, timeout=10):
+        """The widget once it is whole on screen, opaque and where it was a frame before: panels
+        slide and pop in (and may wait off screen before they move), so a fixed pause is never
+        enough on a slow machine."""
+        last = [None]
+
+        def settled():
+            u = self.fresh_ui() or {}
+            width, height = u.get("window", [0, 0])
+            found = [w for w in u.get("widgets", []) if w["name"] == name]
+            if not found:
+                return None
+            w = found[-1]
+            x, y, ww, hh = w["rect"]
+            visible = ww > 0 and hh > 0 and x >= -0.5 and y >= -0.5 and x + ww <= width + 0.5 \
+                and y + hh <= height + 0.5 and w.get("alpha", 1) >= 0.99
+            same = visible and last[0] == w["rect"]
+            last[0] = w["rect"] if visible else None
+            return w if same else None
+        return self.wait(settled, timeout, "the widget %s to stand still" % name)
+
+    def click_still(self, name, timeout=10, hold=0.05):
+        w = self.wait_still(name, timeout)
+        self.click(*w["center"], hold=hold)
+        return w
+
     def wait_no_widget(self, name, timeout=10):
         self.wait(lambda: self.widget(name) is None, timeout, "the widget %s to go" % name)
 
@@ -325,8 +351,7 @@ class Game:
         try:
             self.wait(lambda: (lambda i: i is None or check(i))(self.input_seen()), timeout, what)
         except E2EFailure:
-            if not self.alive():
-                raise
+            pass  # the game may also have ended on this input (a quit): the test finds out
 
     def move(self, x, y):
         dx, dy = self._to_display(x, y)

@@ -107,9 +107,10 @@ TEST(Input, TheFirstTouchIsThePointerAndMouseCopiesOfTouchesAreIgnored) {
   EXPECT_EQ(in.Composition(), "");
 }
 
-// Two quick clicks that reach a slow frame together: the frame takes the first, the second press
-// waits for the next frame, so neither is lost; the counts tell how many the game has seen.
-TEST(Input, ASecondPressAfterAClickWaitsForTheNextFrame) {
+// Two quick clicks that reach a slow frame together: each button changes once a frame, so the
+// release waits for the next frame (the press is seen held for a frame, as on a fast machine),
+// and so does the second press after it; the counts tell how many the game has taken.
+TEST(Input, AButtonChangesAtMostOnceAFrame) {
   Input in;
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
@@ -120,19 +121,21 @@ TEST(Input, ASecondPressAfterAClickWaitsForTheNextFrame) {
   right.button.button = SDL_BUTTON_RIGHT;
   ASSERT_TRUE(in.Takes(down));
   in.HandleEvent(down);
-  EXPECT_TRUE(in.Takes(up));
-  in.HandleEvent(up);
-  EXPECT_FALSE(in.Takes(down));
+  EXPECT_FALSE(in.Takes(up));
   EXPECT_TRUE(in.Takes(right));  // another button is a click of its own
   SDL_Event finger{};
   finger.type = SDL_FINGERDOWN;
-  EXPECT_FALSE(in.Takes(finger));  // a first touch presses the same main button
+  EXPECT_FALSE(in.Takes(finger));  // a first touch works the same main button
   in.BeginFrame();
-  EXPECT_TRUE(in.Takes(down));
-  in.HandleEvent(down);
+  ASSERT_TRUE(in.Takes(up));
   in.HandleEvent(up);
+  EXPECT_TRUE(in.ButtonUp(PointerButton::Left));
+  EXPECT_FALSE(in.Takes(down));
+  in.BeginFrame();
+  ASSERT_TRUE(in.Takes(down));
+  in.HandleEvent(down);
   EXPECT_EQ(in.EventCounts().buttonDowns[0], 2);
-  EXPECT_EQ(in.EventCounts().buttonUps[0], 2);
+  EXPECT_EQ(in.EventCounts().buttonUps[0], 1);
   EXPECT_EQ(in.EventCounts().buttonDowns[1], 0);
 
   SDL_Event w{};

@@ -12,6 +12,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
+#include "game/board/unit/UnitMovement.h"
 #include "game/map/GridMapManager.h"
 #include "game/map/TileLayer.h"
 #include "game/match/Match.h"
@@ -442,7 +443,11 @@ Json BoardViewManager::Describe() const {
     u["engagement"] = v->EngagementText();
     u["flashing"] = v->HitFlash().IsFlashing();
     u["attackLine"] = v->Line().Visible();
-    if (const Unit* unit = v->GetUnit()) u["cell"] = CellJson(unit->currentGridPos);
+    if (const Unit* unit = v->GetUnit()) {
+      u["cell"] = CellJson(unit->currentGridPos);
+      // The rules' own walk (a person's unit gliding step by step).
+      u["moving"] = unit->unitMovement && unit->unitMovement->isMoving;
+    }
     units.push_back(u);
   }
   j["units"] = units;

@@ -459,6 +459,13 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
     cam->SmoothMoveTo(c, args.size() >= 3 ? float(std::atof(args[2].c_str())) : cam->Zoom(), 0.01f);
     return true;
   }
+  // Slower game time, so that a test can act in the middle of a walk or a strike however slowly
+  // the machine runs (a frame adds at most a tenth of a second of real time to the game's).
+  if (command == "timescale" && args.size() >= 1 && match_ && !match_->IsOver()) {
+    Clock().timeScale = std::clamp(float(std::atof(args[0].c_str())), 0.05f, 1.0f);
+    reply["timeScale"] = Clock().timeScale;
+    return true;
+  }
   if (command == "check") {
     if (!match_) return false;
     Json problems = Json::array();

@@ -53,7 +53,8 @@ class MatchScreen : public platform::Screen, public AutomationTarget, public Mat
   std::vector<ui::Canvas*> AutomationCanvases() override { return {&canvas_}; }
   void DescribeForAutomation(Json& out) override;
   // "cell X Y": the cell's centre in window pixels and whether it is on the map and on screen;
-  // "state": the headless dump plus the screen's own state; "check": the board's invariants.
+  // "state": the headless dump plus the screen's own state; "check": the board's invariants;
+  // set-up help: "summon", "look X Y [zoom]", "timescale S".
   bool HandleAutomationRequest(const std::string& command, const std::vector<std::string>& args,
                                Json& reply) override;
   // The screen's own state (operation state, selection, open panels, camera, views).
