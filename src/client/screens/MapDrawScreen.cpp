@@ -919,16 +919,18 @@ void MapDrawScreen::HandlePointer(platform::FrameContext& ctx) {
       ShowTip("请先创建（C）或读取（V）一张地图", LogLevel::Warning);
     }
   }
-  if (stroking_ && (!in.ButtonHeld(PointerButton::Left) || !editor_.brushOpen || panning)) {
-    stroking_ = false;
-    editor_.EndStroke();
-  }
-  if (stroking_) {
+  // The brush paints before a release is looked at: a click whose press and release came in
+  // the same frame still paints its cell.
+  if (stroking_ && !panning && editor_.brushOpen) {
     // Over a panel the brush lifts: nothing is painted where the player cannot see it.
     if (ctx.pointerTaken)
       editor_.BreakStrokeLine();
     else
       editor_.StrokeTo(hovered_);
+  }
+  if (stroking_ && (!in.ButtonHeld(PointerButton::Left) || !editor_.brushOpen || panning)) {
+    stroking_ = false;
+    editor_.EndStroke();
   }
 }
 

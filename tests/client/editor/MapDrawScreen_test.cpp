@@ -91,6 +91,14 @@ TEST_F(MapDrawScreenTest, TheBrushPaintsUnderThePointerAndLiftsOverAPanel) {
   const auto kinds = screen->StateJson()["currentMap"]["kinds"];
   EXPECT_EQ(kinds.value("2", 0), 18);  // two 3 × 3 dabs, nothing between them
   EXPECT_EQ(screen->Editor().UndoDepth(), 1u);
+  // A click whose press and release come in one frame paints its cell.
+  input.SimulatePointer(CellOnScreen({3, -3, 0}));
+  input.SimulateButton(platform::PointerButton::Left, true);
+  input.SimulateButton(platform::PointerButton::Left, false);
+  Frame();
+  EXPECT_EQ(screen->Editor().TileAt({3, -3, 0})->tileID, 2);
+  EXPECT_EQ(screen->Editor().UndoDepth(), 2u);
+  screen->Editor().Undo();
   // Space held: the press pans, nothing is painted.
   input.SimulateKey(SDLK_SPACE, true);
   input.SimulatePointer(CellOnScreen({2, -3, 0}));
