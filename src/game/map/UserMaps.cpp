@@ -187,9 +187,8 @@ class PlainReader {
         }
       } while (Char(','));
       if (!Char('}') || !havePos) return false;
-      if (std::abs(tile.position.x) > kMaxCoordinate || std::abs(tile.position.y) > kMaxCoordinate ||
-          std::abs(tile.position.z) > kMaxCoordinate)
-        return false;
+      auto far = [](int c) { return c > kMaxCoordinate || c < -kMaxCoordinate; };  // no abs: −2³¹ has none
+      if (far(tile.position.x) || far(tile.position.y) || far(tile.position.z)) return false;
       if (!seen.insert(tile.position).second) {
         ++repeated;
         continue;

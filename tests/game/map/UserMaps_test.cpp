@@ -144,6 +144,7 @@ TEST(UserMapsPlainReader, ReadsThePlainFormAsTheGeneralReaderDoesAndLeavesEveryt
       R"({"mapId": 1, "tiles": [{"position": {"x": 1}}]})",
       R"({"mapId": 1, "tiles": [{}]})",
       R"({"mapId": 1, "tiles": [{"position": {"x": 1000001, "y": 0}}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": -2147483648, "y": 0}}]})",
       R"({"mapId": 1, "tiles": [{"position": {"x": 1, "y": 2, "w": 3}}]})",
       R"({"mapId": 1, "tiles": [{"position": {"x": 1, "y": 2}, "tileID": "1"}]})",
       R"({"mapId": 1, "tiles": [1, 2]})",
