@@ -273,7 +273,9 @@ void MapEditor::RemoveTile(V3Int cell) {
 }
 
 bool MapEditor::PaintCell(V3Int cell, Stroke& stroke) {
-  if (std::abs(cell.x) > kMaxCoordinate || std::abs(cell.y) > kMaxCoordinate) return false;
+  // (no abs: −2³¹ has none)
+  if (cell.x > kMaxCoordinate || cell.x < -kMaxCoordinate || cell.y > kMaxCoordinate || cell.y < -kMaxCoordinate)
+    return false;
   cell.z = 0;
   const TileData* t = TileAt(cell);
   if (t && t->tileID == brushID) return false;
