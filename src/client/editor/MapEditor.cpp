@@ -147,8 +147,9 @@ bool MapEditor::SaveMapData(const MapData& map) {
     Say(LogLevel::Error, "地图保存失败：无法创建文件夹 " + folder);
     return false;
   }
-  if (!Files::WriteTextAtomic(path, map.ToJson().dump(4) + "\n")) {
-    Say(LogLevel::Error, "地图保存失败：无法写入 " + path + "（文件夹是否可写？）");
+  std::string why;
+  if (!Files::WriteTextAtomic(path, map.ToJson().dump(4) + "\n", &why)) {
+    Say(LogLevel::Error, "地图保存失败：无法写入 " + path + (why.empty() ? "" : "（" + why + "）"));
     return false;
   }
   Say(LogLevel::Info, "已保存地图：" + path);
