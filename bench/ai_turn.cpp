@@ -15,7 +15,7 @@
 #include "core/scene.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"

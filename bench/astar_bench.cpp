@@ -13,7 +13,7 @@
 #include "game/board/unit/Unit.h"
 #include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
 namespace {

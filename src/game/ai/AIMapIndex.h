@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/scene.h"
 #include "core/types.h"
 #include <string>
 
@@ -18,10 +17,12 @@ class GridMapManager;
 class AIPlayerGrid;
 class Unit;
 
-class AIMapIndex : public MonoSingleton<AIMapIndex> {
+class AIMapIndex {
  public:
-  AIMapIndex();
-  ~AIMapIndex() override;
+  explicit AIMapIndex(const GridMapManager& map);
+  ~AIMapIndex();
+  AIMapIndex(const AIMapIndex&) = delete;
+  AIMapIndex& operator=(const AIMapIndex&) = delete;
   // Reads the map's cells again (the turn root does it at the start of every computer turn).
   void Rebuild();
   // True when every terrain that can be entered costs at least 1 (what the search's bound
@@ -82,6 +83,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   TerritoryData* FindInMap(V3Int cell) const;
 
   const GridMapManager* map_ = nullptr;
+  const GridMapManager& source_;
   size_t tileCount_ = 0;
   uint64_t tableGeneration_ = 0;
   const TerritoryData* firstRecord_ = nullptr;

@@ -11,7 +11,7 @@
 #include "core/log.h"
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPlayerGrid.h"
-#include "game/board/TerritoryData.h"
+#include "game/board/Passability.h"
 #include "game/board/unit/Unit.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 #include "game/tool/辅助算法/AStarSearch.h"
@@ -37,9 +37,7 @@ struct IndexedGrid {
     if (pg) return pg->Passable(cell);
     TerritoryData* t = Find(cell);
     if (!t) return true;
-    if (t->unit && (!unit || t->unit->playerID != unit->playerID)) return false;
-    if (t->IsImpassable()) return false;
-    return t->city == nullptr;
+    return MayPass(*t, MoverKey(unit));
   }
   int MoveCost(const V3Int& cell) const {
     const TerritoryData* t = Find(cell);
@@ -59,7 +57,7 @@ struct IndexedGrid {
       cost = 1;
       return;
     }
-    passable = !(t->unit && (!unit || t->unit->playerID != unit->playerID)) && !t->IsImpassable() && t->city == nullptr;
+    passable = MayPass(*t, MoverKey(unit));
     cost = t->territoryDataSO ? t->territoryDataSO->terrainMoveCost : 1;
   }
 };
@@ -570,8 +568,8 @@ long CellsWithinBoundInBox(V3Int s, V3Int t, long c, long bx0, long bx1, long by
 
 }  // namespace
 
-AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
-  AIMapIndex* index = AIMapIndex::Instance();
+AIReachableArea::AIReachableArea(AIMapIndex& cellIndex, V3Int start, const Unit* unit) {
+  AIMapIndex* index = &cellIndex;
   IndexedGrid grid{index, unit};
   // Without the index's array (cells far apart) the area is not worked out: every cell counts as
   // reachable and the full search decides.
@@ -641,25 +639,25 @@ bool AIReachableArea::Contains(V3Int cell) const {
   return in_[size_t(cell.y - minY_) * size_t(width_) + size_t(cell.x - minX_)] != 0;
 }
 
-std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                           const Unit* unit,
+std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMapIndex& index, V3Int startPos,
+                                                                           V3Int targetPosition, const Unit* unit,
                                                                            const AIReachableArea& area) {
   if (useSealedTargetShortcut && startPos != targetPosition && !area.Contains(targetPosition)) {
     LogFailure(area.Endless() ? AStarOutcome::TooManyExpansions : AStarOutcome::OpenSetEmpty, startPos, targetPosition);
     return std::nullopt;
   }
-  return AstarCalculatePathToTarget(startPos, targetPosition, unit);
+  return AstarCalculatePathToTarget(index, startPos, targetPosition, unit);
 }
 
-int AIPathSearch::PathCost(const std::vector<V3Int>& path) {
-  IndexedGrid grid{AIMapIndex::Instance(), nullptr, false};
+int AIPathSearch::PathCost(AIMapIndex& index, const std::vector<V3Int>& path) {
+  IndexedGrid grid{&index, nullptr, false};
   int cost = 0;
   for (const V3Int& c : path) cost += grid.MoveCost(c);
   return cost;
 }
 
-AIDetours::AIDetours(V3Int from, int radius, const Unit* unit)
-    : from_(from), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+AIDetours::AIDetours(AIMapIndex& index, V3Int from, int radius, const Unit* unit)
+    : from_(from), index_(index), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
   cost_.assign(size_t(side_) * size_t(side_), -1);
   best_.assign(cost_.size(), std::numeric_limits<int>::max());
   const int centre = radius_ * side_ + radius_;
@@ -675,7 +673,7 @@ int AIDetours::CostTo(V3Int cell) {
   if (tx < 0 || ty < 0 || tx >= side_ || ty >= side_) return -1;
   const size_t wanted = size_t(ty) * size_t(side_) + size_t(tx);
   if (cost_[wanted] >= 0 || open_.empty()) return cost_[wanted];
-  IndexedGrid grid{AIMapIndex::Instance(), unit_};
+  IndexedGrid grid{&index_, unit_};
   const AIPlayerGrid* pg = grid.pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
@@ -714,10 +712,10 @@ int AIDetours::CostTo(V3Int cell) {
   return cost_[wanted];
 }
 
-bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetours& detours,
-                                const Unit* unit) {
+bool AIPathSearch::SureToArrive(AIMapIndex& cellIndex, V3Int start, int foundCost, V3Int other,
+                                AIDetours& detours, const Unit* unit) {
   if (!useProofsAndMemo) return false;
-  AIMapIndex* index = AIMapIndex::Instance();
+  AIMapIndex* index = &cellIndex;
   if (!index->StepsCostAtLeastOne() || start == other || other.z != 0) return false;
   IndexedGrid grid{index, unit};
   if (!grid.Passable(other)) return false;
@@ -734,24 +732,26 @@ bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetou
   return cells < AStarFindPath::MAX_ITERATIONS;
 }
 
-void AIPathSearch::Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path) {
+void AIPathSearch::Remember(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit,
+                            std::vector<V3Int> path) {
   if (!useProofsAndMemo) return;
-  AIMapIndex::Memo& m = AIMapIndex::Instance()->memo;
+  AIMapIndex::Memo& m = index.memo;
   m = AIMapIndex::Memo{true, start, target, unit, std::move(path)};
 }
 
-std::optional<std::vector<V3Int>> AIPathSearch::Recall(V3Int start, V3Int target, const Unit* unit) {
-  AIMapIndex::Memo& m = AIMapIndex::Instance()->memo;
+std::optional<std::vector<V3Int>> AIPathSearch::Recall(AIMapIndex& index, V3Int start, V3Int target,
+                                                       const Unit* unit) {
+  AIMapIndex::Memo& m = index.memo;
   if (!m.valid || m.start != start || m.target != target || m.unit != unit) return std::nullopt;
   m.valid = false;
   return std::move(m.path);
 }
 
-void AIPathSearch::Forget() { AIMapIndex::Instance()->memo.valid = false; }
+void AIPathSearch::Forget(AIMapIndex& index) { index.memo.valid = false; }
 
-std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                           const Unit* unit) {
-  IndexedGrid grid{AIMapIndex::Instance(), unit};
+std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMapIndex& index, V3Int startPos,
+                                                                           V3Int targetPosition, const Unit* unit) {
+  IndexedGrid grid{&index, unit};
   AStarOutcome outcome;
   std::vector<V3Int> path;
   Sealed sealed = Sealed::No;

@@ -56,13 +56,18 @@ class GameEvent {
       if (!e->removed) e->handler(args...);
   }
 
- private:
   struct Entry {
     const void* owner;
     std::string name;
     Handler handler;
     bool removed = false;
   };
+  using Snapshot = std::vector<std::shared_ptr<Entry>>;
+  // The listeners a raise beginning now would call, for a raise that goes through them one by
+  // one itself (and may pause between two): call an entry unless it is `removed` by then.
+  Snapshot Listeners() const { return listeners_; }
+
+ private:
   std::vector<std::shared_ptr<Entry>> listeners_;
 };
 

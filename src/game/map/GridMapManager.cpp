@@ -7,8 +7,8 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"
+#include "game/match/Match.h"
 #include "game/tool/SquareGridMethod.h"
 
 namespace tx {
@@ -111,22 +111,16 @@ bool GridMapManager::Build(const MapData& map, const std::vector<int>* terrainIn
     } else {
       so = terrains[Random::Range(0, count - 2)];
     }
-    if (!currentTerritoryDatas.Add(tile.position, std::make_unique<TerritoryData>(-1, so)))
+    auto record = std::make_unique<TerritoryData>(-1, so);
+    record->map = this;
+    if (!currentTerritoryDatas.Add(tile.position, std::move(record)))
       continue;  // a repeated cell keeps its first tile
     territoryTilemap.SetTile(tile.position, so->territoryTile);
   }
   return true;
 }
 
-TerritoryData* GridMapManager::GetTerritoryData(V3Int cell) const {
-  return currentTerritoryDatas.Find(cell);
-}
-
-TerritoryData* GridMapManager::GetTerritoryData() {
-  return GetTerritoryData(GetTerritoryVector3Int());
-}
-
-V3Int GridMapManager::GetTerritoryVector3Int() {
+V3Int GridMapManager::GetTerritoryVector3Int(Vec3 pointerWorldPosition) const {
   Vec3 world = pointerWorldPosition;
   world.z = 0;
   V3Int cell = territoryTilemap.WorldToCell(world);
@@ -182,8 +176,7 @@ int GridMapManager::获得一个位置九宫格内玩家单位数量(V3Int cell,
 }
 
 V3Int GridMapManager::GetCapitalVector3Int(int playerID) const {
-  MatchManager* mm = MatchManager::Instance();
-  PlayerBoard* board = mm ? mm->GetBoard(playerID) : nullptr;
+  PlayerBoard* board = match_ ? match_->Player(playerID) : nullptr;
   if (board) {
     for (City* c : board->cities)
       if (c->isCapital) return c->currentV3Int;
@@ -210,7 +203,7 @@ V3Int GridMapManager::GetCityFirstPlaceableTerritoryVector3Int(V3Int centre) con
   return {0, 0, 0};
 }
 
-void GridMapManager::LogTerritoryUnderPointer() {
+void GridMapManager::LogTerritoryUnderPointer(Vec3 pointerWorldPosition) const {
   Vec3 world = pointerWorldPosition;
   world.z = 0;
   LogTerritoryAt(territoryTilemap.WorldToCell(world));

@@ -7,15 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/scene.h"
 #include "core/types.h"
 #include "game/board/TerritoryData.h"
-#include "game/map/MapData.h"
+#include "game/so/MapData.h"
 #include "game/map/TileLayer.h"
 
 namespace tx {
 
 class City;
+class Match;
 class Unit;
 
 // The match's cells in map-tile order with look-up by cell; the records keep their address.
@@ -71,13 +71,20 @@ class TerritoryTable {
   mutable std::vector<TerritoryData*> flatCells_;
 };
 
-class GridMapManager : public MonoSingleton<GridMapManager> {
+class GridMapManager {
  public:
+  // A map of a match, or with no match a map on its own (a map viewer, the editor): it then
+  // knows no players.
+  explicit GridMapManager(Match* match = nullptr) : match_(match) {}
+  GridMapManager(const GridMapManager&) = delete;
+  GridMapManager& operator=(const GridMapManager&) = delete;
+
+  // The match the map belongs to, or null.
+  Match* GetMatch() const { return match_; }
+
   MapData currentMapData;
   TerritoryTable currentTerritoryDatas;
   TileLayer territoryTilemap;
-  // The pointer's world position, kept up to date by the input layer.
-  Vec3 pointerWorldPosition;
   // When it holds one terrain index per tile, the next GenerateMap gives every tile that
   // terrain instead of drawing it (scenarios pin a layout this way).
   std::vector<int> pinnedTerrain;
@@ -92,9 +99,9 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   // Builds the cells of the given map.
   bool GenerateMapFrom(const MapData& map);
 
-  TerritoryData* GetTerritoryData(V3Int cell) const;
-  TerritoryData* GetTerritoryData();
-  V3Int GetTerritoryVector3Int();
+  TerritoryData* GetTerritoryData(V3Int cell) const { return currentTerritoryDatas.Find(cell); }
+  // The cell under a world point of the pointer, with the log line of a click on the map.
+  V3Int GetTerritoryVector3Int(Vec3 pointerWorldPosition) const;
   V3Int GetVector3Int(const TerritoryData* territoryData) const;
   Vec3 GetVector3(V3Int cell) const;
   Vec3 GetVector3(const TerritoryData* territoryData) const;
@@ -109,7 +116,7 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   V3Int GetCityFirstPlaceableTerritoryVector3Int(V3Int cityVector3Int) const;
 
   // The F key: the cell under the pointer in detail.
-  void LogTerritoryUnderPointer();
+  void LogTerritoryUnderPointer(Vec3 pointerWorldPosition) const;
   void LogTerritoryAt(V3Int cell) const;
 
   // The changes that open or close cells to movement are counted: a unit entering or leaving a
@@ -135,6 +142,7 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
 
  private:
   bool Build(const MapData& map, const std::vector<int>* terrainIndices);
+  Match* match_ = nullptr;
   uint64_t cellChanges_ = 0, unitChanges_ = 0;
   std::vector<uint64_t> unitChangesByOwner_;
 };

@@ -9,7 +9,7 @@
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/BoardInvariants.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"

@@ -11,7 +11,7 @@
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AITestMatch.h"
 #include "game/board/unit/UnitMovement.h"
-#include "game/tool/EffectSupMethods.h"
+#include "game/effect/EffectSupMethods.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
 namespace tx {

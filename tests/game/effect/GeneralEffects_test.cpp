@@ -5,7 +5,7 @@
 #include "game/effect/AuroEf和平主义.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/UnitActionManager.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/effect/技能/曹操/OnceEf曹操_魏武之强效果.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/UnitActionManager.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::testing {
 namespace {

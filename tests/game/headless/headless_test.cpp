@@ -1,6 +1,6 @@
 // The command-line runners: bad arguments and malformed scenarios stop with exit code 2, and a
 // match on every shipped map sets up and passes its turns as the rules say.
-#include "game/headless/headless.h"
+#include "headless/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "core/runtime.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/unit/Unit.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"

@@ -16,8 +16,8 @@
 #include "core/scene.h"
 #include "game/board/unit/BadgeDatabase.h"
 #include "game/manager/global/DataManager.h"
-#include "game/map/MapData.h"
-#include "game/so/DataLoader.h"
+#include "game/so/MapData.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/so/Enums.h"
 
 namespace tx {

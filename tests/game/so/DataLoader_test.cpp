@@ -1,5 +1,5 @@
 // Loading the content files: a complete set, and the clear stop on each kind of fault.
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 
 #include <gtest/gtest.h>
 

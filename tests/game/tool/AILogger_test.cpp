@@ -1,4 +1,4 @@
-#include "game/tool/AILogger.h"
+#include "game/ai/AILogger.h"
 
 #include <gtest/gtest.h>
 

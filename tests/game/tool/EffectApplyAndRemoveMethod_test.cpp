@@ -1,7 +1,7 @@
 // Applying effect lists: actions and once effects run on the asset, auras as clones kept in the
 // player's lasting effects (and on their building), removal with the building, and expiry at
 // the owner's turn starts.
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 #include "../effect/CardsFixture.h"
 #include "game/board/building/Building.h"

@@ -1,6 +1,6 @@
 // The shared board changes of effects: resources, territory outputs, unit bonuses, badges and
 // terrain changes.
-#include "game/tool/EffectSupMethods.h"
+#include "game/effect/EffectSupMethods.h"
 
 #include "../effect/CardsFixture.h"
 

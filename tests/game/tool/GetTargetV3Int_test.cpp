@@ -1,5 +1,5 @@
 // The target sets of pointed cards and of the computer players' claiming.
-#include "game/tool/GetTargetV3Int.h"
+#include "game/tool/辅助算法/GetTargetV3Int.h"
 
 #include "game/board/building/Building.h"
 #include "game/board/unit/UnitTestFixture.h"

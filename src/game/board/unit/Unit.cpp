@@ -10,19 +10,13 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/BadgeDatabase.h"
-#include "game/board/unit/IUnitActionView.h"
-#include "game/board/unit/IUnitView.h"
-#include "game/board/unit/MatchLinks.h"
 #include "game/board/unit/NumberText.h"
 #include "game/board/unit/UnitMovement.h"
-#include "game/manager/EventManager.h"
-#include "game/manager/PlayerActionManager.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/tool/SquareGridMethod.h"
-#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -35,8 +29,6 @@ int Trunc(double v) {
   if (v <= -2147483648.0) return -2147483647 - 1;
   return static_cast<int>(v);
 }
-
-GridMapManager* Map() { return GridMapManager::Existing(); }
 
 std::string Prefix(const Unit& u) {
   return "玩家" + std::to_string(u.playerID) + "的" + u.UnitName();
@@ -71,19 +63,19 @@ bool Unit::BadgeValue(const char* badgeName, float& value) const {
   return true;
 }
 
+GridMapManager* Unit::Map() const { return match ? &match->Map() : nullptr; }
+
 TerritoryData* Unit::CellUnder() const {
   GridMapManager* map = Map();
   return map ? map->GetTerritoryData(currentGridPos) : nullptr;
 }
 
 void Unit::RefreshIcons() {
-  if (unitView) unitView->UpdateUnitInfoIcon();
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
+  if (match) match->Events().unitChanged.Raise({this});
 }
 
 void Unit::RefreshAlpha() {
-  if (unitView) unitView->UpdateAlpha();
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
+  if (match) match->Events().unitChanged.Raise({this});
 }
 
 void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridPos_) {
@@ -99,7 +91,6 @@ void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridP
   isMoved = true;
   isAttacked = true;
   if (GridMapManager* map = Map()) unitMovement->picturePosition = map->GetVector3(currentGridPos);
-  if (unitView) unitView->Init(*this);
 }
 
 void Unit::UpdateStatus() {
@@ -189,7 +180,7 @@ void Unit::OccupySuccess() {
     for (const V3Int& n : SquareGridMethod::GetSquareNeighbors(currentGridPos, false)) {
       TerritoryData* t = map->GetTerritoryData(n);
       if (t && t->belongCity && t->belongCity->playerID == playerID) {
-        UnitActionManager::Instance()->OccupyTerritory(n, currentGridPos);
+        match->OccupyTerritory(n, currentGridPos);
         break;
       }
     }
@@ -204,10 +195,10 @@ void Unit::DestroySuccess() {
   // The building may be gone, or the cell may have become the unit's own, by the time the
   // countdown ends: then nothing is destroyed.
   if (here && here->buildingSlot && here->playerID != -1 && here->playerID != playerID) {
-    UnitActionManager::Instance()->BuildingDestroy(here->playerID, currentGridPos);
+    match->DestroyBuilding(here->playerID, currentGridPos);
     Log::Info(Prefix(*this) + " 破坏了" + currentGridPos.ToString());
     RefreshIcons();
-    EventManager::CallUnitDestroyTerritoryEffectEvent(playerID, currentGridPos);
+    match->UnitDestroyedTerritory(playerID, currentGridPos);
     return;
   }
   RefreshIcons();
@@ -250,20 +241,18 @@ void Unit::UnitDie() {
   if (dead_) return;
   dead_ = true;
   Log::Info(Prefix(*this) + " 死亡");
-  if (PlayerBoard* board = MatchLinks::Board(playerID)) std::erase(board->units, this);
-  MatchLinks::ShowPlayerInfo(playerID);
+  if (PlayerBoard* board = match ? match->Player(playerID) : nullptr) std::erase(board->units, this);
+  if (match) match->Events().playerInfoChanged.Raise({playerID});
   // The unit leaves its cell and every selection at once, so nothing keeps a pointer to it; the
   // object itself is freed at the end of the frame.
   if (TerritoryData* here = CellUnder(); here && here->unit == this) {
     here->unit = nullptr;
-    if (GridMapManager* map = GridMapManager::Existing()) map->NoteUnitEnteredOrLeft(playerID);
+    if (GridMapManager* map = Map()) map->NoteUnitEnteredOrLeft(playerID);
   }
-  if (UnitActionManager* actions = UnitActionManager::Existing()) actions->ForgetUnit(this);
-  if (unitView) {
-    unitView->Remove();
-    unitView = nullptr;
+  if (match) {
+    match->ForgetUnit(*this);
+    match->Events().unitDied.Raise({this, playerID, currentGridPos});
   }
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitDied.Raise({this, playerID, currentGridPos});
   Destroy();
 }
 
@@ -271,20 +260,15 @@ void Unit::UnitDie() {
 
 void Unit::FaceTowards(V3Int target) {
   const int direction = SquareGridMethod::GetDirection(currentGridPos, target);
-  if (unitView) unitView->UpdateDirection(direction);
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitFaced.Raise({this, direction});
+  if (match) match->Events().unitFaced.Raise({this, direction});
 }
 
 void Unit::ShowAttackLine(V3Int target, bool counter) {
-  UnitActionManager* actions = UnitActionManager::Existing();
-  GridMapManager* map = Map();
-  if (actions && actions->view && map)
-    actions->view->ShowAttackLine(map->GetVector3(currentGridPos), map->GetVector3(target));
-  if (MatchEvents* ev = EventManager::Announce()) ev->strikeAimed.Raise({this, currentGridPos, target, counter});
+  if (match) match->Events().strikeAimed.Raise({this, currentGridPos, target, counter});
 }
 
 void Unit::Attack(V3Int targetGridPos) {
-  if (MatchLinks::IsAI(MatchLinks::CurrentTurnPlayerID())) {
+  if (match && match->IsAI(match->CurrentTurnPlayerID())) {
     AIAttack(targetGridPos);
   } else {
     Routines().Start(this, PlayerAttack(targetGridPos));
@@ -298,7 +282,7 @@ void Unit::AIAttack(V3Int target) {
 
 Routine Unit::PlayStrike(V3Int target, void (Unit::*land)(V3Int)) {
   const bool counter = land == &Unit::CounterAttackLogic;
-  if (MatchEvents* ev = EventManager::Announce()) ev->strikeBegan.Raise({this, currentGridPos, target, counter});
+  if (match) match->Events().strikeBegan.Raise({this, currentGridPos, target, counter});
   co_await WaitForSeconds(kAttackWait1);
   FaceTowards(target);
   co_await WaitForSeconds(kAttackWait2);
@@ -317,7 +301,6 @@ void Unit::AttackLogic(V3Int target) {
   // Whoever stands on the cell now is the one struck; even if it dies, the city under it is not
   // hit in the same attack.
   Unit* defender = cell ? cell->unit : nullptr;
-  if (defender && defender->unitView) defender->unitView->Flash();
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
@@ -353,13 +336,13 @@ void Unit::AttackLogic(V3Int target) {
     bool died = false;
     const int defenderOwner = defender->playerID;
     defender->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
-    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, defender, nullptr,
-                                                               defender->lastDamageTaken_, died});
-    if (MatchLinks::IsAI(defenderOwner)) MatchLinks::SetEnemyPlayer(defenderOwner, playerID);
+    match->Events().strike.Raise(
+        {this, playerID, currentGridPos, target, false, defender, nullptr, defender->lastDamageTaken_, died});
+    if (match->IsAI(defenderOwner)) match->TellAttacked(defenderOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(defenderOwner) + "的 " +
               defender->UnitName());
     if (died) {
-      EventManager::CallUnitDestroyTargetUnitEffectEvent(playerID);
+      match->UnitDestroyedUnit(playerID);
       if (!dead_ && BadgeValue("凯旋", v)) {
         currentHP = std::min(unitAttr.maxHP,
                              currentHP + Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP)));
@@ -378,16 +361,16 @@ void Unit::AttackLogic(V3Int target) {
     bool fell = false;
     const int cityOwner = city->playerID;
     city->Damage(d, fell);
-    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, nullptr, city, d, fell});
-    if (MatchLinks::IsAI(cityOwner)) MatchLinks::SetEnemyPlayer(cityOwner, playerID);
+    match->Events().strike.Raise({this, playerID, currentGridPos, target, false, nullptr, city, d, fell});
+    if (match->IsAI(cityOwner)) match->TellAttacked(cityOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(cityOwner) + "的 " +
               (city->cityDataSO ? city->cityDataSO->cityName : std::string()));
     if (fell) {
-      PlayerBoard* board = MatchLinks::Board(playerID);
+      PlayerBoard* board = match->Player(playerID);
       // A city scores only the first time this player takes it.
       if (board && !board->conqueredCityV3Ints.count(target))
-        MatchLinks::Score(playerID, 10, "通过征服城市获得影响力：");
-      PlayerActionManager::Instance()->TransferCity(playerID, target);
+        match->Score(playerID, 10, "通过征服城市获得影响力：");
+      match->TransferCity(playerID, target);
     }
   }
   // Attacking ends the unit's turn of movement too.
@@ -399,7 +382,7 @@ void Unit::AttackLogic(V3Int target) {
 void Unit::CounterAttack(V3Int targetGridPos) {
   GridMapManager* map = Map();
   Unit* attacker = map ? map->GetUnitFromV3Int(targetGridPos) : nullptr;
-  if (attacker && MatchLinks::IsAI(attacker->playerID)) {
+  if (attacker && match && match->IsAI(attacker->playerID)) {
     AICounterAttack(targetGridPos);
   } else {
     Routines().Start(this, PlayerCounterAttack(targetGridPos));
@@ -418,7 +401,6 @@ Routine Unit::PlayerCounterAttack(V3Int target) {
 void Unit::CounterAttackLogic(V3Int target) {
   GridMapManager* map = Map();
   Unit* attacker = map ? map->GetUnitFromV3Int(target) : nullptr;
-  if (attacker && attacker->unitView) attacker->unitView->Flash();
   FaceTowards(target);
   ShowAttackLine(target, true);
 
@@ -438,8 +420,9 @@ void Unit::CounterAttackLogic(V3Int target) {
   const int attackerOwner = attacker->playerID;
   const std::string attackerName = attacker->UnitName();
   attacker->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
-  if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, true, attacker, nullptr,
-                                                             attacker->lastDamageTaken_, died});
+  if (match)
+    match->Events().strike.Raise(
+        {this, playerID, currentGridPos, target, true, attacker, nullptr, attacker->lastDamageTaken_, died});
   Log::Info(Prefix(*this) + " 反击了 玩家" + std::to_string(attackerOwner) + "的" + attackerName);
 }
 
@@ -465,9 +448,8 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
     value = std::max(0, value - Trunc(r));
     Log::Info(Prefix(*this) + " 触发[远程抗性]，受到伤害减少" + NumberText(r) + "点");
   }
-  if (unitView) unitView->ShowDamage(value);
   lastDamageTaken_ = value;
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitDamaged.Raise({this, value});
+  if (match) match->Events().unitDamaged.Raise({this, value});
   unitDisengageCountDown = kDisengageRounds;
   currentHP -= value;
   if (currentHP <= 0) {

@@ -5,7 +5,6 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
 
 namespace tx {
@@ -23,24 +22,19 @@ std::vector<V3Int> AttackRangeMethod::GetAttackRangeSimple(V3Int center, int ran
   return cells;
 }
 
-bool AttackRangeMethod::HasEnemyUnit(V3Int position, const Unit* unit) {
-  GridMapManager* map = GridMapManager::Existing();
-  TerritoryData* t = map ? map->GetTerritoryData(position) : nullptr;
+bool AttackRangeMethod::HasEnemyUnit(const GridMapManager& map, V3Int position, const Unit* unit) {
+  const TerritoryData* t = map.GetTerritoryData(position);
   if (!t || !unit) return false;
   return (t->unit && t->unit->playerID != unit->playerID) ||
          (t->city && t->city->playerID != unit->playerID);
 }
 
-std::vector<V3Int> AttackRangeMethod::DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange) {
-  UnitActionManager* actions = UnitActionManager::Existing();
-  return DetectEnemiesInAttackRange(attackRange, actions ? actions->selectedUnit : nullptr);
-}
-
-std::vector<V3Int> AttackRangeMethod::DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange,
+std::vector<V3Int> AttackRangeMethod::DetectEnemiesInAttackRange(const GridMapManager& map,
+                                                                 const std::vector<V3Int>& attackRange,
                                                                  const Unit* unit) {
   std::vector<V3Int> found;
   for (const V3Int& c : attackRange)
-    if (HasEnemyUnit(c, unit)) found.push_back(c);
+    if (HasEnemyUnit(map, c, unit)) found.push_back(c);
   return found;
 }
 

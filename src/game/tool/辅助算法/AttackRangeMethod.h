@@ -7,20 +7,19 @@
 
 namespace tx {
 
+class GridMapManager;
 class Unit;
 
 class AttackRangeMethod {
  public:
   // x ascending, then y ascending; the centre left out; empty for range ≤ 0.
   static std::vector<V3Int> GetAttackRangeSimple(V3Int center, int range);
-  // The cells holding an enemy unit or an enemy city of the selected unit
-  // (UnitActionManager::selectedUnit), in input order.
-  static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange);
-  // The same for any unit (the computer players ask for their own units).
-  static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange, const Unit* unit);
+  // The cells holding an enemy unit or an enemy city of the unit, in input order.
+  static std::vector<V3Int> DetectEnemiesInAttackRange(const GridMapManager& map, const std::vector<V3Int>& attackRange,
+                                                       const Unit* unit);
 
  private:
-  static bool HasEnemyUnit(V3Int position, const Unit* unit);
+  static bool HasEnemyUnit(const GridMapManager& map, V3Int position, const Unit* unit);
 };
 
 }  // namespace tx
