@@ -23,7 +23,6 @@ namespace {
 std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::vector<std::string>* broken = nullptr) {
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   Random::Seed(seed);
   LogCapture log;
   std::string error;
@@ -32,11 +31,11 @@ std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::ve
   const MapData* map = dm->FindMapById(mapId);
   EXPECT_NE(map, nullptr);
   if (!map) return {};
-  headless::StartComputerMatch(*map, 4, 100000, rounds);
-  while (!MatchManager::Instance()->isGameOver && Runtime::Get().FastForward()) {
+  auto match = headless::StartComputerMatch(*map, 4, 100000, rounds);
+  while (!(&(*match).Players())->isGameOver && Runtime::Get().FastForward()) {
     SceneHub::Current().StartObjects();
     if (broken)
-      for (auto& p : BoardInvariants::Check()) broken->push_back(p);
+      for (auto& p : BoardInvariants::Check((*match))) broken->push_back(p);
   }
   std::vector<std::string> lines = log.Texts();
   SceneHub::Reset();

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "game/manager/EventManager.h"
+#include "game/manager/global/GameManager.h"
+#include "game/match/Match.h"
 
 namespace tx {
 namespace {
@@ -80,18 +82,21 @@ TEST(GameEvent, AListenerRemovedDuringARaiseIsNotCalledAgain) {
 }
 
 TEST(EventManager, ClearAllListenersEmptiesEveryEvent) {
+  GameManager settings;
+  Match match(settings);
+  auto M = [&match]() -> Match& { return match; };
   int owner = 0;
   int calls = 0;
-  EventManager::placeUnitEffectEvent.AddListener(&owner, "h", [&](int, V3Int) { ++calls; });
-  EventManager::unitDestroyTargetUnitEffectEvent.AddListener(&owner, "h", [&](int) { ++calls; });
-  EventManager::actionStartEffectEvent.AddListener(&owner, "h", [&] { ++calls; });
-  EventManager::CallPlaceUnitEffectEvent(0, {1, 2, 0});
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(0);
+  M().Hub().placeUnitEffectEvent.AddListener(&owner, "h", [&](int, V3Int) { ++calls; });
+  M().Hub().unitDestroyTargetUnitEffectEvent.AddListener(&owner, "h", [&](int) { ++calls; });
+  M().Hub().actionStartEffectEvent.AddListener(&owner, "h", [&] { ++calls; });
+  M().Hub().CallPlaceUnitEffectEvent(0, {1, 2, 0});
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(0);
   EXPECT_EQ(calls, 2);
-  EventManager::ClearAllListeners();
-  EventManager::CallPlaceUnitEffectEvent(0, {1, 2, 0});
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(0);
-  EventManager::actionStartEffectEvent.Raise();
+  M().Hub().ClearAllListeners();
+  M().Hub().CallPlaceUnitEffectEvent(0, {1, 2, 0});
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(0);
+  M().Hub().actionStartEffectEvent.Raise();
   EXPECT_EQ(calls, 2);
 }
 

@@ -29,7 +29,6 @@ class MatchSeam : public ::testing::Test {
     Log::EnableConsole(false);
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     std::string error;
     ASSERT_TRUE(headless::LoadGameData(&error)) << error;
     Random::Seed(5);
@@ -42,7 +41,6 @@ class MatchSeam : public ::testing::Test {
   void TearDown() override {
     match.reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Runtime::Reset();
     Log::EnableConsole(true);
   }

@@ -14,7 +14,7 @@ class MoveRange : public UnitTest {
  protected:
   std::vector<V3Int> Range(const Unit* u) {
     parents.clear();
-    return BFSFindPath::BFSCalculateMovableRange(u, parents);
+    return BFSFindPath::BFSCalculateMovableRange(M().Map(), u, parents);
   }
   static bool Has(const std::vector<V3Int>& cells, V3Int c) {
     return std::find(cells.begin(), cells.end(), c) != cells.end();
@@ -45,8 +45,8 @@ TEST_F(MoveRange, EnemyZoneOfControlStopsMovementButLetsAUnitLeave) {
   auto away = Range(w);
   EXPECT_TRUE(Has(away, V3Int(5, 2)));
   EXPECT_TRUE(Has(away, V3Int(2, 2)));
-  EXPECT_TRUE(FindPathSupMethod::IsInEnemyZOC(V3Int(4, 2), w));
-  EXPECT_FALSE(FindPathSupMethod::IsInEnemyZOC(V3Int(5, 2), w));  // diagonal only
+  EXPECT_TRUE(FindPathSupMethod::IsInEnemyZOC(M().Map(), V3Int(4, 2), w));
+  EXPECT_FALSE(FindPathSupMethod::IsInEnemyZOC(M().Map(), V3Int(5, 2), w));  // diagonal only
 }
 
 TEST_F(MoveRange, OwnUnitsAreCrossedButNotStoodOnAndCitiesBlock) {
@@ -65,11 +65,11 @@ TEST_F(MoveRange, OwnUnitsAreCrossedButNotStoodOnAndCitiesBlock) {
   Found(0, V3Int(3, 1));
   range = Range(u);
   EXPECT_EQ(range, (std::vector<V3Int>{{2, 1}}));
-  EXPECT_FALSE(FindPathSupMethod::IsPositionMovable(V3Int(3, 1)));
-  EXPECT_FALSE(FindPathSupMethod::IsPositionPassable(V3Int(3, 1), u));
+  EXPECT_FALSE(FindPathSupMethod::IsPositionMovable(M().Map(), V3Int(3, 1)));
+  EXPECT_FALSE(FindPathSupMethod::IsPositionPassable(M().Map(), V3Int(3, 1), u));
   // Off the map everything counts as passable and movable; the search tests the map itself.
-  EXPECT_TRUE(FindPathSupMethod::IsPositionPassable(V3Int(-5, 9), u));
-  EXPECT_TRUE(FindPathSupMethod::IsPositionMovable(V3Int(-5, 9)));
+  EXPECT_TRUE(FindPathSupMethod::IsPositionPassable(M().Map(), V3Int(-5, 9), u));
+  EXPECT_TRUE(FindPathSupMethod::IsPositionMovable(M().Map(), V3Int(-5, 9)));
 }
 
 TEST_F(MoveRange, TheFirstRouteFoundFixesACellsCost) {
@@ -132,8 +132,7 @@ TEST_F(MoveRange, AttackDiamondAndTheEnemiesOnIt) {
   Summon(1, infantry, V3Int(1, 1));
   Found(1, V3Int(4, 1));
   Found(0, V3Int(0, 0));
-  actions->selectedUnit = u;
-  auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2));
+  auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(M().Map(), AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2), u);
   EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
 }
 

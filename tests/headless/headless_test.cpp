@@ -118,7 +118,6 @@ TEST(ShippedMaps, SetUpAndTurnOrder) {
   Log::EnableConsole(false);
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   DataManager* dm = DataManager::Instance();
   std::string error;
   ASSERT_TRUE(LoadGameData(&error)) << error;
@@ -134,12 +133,13 @@ TEST(ShippedMaps, SetUpAndTurnOrder) {
       std::vector<std::pair<int, int>> turns;
       static const int token = 0;
       LogCapture log;
-      CreateMatchScene();
-      EventManager::actionPlayerChangedEvent.AddListener(&token, "trace", [&turns](int p) {
-        turns.emplace_back(TurnManager::Instance()->currentRound, p);
+      Match match(*gm);
+      auto M = [&match]() -> Match& { return match; };
+      match.Hub().actionPlayerChangedEvent.AddListener(&token, "trace", [&turns, &match](int p) {
+        turns.emplace_back(match.Turns().currentRound, p);
       });
-      StartMatch();
-      MatchManager* mm = MatchManager::Instance();
+      StartMatch(match);
+      MatchManager* mm = (&M().Players());
       std::vector<V3Int> cells;
       for (PlayerBoard* b : mm->playerBoards) {
         ASSERT_EQ(b->units.size(), 1u) << map.mapName;
@@ -150,13 +150,11 @@ TEST(ShippedMaps, SetUpAndTurnOrder) {
       for (size_t a = 0; a < cells.size(); ++a)
         for (size_t b = a + 1; b < cells.size(); ++b)
           EXPECT_GE(std::hypot(cells[a].x - cells[b].x, cells[a].y - cells[b].y), 4.0) << map.mapName;
-      for (int i = 0; i < 6; ++i) TurnManager::Instance()->EndTurn();
+      for (int i = 0; i < 6; ++i) (&M().Turns())->EndTurn();
       EXPECT_EQ(turns, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}}))
           << map.mapName;
-      EventManager::actionPlayerChangedEvent.RemoveListener(&token, "trace");
     }
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   Runtime::Reset();
   Log::EnableConsole(true);
 }

@@ -3,7 +3,7 @@
 // the owner's turn starts.
 #include "game/effect/EffectApplyAndRemoveMethod.h"
 
-#include "../effect/CardsFixture.h"
+#include "game/effect/CardsFixture.h"
 #include "game/board/building/Building.h"
 
 namespace tx::testing {
@@ -19,8 +19,8 @@ TEST_F(EffectDispatch, AurasAreClonedIntoTheBuffListOnceEffectsRunOnTheAsset) {
   CardDataSO& card = AddCard("测试卡", CardTier::铜, R"([
       {"class": "OnceEf资源加成", "increaseNum": 3, "type": "金钱_国家", "isCity": false},
       {"class": "AuraEf资源加成", "effectName": "商路", "durationRound": 2, "value": 2, "type": "金钱增速_国家"}])");
-  EffectApplyAndRemoveMethod::ApplyCardEffects(0, &card);
-  EffectApplyAndRemoveMethod::ApplyCardEffects(0, &card);
+  EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, &card);
+  EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, &card);
   EXPECT_EQ(b->moneyNum, money + 6);
   EXPECT_EQ(b->moneySpeedFixed, 4);
   ASSERT_EQ(b->buffEffects.size(), 2u);
@@ -43,13 +43,13 @@ TEST_F(EffectDispatch, ABuildingAppliedTwiceAddsItsAurasTwiceAndRemovalTakesThem
   Building building;
   building.Init(&so);
   const int influence = b->influence();
-  EffectApplyAndRemoveMethod::ApplyBuildingEffects(0, &building, &so);
-  EffectApplyAndRemoveMethod::ApplyBuildingEffects(0, &building, &so);
+  EffectApplyAndRemoveMethod::ApplyBuildingEffects(M(), 0, &building, &so);
+  EffectApplyAndRemoveMethod::ApplyBuildingEffects(M(), 0, &building, &so);
   EXPECT_EQ(b->moneySpeedFixed, 2);
   EXPECT_EQ(b->influence(), influence + 2);
   EXPECT_EQ(building.buildingEffects.size(), 2u);
   EXPECT_EQ(CountName(b->buffEffects, "商栈"), 2);
-  EffectApplyAndRemoveMethod::RemoveBuildingEffects(0, &building);
+  EffectApplyAndRemoveMethod::RemoveBuildingEffects(M(), 0, &building);
   EXPECT_EQ(b->moneySpeedFixed, 0);
   EXPECT_TRUE(building.buildingEffects.empty());
   EXPECT_EQ(CountName(b->buffEffects, "商栈"), 0);
@@ -67,11 +67,11 @@ TEST_F(EffectDispatch, AnExpiredBuildingAuraIsNotGivenBackTwice) {
                                               "t", "b", so.buildingEffect, &why));
   Building building;
   building.Init(&so);
-  EffectApplyAndRemoveMethod::ApplyBuildingEffects(0, &building, &so);
+  EffectApplyAndRemoveMethod::ApplyBuildingEffects(M(), 0, &building, &so);
   EndTurn();
   EndTurn();  // player 0's next turn start: the aura runs out and gives its 3 back
   EXPECT_EQ(b->moneySpeedFixed, 0);
-  EffectApplyAndRemoveMethod::RemoveBuildingEffects(0, &building);
+  EffectApplyAndRemoveMethod::RemoveBuildingEffects(M(), 0, &building);
   EXPECT_EQ(b->moneySpeedFixed, 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(EffectDispatch, AurasExpireAtTheOwnersTurnStartsAsTheirDurationSays) {
     CardDataSO& card = AddCard("光环" + std::to_string(duration), CardTier::铜,
                                R"([{"class": "AuraEf寺庙", "effectName": "光环)" + std::to_string(duration) +
                                    R"(", "durationRound": )" + std::to_string(duration) + "}]");
-    EffectApplyAndRemoveMethod::ApplyCardEffects(0, &card);
+    EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, &card);
   }
   for (int start = 1; start <= 4; ++start) {
     EndTurn();

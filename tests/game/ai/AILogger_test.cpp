@@ -27,7 +27,7 @@ TEST(AILogger, MissingPlayerOrUnit) {
   ASSERT_EQ(log.entries.size(), 1u);
   EXPECT_EQ(log.entries[0].level, LogLevel::Error);
   EXPECT_EQ(log.entries[0].text, "<color=red>[AI 未知AI] 错误：玩家 2 没有可攻击的城市</color>");
-  EXPECT_EQ(AILogger::OwnerName(7), "未知玩家");
+  EXPECT_EQ(AILogger::OwnerName(nullptr, 7), "未知玩家");
   AILogger::LogSeparator();
   EXPECT_EQ(log.entries.back().level, LogLevel::Info);
 }

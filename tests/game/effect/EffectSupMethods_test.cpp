@@ -2,7 +2,7 @@
 // terrain changes.
 #include "game/effect/EffectSupMethods.h"
 
-#include "../effect/CardsFixture.h"
+#include "game/effect/CardsFixture.h"
 
 namespace tx::testing {
 namespace {
@@ -15,12 +15,12 @@ TEST_F(EffectSupport, ResourceChangesReachTheBoardOrTheCity) {
   PlayerBoard* b = Board(0);
   LogCapture log;
   const int money = b->moneyNum, people = city->peopleNum(), prod = city->productionNum;
-  EffectSupMethods::ResourceChangeHandle(0, 4, DataType::金钱_国家);
-  EffectSupMethods::ResourceChangeHandle(0, 2, DataType::人口_城市, city);
-  EffectSupMethods::ResourceChangeHandle(0, 3, DataType::生产力_城市, city);
-  EffectSupMethods::ResourceChangeHandle(0, 1, DataType::金钱增速_国家);
-  EffectSupMethods::ResourceChangeHandle(0, 3, DataType::稳定度上限_城市, city);
-  EffectSupMethods::ResourceChangeHandle(0, -5, DataType::稳定度_城市, city);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 4, DataType::金钱_国家);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 2, DataType::人口_城市, city);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 3, DataType::生产力_城市, city);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 1, DataType::金钱增速_国家);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 3, DataType::稳定度上限_城市, city);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, -5, DataType::稳定度_城市, city);
   EXPECT_EQ(b->moneyNum, money + 4);
   EXPECT_EQ(city->peopleNum(), people + 2);
   EXPECT_EQ(city->productionNum, prod + 3);
@@ -28,22 +28,22 @@ TEST_F(EffectSupport, ResourceChangesReachTheBoardOrTheCity) {
   EXPECT_EQ(city->stabilityMax, 13);
   EXPECT_EQ(city->stabilityNum, 8);
   // A city resource without a city, or a type outside the list, changes nothing.
-  EffectSupMethods::ResourceChangeHandle(0, 5, DataType::食物_城市, nullptr);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 5, DataType::食物_城市, nullptr);
   EXPECT_EQ(log.Count("城市为空"), 1u);
-  EffectSupMethods::ResourceChangeHandle(0, 5, static_cast<DataType>(9), city);
+  EffectSupMethods::ResourceChangeHandle(M(), 0, 5, static_cast<DataType>(9), city);
   EXPECT_EQ(b->moneyNum, money + 4);
 }
 
 TEST_F(EffectSupport, DefenceBonusesAreHundredthsBothWays) {
   StartMatch(2);
   TerritoryData* t = Cell(1, 1);
-  EffectSupMethods::TerritoryProduceAdditionHandle({1, 1, 0}, 5, TerritoryDataType::防御系数);
+  EffectSupMethods::TerritoryProduceAdditionHandle(M(), {1, 1, 0}, 5, TerritoryDataType::防御系数);
   EXPECT_FLOAT_EQ(t->defenseAdd, 0.05f);
-  EffectSupMethods::TerritoryProduceAdditionHandle({1, 1, 0}, -5, TerritoryDataType::防御系数);
-  EffectSupMethods::TerritoryProduceAdditionHandle({1, 1, 0}, -5, TerritoryDataType::防御系数);
+  EffectSupMethods::TerritoryProduceAdditionHandle(M(), {1, 1, 0}, -5, TerritoryDataType::防御系数);
+  EffectSupMethods::TerritoryProduceAdditionHandle(M(), {1, 1, 0}, -5, TerritoryDataType::防御系数);
   EXPECT_NEAR(t->defenseAdd, -0.05f, 1e-6);
   const int food = t->food;
-  EffectSupMethods::TerritoryProduceAdditionHandle({1, 1, 0}, 2, TerritoryDataType::食物);
+  EffectSupMethods::TerritoryProduceAdditionHandle(M(), {1, 1, 0}, 2, TerritoryDataType::食物);
   EXPECT_EQ(t->food, food + 2);
 }
 
@@ -68,7 +68,7 @@ TEST_F(EffectSupport, BadgesJoinOrClimbUpToGold) {
     ASSERT_EQ(u->equippedBadges.size(), 3u);
     EXPECT_EQ(u->equippedBadges[2], EquippedBadge("凯旋", BadgeTier::银));
     u->UnitDie();
-    headless::RunDueRoutines();
+    M().RunDueRoutines();
     Runtime::Get().Frame(0);
   }
 }
@@ -78,15 +78,15 @@ TEST_F(EffectSupport, AttributeBonusesMoveHealthAndMayTakeItBelowZero) {
   Found(0, 3, 3);
   Unit* u = Summon(0, 1, 4, 3);
   LogCapture log;
-  EffectSupMethods::UnitAttrAdditionHandle(u, UnitAttr(1, 2, 1, 10, 1));
+  EffectSupMethods::UnitAttrAdditionHandle(M(), u, UnitAttr(1, 2, 1, 10, 1));
   EXPECT_EQ(u->unitAttr, UnitAttr(10, 17, 2, 35, 4));
   EXPECT_EQ(u->currentHP, 35);
   u->currentHP = 6;
-  EffectSupMethods::UnitAttrRemoveHandle(u, UnitAttr(1, 2, 1, 10, 1));
+  EffectSupMethods::UnitAttrRemoveHandle(M(), u, UnitAttr(1, 2, 1, 10, 1));
   EXPECT_EQ(u->unitAttr, UnitAttr(9, 15, 1, 25, 3));
   EXPECT_EQ(u->currentHP, -4);
-  EffectSupMethods::UnitAttrAdditionHandle(nullptr, UnitAttr());
-  EffectSupMethods::UnitAttrRemoveHandle(nullptr, UnitAttr());
+  EffectSupMethods::UnitAttrAdditionHandle(M(), nullptr, UnitAttr());
+  EffectSupMethods::UnitAttrRemoveHandle(M(), nullptr, UnitAttr());
   EXPECT_EQ(log.Count("单位属性加成：传入单位为空"), 1u);
   EXPECT_EQ(log.Count("单位属性移除：传入单位为空"), 1u);
 }
@@ -98,14 +98,14 @@ TEST_F(EffectSupport, ANewTerrainResetsTheOutputsAndKeepsTheRest) {
   t->food += 5;
   t->defenseAdd = 0.1f;
   const int people = t->people;
-  EffectSupMethods::ChangeTerritoryShape({4, 4, 0}, DataManager::Instance()->territoryDataSOs[3]);
+  EffectSupMethods::ChangeTerritoryShape(M(), {4, 4, 0}, DataManager::Instance()->territoryDataSOs[3]);
   EXPECT_EQ(t->territoryDataSO->territoryType, TerritoryType::树林);
   EXPECT_EQ(t->food, 1);
   EXPECT_EQ(t->production, 2);
   EXPECT_EQ(t->money, 0);
   EXPECT_FLOAT_EQ(t->defenseAdd, 0.1f);
   EXPECT_EQ(t->people, people);
-  EXPECT_EQ(GridMapManager::Instance()->territoryTilemap.GetTile({4, 4, 0}), "images/terrain/树林");
+  EXPECT_EQ((&M().Map())->territoryTilemap.GetTile({4, 4, 0}), "images/terrain/树林");
 }
 
 }  // namespace

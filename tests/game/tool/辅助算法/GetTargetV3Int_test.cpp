@@ -21,15 +21,14 @@ class TargetSets : public UnitTest {
 };
 
 TEST_F(TargetSets, NeutralNeighboursArePassableAndListedOnce) {
-  EXPECT_TRUE(GetTargetV3Int::GetCanOccupyV3IntList(0).empty());  // no city yet
+  EXPECT_TRUE(GetTargetV3Int::GetCanOccupyV3IntList(M(), 0).empty());  // no city yet
   Found(0, V3Int(1, 1));
   Summon(1, infantry, V3Int(3, 1));  // a unit on a neutral cell does not exclude it
-  V3IntSet set = GetTargetV3Int::GetCanOccupyV3IntList(0);
+  V3IntSet set = GetTargetV3Int::GetCanOccupyV3IntList(M(), 0);
   EXPECT_EQ(set, (V3IntSet{{3, 1}, {3, 0}, {0, 3}, {1, 3}}));
   EXPECT_FALSE(set.Contains(V3Int(2, 2)));  // water next to the land
-  EXPECT_EQ(players->targetVector3Ints, set);
   EXPECT_TRUE(log.Contains("获取可占领中立领土的V3Int列表：(3, 1, 0),(3, 0, 0),(0, 3, 0),(1, 3, 0)"));
-  EXPECT_EQ(GetTargetV3Int::GetCanOccupyV3IntListByCity(V3Int(1, 1)), set);
+  EXPECT_EQ(GetTargetV3Int::GetCanOccupyV3IntListByCity(M(), V3Int(1, 1)), set);
 }
 
 TEST_F(TargetSets, BuildingSummoningAndTerritorySetsFollowTheCellTests) {
@@ -45,9 +44,9 @@ TEST_F(TargetSets, BuildingSummoningAndTerritorySetsFollowTheCellTests) {
   players->BuildingOn(0, farmSO);
   Summon(0, infantry, V3Int(2, 1));
 
-  V3IntSet build = GetTargetV3Int::GetV3IntListWithoutBuildingOrCity(0);
-  V3IntSet summon = GetTargetV3Int::GetSummonV3IntList(0);
-  V3IntSet all = GetTargetV3Int::GetMyTerritoryV3IntList(0);
+  V3IntSet build = GetTargetV3Int::GetV3IntListWithoutBuildingOrCity(M(), 0);
+  V3IntSet summon = GetTargetV3Int::GetSummonV3IntList(M(), 0);
+  V3IntSet all = GetTargetV3Int::GetMyTerritoryV3IntList(M(), 0);
   EXPECT_FALSE(build.Contains(V3Int(1, 1)));
   EXPECT_FALSE(summon.Contains(V3Int(1, 1)));
   EXPECT_TRUE(all.Contains(V3Int(1, 1)));
@@ -56,15 +55,15 @@ TEST_F(TargetSets, BuildingSummoningAndTerritorySetsFollowTheCellTests) {
   EXPECT_TRUE(build.Contains(V3Int(2, 1)));
   EXPECT_FALSE(summon.Contains(V3Int(2, 1)));  // holds a unit
   EXPECT_EQ(all.size(), 8u);
-  EXPECT_EQ(GetTargetV3Int::GetCanBuildingV3IntList(0, farmSO), build);
-  EXPECT_TRUE(GetTargetV3Int::GetCanBuildingV3IntList(0, nowhereSO).empty());
-  EXPECT_EQ(GetTargetV3Int::GetMyCityV3IntList(0), (V3IntSet{{1, 1}}));
-  EXPECT_EQ(GetTargetV3Int::GetAllMyUnitV3IntList(0), (V3IntSet{{2, 1}}));
-  EXPECT_TRUE(GetTargetV3Int::GetAllMyUnitV3IntList(1).empty());
-  EXPECT_TRUE(GetTargetV3Int::GetSummonV3IntList(1).empty());
-  EXPECT_TRUE(GetTargetV3Int::ForRangeType(0, RangeType::无, nullptr).empty());
+  EXPECT_EQ(GetTargetV3Int::GetCanBuildingV3IntList(M(), 0, farmSO), build);
+  EXPECT_TRUE(GetTargetV3Int::GetCanBuildingV3IntList(M(), 0, nowhereSO).empty());
+  EXPECT_EQ(GetTargetV3Int::GetMyCityV3IntList(M(), 0), (V3IntSet{{1, 1}}));
+  EXPECT_EQ(GetTargetV3Int::GetAllMyUnitV3IntList(M(), 0), (V3IntSet{{2, 1}}));
+  EXPECT_TRUE(GetTargetV3Int::GetAllMyUnitV3IntList(M(), 1).empty());
+  EXPECT_TRUE(GetTargetV3Int::GetSummonV3IntList(M(), 1).empty());
+  EXPECT_TRUE(GetTargetV3Int::ForRangeType(M(), 0, RangeType::无, nullptr).empty());
   EXPECT_TRUE(log.Contains("无施法范围，卡牌配置有误"));
-  EXPECT_EQ(GetTargetV3Int::ForRangeType(0, RangeType::己方领土_无城市, nullptr), summon);
+  EXPECT_EQ(GetTargetV3Int::ForRangeType(M(), 0, RangeType::己方领土_无城市, nullptr), summon);
 }
 
 }  // namespace

@@ -1,20 +1,22 @@
-// Hand cards: own-card checks, selection, long press, drag mode and pointer mode, city costs
-// with their message, and what happens to a used card.
-#include "game/card/HandCard.h"
+// The person's gestures on hand cards over the rules' hand cards: own-card checks, selection,
+// long press, drag mode and pointer mode, city costs with their message, and what happens to a
+// used card.
+#include "client/input/CardGestures.h"
 
-#include "../effect/CardsFixture.h"
-#include "game/card/ICardPresenter.h"
+#include "game/card/HandCard.h"
+#include "game/effect/CardsFixture.h"
 #include "game/manager/PlayerController.h"
+#include "game/match/EventRecorder.h"
 
 namespace tx::testing {
 namespace {
 
-struct RecordingPresenter : ICardPresenter {
-  std::vector<std::string> pops;
+struct RecordingGestureView : client::CardGestureView {
   int details = 0, targetShows = 0;
-  void ShowUseCardPop(const std::string& text) override { pops.push_back(text); }
-  void ShowCardHoverFirst(const CardDataSO*) override { ++details; }
-  void ShowTargetEffects(const V3IntSet&) override { ++targetShows; }
+  bool dropArea = false;
+  void ShowCardDetail(const CardDataSO*) override { ++details; }
+  void ShowTargets(const V3IntSet&) override { ++targetShows; }
+  void SetDropAreaVisible(bool visible) override { dropArea = visible; }
 };
 
 class HandCards : public CardsFixture {
@@ -23,9 +25,17 @@ class HandCards : public CardsFixture {
     StartMatch(2);
     city = Found(0, 2, 2);
     Found(1, 6, 6);
-    Pools()->presenter = &presenter;
     Pools()->cardPool = CardPoolConfig{};
+    hand = std::make_unique<client::HandGestures>(M(), &view);
+    heard = std::make_unique<EventRecorder>(M().Events());
   }
+  void TearDown() override {
+    heard.reset();
+    hand.reset();
+    CardsFixture::TearDown();
+  }
+  client::HandCardGesture& G(HandCard* card) { return hand->For(*card); }
+  std::vector<std::string> Pops() const { return heard->Starting("warning "); }
   HandCard* Give(int playerID, const CardDataSO& card, bool fromRoll = false) {
     Board(playerID)->rollCards = {&card};
     if (fromRoll) Pools()->AddHandCardFromRoll(0, playerID);
@@ -34,11 +44,10 @@ class HandCards : public CardsFixture {
   }
   // Aims a pointer card at the cell and lets go.
   void PlayAt(HandCard* card, int x, int y) {
-    card->OnPointerDown();
-    card->OnBeginDrag({});
-    auto* grid = GridMapManager::Instance();
-    grid->pointerWorldPosition = grid->territoryTilemap.CellToWorld({x, y, 0});
-    card->OnPointerUp();
+    client::HandCardGesture& g = G(card);
+    g.OnPointerDown();
+    g.OnBeginDrag();
+    g.OnPointerUp(M().Map().territoryTilemap.CellToWorld({x, y, 0}));
   }
   CardDataSO& Pointer(const std::string& name, RangeType range, const std::string& effects,
                       CardTier tier = CardTier::银) {
@@ -47,7 +56,9 @@ class HandCards : public CardsFixture {
     c.rangeType = range;
     return c;
   }
-  RecordingPresenter presenter;
+  RecordingGestureView view;
+  std::unique_ptr<client::HandGestures> hand;
+  std::unique_ptr<EventRecorder> heard;
   City* city = nullptr;
 };
 
@@ -62,16 +73,16 @@ TEST_F(HandCards, APointerCardOverACityLackingFoodShowsWhyAndIsNotPlayed) {
   HandCard* hc = Give(0, card);
   LogCapture log;
   PlayAt(hc, 3, 2);
-  ASSERT_EQ(presenter.pops.size(), 1u);
+  ASSERT_EQ(Pops().size(), 1u);
   const std::string hex = Board(0)->color.Hex6();
   EXPECT_EQ(hex.size(), 6u);
-  EXPECT_EQ(presenter.pops[0], "[<color=#" + hex + ">凯撒城0</color>]城市食物不足");
+  EXPECT_EQ(Pops()[0], "warning [<color=#" + hex + ">凯撒城0</color>]城市食物不足");
   EXPECT_TRUE(log.Contains("城市食物不足"));
   EXPECT_TRUE(log.Contains("使用卡牌失败"));
   EXPECT_EQ(Board(0)->handCards.size(), 1u);
   EXPECT_EQ(Board(0)->moneyNum, money);
   EXPECT_EQ(city->foodNum, 3);
-  EXPECT_TRUE(PlayerActionManager::Instance()->targetVector3Ints.empty());
+  EXPECT_TRUE((&M().Actions())->targetVector3Ints.empty());
   // With the food there it plays and pays.
   city->foodNum = 5;
   PlayAt(hc, 3, 2);
@@ -93,9 +104,9 @@ TEST_F(HandCards, CostChecksGoInOrderAndACostOfZeroNeverFails) {
   EXPECT_FALSE(hc->CheckCostResource(city));
   card.costCityPeople = 0;
   EXPECT_FALSE(hc->CheckCostResource(city));
-  ASSERT_EQ(presenter.pops.size(), 2u);
-  EXPECT_NE(presenter.pops[0].find("城市人口不足"), std::string::npos);
-  EXPECT_NE(presenter.pops[1].find("城市稳定度不足"), std::string::npos);
+  ASSERT_EQ(Pops().size(), 2u);
+  EXPECT_NE(Pops()[0].find("城市人口不足"), std::string::npos);
+  EXPECT_NE(Pops()[1].find("城市稳定度不足"), std::string::npos);
 }
 
 TEST_F(HandCards, AUsedBoughtCardGoesBackToItsPoolUnlessHeroOrWonder) {
@@ -142,31 +153,29 @@ TEST_F(HandCards, ClicksSelectOneCardAtATimeAndAnotherPlayersCardAnswersNo) {
   HandCard* a = Give(0, card);
   HandCard* b = Give(0, card);
   HandCard* theirs = Give(1, card);
-  a->OnPointerClick();
-  EXPECT_EQ(HandCard::currentlyHoveredCard, a);
-  // While raised it stands last in the hand area; its index still names its entry afterwards.
-  EXPECT_EQ(Pools()->handCardObjects.back(), a);
-  b->OnPointerClick();
-  EXPECT_EQ(HandCard::currentlyHoveredCard, b);
-  EXPECT_FALSE(a->isHovering);
-  EXPECT_EQ(a->handIndex(), 0);
-  b->OnPointerClick();
-  EXPECT_EQ(HandCard::currentlyHoveredCard, nullptr);
+  G(a).OnPointerClick();
+  EXPECT_EQ(hand->hovered, &G(a));
+  G(b).OnPointerClick();
+  EXPECT_EQ(hand->hovered, &G(b));
+  EXPECT_FALSE(G(a).IsHovering());
+  EXPECT_EQ(a->handIndex(), 0);  // raising a card leaves the hand's order alone
+  G(b).OnPointerClick();
+  EXPECT_EQ(hand->hovered, nullptr);
   EXPECT_EQ(b->handIndex(), 1);
   LogCapture log;
-  theirs->OnPointerDown();
-  theirs->OnPointerClick();
+  G(theirs).OnPointerDown();
+  G(theirs).OnPointerClick();
   EXPECT_EQ(log.Count("不是你的卡牌"), 2u);
-  EXPECT_EQ(HandCard::currentlyHoveredCard, nullptr);
+  EXPECT_EQ(hand->hovered, nullptr);
   // A long press of another player's card still shows its details.
-  theirs->Tick(0.5f);
-  EXPECT_EQ(presenter.details, 1);
+  G(theirs).Tick(0.5f);
+  EXPECT_EQ(view.details, 1);
   // Exactly 0.5 s opens the detail view; a drag before that stops the timing.
-  a->OnPointerDown();
-  a->Tick(0.3f);
-  a->OnDrag({});
-  a->Tick(0.3f);
-  EXPECT_EQ(presenter.details, 1);
+  G(a).OnPointerDown();
+  G(a).Tick(0.3f);
+  G(a).OnDrag();
+  G(a).Tick(0.3f);
+  EXPECT_EQ(view.details, 1);
 }
 
 TEST_F(HandCards, ADragCardPlaysOnlyOverTheDropArea) {
@@ -174,20 +183,17 @@ TEST_F(HandCards, ADragCardPlaysOnlyOverTheDropArea) {
   CardDataSO& card = AddCard("拨款", CardTier::铜,
                              R"([{"class": "OnceEf资源加成", "increaseNum": 3, "type": "金钱_国家", "isCity": false}])");
   HandCard* hc = Give(0, card);
-  hc->position = {1, 2, 0};
   const int money = Board(0)->moneyNum;
   LogCapture log;
-  hc->OnBeginDrag({5, 5, 0});
-  EXPECT_TRUE(Pools()->cardDragAreaVisible);
-  hc->OnDrag({6, 6, 0});
-  EXPECT_EQ(hc->position, (Vec3{6, 6, 0}));
-  hc->OnEndDrag(false);
+  G(hc).OnBeginDrag();
+  EXPECT_TRUE(view.dropArea);
+  G(hc).OnDrag();
+  G(hc).OnEndDrag(false);
   EXPECT_TRUE(log.Contains("使用卡牌失败"));
-  EXPECT_EQ(hc->position, (Vec3{1, 2, 0}));
-  EXPECT_FALSE(Pools()->cardDragAreaVisible);
+  EXPECT_FALSE(view.dropArea);
   EXPECT_EQ(Board(0)->moneyNum, money);
-  hc->OnBeginDrag({5, 5, 0});
-  hc->OnEndDrag(true);
+  G(hc).OnBeginDrag();
+  G(hc).OnEndDrag(true);
   EXPECT_TRUE(log.Contains("USECARD"));
   EXPECT_EQ(Board(0)->moneyNum, money + 3);
   EXPECT_TRUE(Board(0)->handCards.empty());
