@@ -9,7 +9,50 @@
 
 namespace tx {
 
+namespace {
+
+// Arrays and objects nested deeper than the limit are refused before a value is built: a
+// value that deep would overflow the stack when it is copied or compared. The scan skips the
+// insides of strings, so brackets in text count for nothing.
+bool CheckDepth(std::string_view text, std::string* error) {
+  int depth = 0;
+  size_t line = 1, column = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    ++column;
+    if (c == '\n') {
+      ++line;
+      column = 0;
+    }
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kJsonMaxDepth) {
+        if (error)
+          *error = "JSON nested deeper than " + std::to_string(kJsonMaxDepth) + " levels at line " +
+                   std::to_string(line) + ", column " + std::to_string(column);
+        return false;
+      }
+    } else if (c == ']' || c == '}') {
+      if (depth > 0) --depth;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+  if (!CheckDepth(text, error)) return std::nullopt;
   Json j = Json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) {
     // Parse again with exceptions only to get the position of the fault.
@@ -26,6 +69,7 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
 }
 
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {
+  if (!CheckDepth(text, error)) return std::nullopt;
   OrderedJson j = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) {
     if (error) {

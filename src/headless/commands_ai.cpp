@@ -17,6 +17,7 @@
 #include "game/board/unit/Unit.h"
 #include "headless/scenario_commands.h"
 #include "game/match/Match.h"
+#include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"
 
 namespace tx::headless {
@@ -163,15 +164,20 @@ bool SetBlackBoardField(AIBlackBoard& bb, const std::string& field, const Json& 
 
 void RegisterAICommands(ScenarioCommands& commands) {
   // The current computer player's whole turn: its decisions (unless its turn routine already
-  // took them), the 2 s wait and the end of its turn.
+  // took them), the 2 s wait and the end of its turn. Exactly one turn: the command stops as
+  // soon as that turn has ended, whoever plays next.
   commands.Add("aiTurn", [](ScenarioCall& call) {
     PlayerBoard* board = call.match().Player(call.match().CurrentTurnPlayerID());
     if (!board || !board->isAI) return call.Fail("the current player is not a computer player");
     PlayerAIBehaviorTree* tree = TreeOf(call, board->playerID);
     if (!tree) return;
+    const long turn = call.match().Turns().turnSerial;
     if (!tree->IsTurnPending()) Routines().Start(&call.match().Turns(), tree->回合执行行为树根节点());
-    for (int guard = 0; tree->IsTurnPending() && guard < 100000; ++guard)
+    for (int guard = 0; call.match().Turns().turnSerial == turn && guard < 100000; ++guard)
       if (!Runtime::Get().FastForward()) break;
+    const TurnManager& turns = call.match().Turns();
+    if (turns.turnSerial == turn && !turns.roundLimitReached && !call.match().Players().isGameOver)
+      call.Fail("the computer player's turn did not end");
   });
 
   commands.Add("aiNode", [](ScenarioCall& call) {

@@ -1,12 +1,15 @@
 #include "headless/headless.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <sstream>
 
 #include "core/files.h"
 #include "core/json.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "core/runtime.h"
 #include "core/scene.h"
@@ -35,23 +38,30 @@ void PrintLine(const std::string& line) {
 
 void PrintLine(const std::string& line);
 
-// One error line on the error stream.
-int BadArguments(const std::string& why) {
+// The usage of each runner, printed under the error line of a refused command line.
+const char kMatchUsage[] =
+    "usage: tianxia --headless [--map ID] [--players ai,ai:2,human] [--victory N] [--seed N]\n"
+    "                          [--max-rounds N] [--start-round N]";
+const char kScenarioUsage[] = "usage: tianxia --scenario FILE.json [--seed N]";
+
+// Rounds a run may start at or play: far below the end of the round counter, so that no round
+// number a match reaches can wrap round.
+constexpr long long kMaxRounds = 1000000;
+// The rounds a scenario may play unless it asks for more with "maxRounds".
+constexpr long long kScenarioDefaultRounds = 100;
+
+// One error line and the usage on the error stream.
+int BadArguments(const std::string& why, const char* usage) {
   std::fflush(stdout);
-  std::fprintf(stderr, "tianxia: %s\n", why.c_str());
+  std::fprintf(stderr, "tianxia: %s\n%s\n", why.c_str(), usage);
   return 2;
 }
 
-bool ParseInt(const std::string& s, long long& out) {
-  if (s.empty()) return false;
-  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
-  if (i == s.size()) return false;
-  for (size_t k = i; k < s.size(); ++k)
-    if (s[k] < '0' || s[k] > '9') return false;
-  if (s.size() > 12) return false;
-  out = std::stoll(s);
-  return true;
-}
+int BadMatchArguments(const std::string& why) { return BadArguments(why, kMatchUsage); }
+int BadScenarioArguments(const std::string& why) { return BadArguments(why, kScenarioUsage); }
+
+constexpr long long kIntMin = std::numeric_limits<int32_t>::min();
+constexpr long long kIntMax = std::numeric_limits<int32_t>::max();
 
 // Holds the log lines of the start-up back until the arguments are known to be good, so that a
 // bad argument prints its one error line and nothing else.
@@ -102,16 +112,13 @@ std::string MapList() {
 
 }  // namespace
 
-int RunHeadlessMatch(const std::vector<std::string>& args) {
+int ParseMatchOptions(const std::vector<std::string>& args, MatchOptions& out) {
   std::string mapArg, playersArg = "ai,ai", victoryArg, seedArg, maxRoundsArg, startRoundArg;
-  bool checkInvariants = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--headless") continue;
+    if (a == "--headless" || a == "--match") continue;
     if (a == "--check-invariants") {
-      checkInvariants = true;
-      // The computer players' cached view of the board is checked at every use as well.
-      AIMapIndex::verifyGrids = true;
+      out.checkInvariants = true;
       continue;
     }
     auto value = [&](std::string& out) {
@@ -133,75 +140,85 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     else if (a == "--start-round")
       ok = value(startRoundArg);
     else
-      return BadArguments("unknown argument " + a);
-    if (!ok) return BadArguments(a + " needs a value");
+      return BadMatchArguments("unknown argument " + a);
+    if (!ok) return BadMatchArguments(a + " needs a value");
   }
 
   long long seed = 0, victory = GameManager::kDefaultVictoryInfluence, maxRounds = 100,
             startRound = 1, mapId = 0;
-  if (!seedArg.empty() && !ParseInt(seedArg, seed))
-    return BadArguments("--seed must be an integer");
-  if (!victoryArg.empty() && !ParseInt(victoryArg, victory))
-    return BadArguments("--victory must be an integer");
-  if (victory < 100) return BadArguments("--victory must be at least 100 (got " + victoryArg + ")");
-  if (!maxRoundsArg.empty() && (!ParseInt(maxRoundsArg, maxRounds) || maxRounds < 1))
-    return BadArguments("--max-rounds must be a positive integer");
-  if (!startRoundArg.empty() && !ParseInt(startRoundArg, startRound))
-    return BadArguments("--start-round must be an integer");
-  if (!mapArg.empty() && !ParseInt(mapArg, mapId)) return BadArguments("--map must be a map id");
+  if (!seedArg.empty() && !ParseInteger(seedArg, std::numeric_limits<long long>::min(),
+                                        std::numeric_limits<long long>::max(), seed))
+    return BadMatchArguments("--seed must be a whole number (got " + seedArg + ")");
+  if (!victoryArg.empty() && !ParseInteger(victoryArg, 100, kIntMax, victory))
+    return BadMatchArguments("--victory must be a whole number from 100 to " + std::to_string(kIntMax) +
+                             " (got " + victoryArg + ")");
+  if (!maxRoundsArg.empty() && !ParseInteger(maxRoundsArg, 1, kMaxRounds, maxRounds))
+    return BadMatchArguments("--max-rounds must be a whole number from 1 to " + std::to_string(kMaxRounds) +
+                             " (got " + maxRoundsArg + ")");
+  if (!startRoundArg.empty() && !ParseInteger(startRoundArg, 1, kMaxRounds, startRound))
+    return BadMatchArguments("--start-round must be a whole number from 1 to " + std::to_string(kMaxRounds) +
+                             " (got " + startRoundArg + ")");
+  if (!mapArg.empty() && !ParseInteger(mapArg, kIntMin, kIntMax, mapId))
+    return BadMatchArguments("--map must be a map id (got " + mapArg + ")");
 
   // Players: ai, human, ai:N, human:N (N a leader id).
-  struct Seat {
-    bool ai;
-    long long leader;  // −1: random
-  };
-  std::vector<Seat> seats;
+  out.seats.clear();
   {
     std::stringstream ss(playersArg);
     std::string item;
     while (std::getline(ss, item, ',')) {
-      Seat seat{true, -1};
+      MatchOptions::Seat seat{true, -1};
       std::string kind = item, leader;
       if (auto colon = item.find(':'); colon != std::string::npos) {
         kind = item.substr(0, colon);
         leader = item.substr(colon + 1);
-        if (!ParseInt(leader, seat.leader) || seat.leader < 0)
-          return BadArguments("bad leader id in --players entry \"" + item + "\"");
+        if (!ParseInteger(leader, 0, kIntMax, seat.leader))
+          return BadMatchArguments("bad leader id in --players entry \"" + item + "\"");
       }
       if (kind == "ai")
         seat.ai = true;
       else if (kind == "human")
         seat.ai = false;
       else
-        return BadArguments("--players entries are ai, human, ai:N or human:N (got \"" + item +
+        return BadMatchArguments("--players entries are ai, human, ai:N or human:N (got \"" + item +
                             "\")");
-      seats.push_back(seat);
+      out.seats.push_back(seat);
     }
   }
-  if (seats.size() < 2 || seats.size() > 4)
-    return BadArguments("a match has 2 to 4 players (got " + std::to_string(seats.size()) + ")");
+  if (out.seats.size() < 2 || out.seats.size() > 4)
+    return BadMatchArguments("a match has 2 to 4 players (got " + std::to_string(out.seats.size()) + ")");
+  out.hasSeed = !seedArg.empty();
+  out.seed = seed;
+  out.victory = victory;
+  out.maxRounds = maxRounds;
+  out.startRound = startRound;
+  out.hasMap = !mapArg.empty();
+  out.mapId = mapId;
+  out.mapArg = mapArg;
+  return 0;
 
-  FreshStart();
-  if (!seedArg.empty())
-    Random::Seed(static_cast<uint64_t>(seed));
+}
+
+int ConfigureMatch(const MatchOptions& options, std::string& why) {
+  if (options.hasSeed)
+    Random::Seed(static_cast<uint64_t>(options.seed));
   else
     Random::SeedFromSystem();
 
-  HeldLog held;
-  auto bad = [&held](const std::string& why) {
-    held.Drop();
-    return BadArguments(why);
-  };
   DataManager* dm = DataManager::Instance();
   std::string error;
   if (!LoadGameData(&error)) {
     Log::Error(error);
     return 1;
   }
+  auto bad = [&why](const std::string& text) {
+    why = text;
+    return 2;
+  };
   std::set<long long> usedLeaders;
   GameManager* gm = GameManager::Instance();
   gm->ResetGameManager();
-  for (const Seat& s : seats) {
+  for (const MatchOptions::Seat& s : options.seats) {
     GameManager::PlayerConfig config;
     config.isAI = s.ai;
     if (s.leader >= 0) {
@@ -213,22 +230,45 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
     gm->playerConfigs.push_back(config);
   }
   if (dm->mapDatas.empty()) return bad("no map is loaded");
-  const MapData* map =
-      mapArg.empty() ? &dm->mapDatas.front() : dm->FindMapById(static_cast<int>(mapId));
-  if (!map) return bad("unknown map id " + mapArg + " (maps: " + MapList() + ")");
+  const MapData* map = !options.hasMap ? &dm->mapDatas.front()
+                                       : dm->FindMapById(static_cast<int>(options.mapId));
+  if (!map) return bad("unknown map id " + options.mapArg + " (maps: " + MapList() + ")");
   gm->mapData = *map;
-  gm->victoryInfluence = static_cast<int>(victory);
+  gm->victoryInfluence = static_cast<int>(options.victory);
   gm->gameMode = GameManager::GameMode::自定义游戏;
+  return 0;
+}
+
+Match::Options MatchOptionsOf(const MatchOptions& options) {
+  Match::Options out;
+  out.startRound = static_cast<int>(options.startRound);
+  out.lastRound = static_cast<int>(options.startRound + options.maxRounds - 1);
+  bool anyPerson = false;
+  for (const MatchOptions::Seat& s : options.seats) anyPerson |= !s.ai;
+  // A match of computer players only is watched to its end.
+  out.continueWithoutPerson = !anyPerson;
+  return out;
+}
+
+int RunHeadlessMatch(const std::vector<std::string>& args) {
+  MatchOptions options;
+  if (int code = ParseMatchOptions(args, options)) return code;
+  const bool checkInvariants = options.checkInvariants;
+  // The computer players' cached view of the board is checked at every use as well.
+  if (checkInvariants) AIMapIndex::verifyGrids = true;
+  const long long startRound = options.startRound;
+
+  FreshStart();
+  HeldLog held;
+  std::string why;
+  if (int code = ConfigureMatch(options, why)) {
+    if (code != 2) return code;
+    held.Drop();
+    return BadMatchArguments(why);
+  }
 
   held.Release();
-  bool anyPerson = false;
-  for (const Seat& s : seats) anyPerson |= !s.ai;
-  Match::Options options;
-  options.startRound = static_cast<int>(startRound);
-  options.lastRound = static_cast<int>(startRound + maxRounds - 1);
-  // A match of computer players only is watched to its end.
-  options.continueWithoutPerson = !anyPerson;
-  auto match = std::make_unique<Match>(*gm, options);
+  auto match = std::make_unique<Match>(*GameManager::Instance(), MatchOptionsOf(options));
   TraceTurns(*match);
   StartMatch(*match);
 
@@ -260,10 +300,7 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
       }
     }
   }
-  std::string reason = tm->roundLimitReached ? "max-rounds" : "no-person";
-  for (const PlayerBoard* b : mm->playerBoards)
-    if (b && b->countryStageType() == CountryStageType::鼎盛) reason = "victory";
-  PrintLine("RESULT " + MatchResult(*match, static_cast<int>(startRound), reason).dump());
+  PrintLine("RESULT " + MatchResult(*match, static_cast<int>(startRound), mm->EndReason()).dump());
   match.reset();
   FreshStart();
   return invariantsBroken ? 3 : 0;
@@ -296,18 +333,21 @@ bool ReadScenario(const std::string& path, Scenario& out, std::string& why,
   }
   out.doc = *doc;
   const Json& d = out.doc;
-  if (d.contains("seed") && !d["seed"].is_number_integer()) {
-    why = "\"seed\" must be an integer";
+  // A whole number within [min, max]; anything else is refused with the key and the bounds.
+  auto integer = [&](const char* key, long long min, long long max) {
+    if (!d.contains(key)) return true;
+    const Json& v = d[key];
+    const bool whole = v.is_number_integer() &&
+                       !(v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(max < 0 ? 0 : max));
+    if (whole && v.get<long long>() >= min && v.get<long long>() <= max) return true;
+    why = std::string("\"") + key + "\" must be a whole number from " + std::to_string(min) + " to " +
+          std::to_string(max);
     return false;
-  }
-  if (d.contains("victoryInfluence") && !d["victoryInfluence"].is_number_integer()) {
-    why = "\"victoryInfluence\" must be an integer";
+  };
+  if (!integer("seed", std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()) ||
+      !integer("victoryInfluence", 1, kIntMax) || !integer("startRound", 1, kMaxRounds) ||
+      !integer("maxRounds", 1, kMaxRounds))
     return false;
-  }
-  if (d.contains("startRound") && !d["startRound"].is_number_integer()) {
-    why = "\"startRound\" must be an integer";
-    return false;
-  }
   if (d.contains("startPioneers") && !d["startPioneers"].is_boolean()) {
     why = "\"startPioneers\" must be true or false";
     return false;
@@ -325,7 +365,8 @@ bool ReadScenario(const std::string& path, Scenario& out, std::string& why,
       why = where + " must be an object {\"leader\": id or null, \"ai\": bool}";
       return false;
     }
-    if (p.contains("leader") && !p["leader"].is_null() && !p["leader"].is_number_integer()) {
+    if (p.contains("leader") && !p["leader"].is_null() &&
+        !(p["leader"].is_number_unsigned() && p["leader"].get<uint64_t>() <= uint64_t(kIntMax))) {
       why = where + ".leader must be a leader id or null";
       return false;
     }
@@ -372,8 +413,10 @@ bool SetUpMap(const Json& d, std::string& why, std::vector<int>& terrain) {
     return false;
   }
   if (m.contains("id")) {
-    if (!m["id"].is_number_integer()) {
-      why = "\"map.id\" must be an integer";
+    if (!m["id"].is_number_integer() || m["id"].get<long long>() < kIntMin ||
+        m["id"].get<long long>() > kIntMax ||
+        (m["id"].is_number_unsigned() && m["id"].get<uint64_t>() > uint64_t(kIntMax))) {
+      why = "\"map.id\" must be a map id";
       return false;
     }
     const MapData* map = dm->FindMapById(m["id"].get<int>());
@@ -427,18 +470,19 @@ int RunScenario(const std::vector<std::string>& args) {
   std::string path, seedArg;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--scenario") {
-      if (i + 1 >= args.size()) return BadArguments("--scenario needs a file");
+      if (i + 1 >= args.size()) return BadScenarioArguments("--scenario needs a file");
       path = args[++i];
     } else if (args[i] == "--seed") {
-      if (i + 1 >= args.size()) return BadArguments("--seed needs a value");
+      if (i + 1 >= args.size()) return BadScenarioArguments("--seed needs a value");
       seedArg = args[++i];
     } else {
-      return BadArguments("unknown argument " + args[i]);
+      return BadScenarioArguments("unknown argument " + args[i]);
     }
   }
   long long seed = 0;
-  if (!seedArg.empty() && !ParseInt(seedArg, seed))
-    return BadArguments("--seed must be an integer");
+  if (!seedArg.empty() && !ParseInteger(seedArg, std::numeric_limits<long long>::min(),
+                                        std::numeric_limits<long long>::max(), seed))
+    return BadScenarioArguments("--seed must be a whole number (got " + seedArg + ")");
 
   ScenarioCommands registry;
   RegisterBoardCommands(registry);
@@ -448,18 +492,18 @@ int RunScenario(const std::vector<std::string>& args) {
 
   Scenario scenario;
   std::string why;
-  if (!ReadScenario(path, scenario, why, registry)) return BadArguments(why);
+  if (!ReadScenario(path, scenario, why, registry)) return BadScenarioArguments(why);
   const Json& d = scenario.doc;
 
   FreshStart();
   if (!seedArg.empty())
     Random::Seed(static_cast<uint64_t>(seed));
   else
-    Random::Seed(static_cast<uint64_t>(d.value("seed", 0)));
+    Random::Seed(static_cast<uint64_t>(d.contains("seed") ? d["seed"].get<long long>() : 0));
   HeldLog held;
   auto bad = [&held](const std::string& why) {
     held.Drop();
-    return BadArguments(why);
+    return BadScenarioArguments(why);
   };
 
   DataManager* dm = DataManager::Instance();
@@ -490,6 +534,9 @@ int RunScenario(const std::vector<std::string>& args) {
   for (const auto& c : gm->playerConfigs) anyPerson |= c && !c->isAI;
   Match::Options options;
   options.startRound = d.value("startRound", 1);
+  // A runaway (a command that never stops playing turns) ends at the round limit.
+  const int roundLimit = d.value("maxRounds", static_cast<int>(kScenarioDefaultRounds));
+  options.lastRound = options.startRound + roundLimit - 1;
   options.continueWithoutPerson = !anyPerson;
   options.startPioneers = d.value("startPioneers", true);
   ScenarioSession session;
@@ -504,6 +551,15 @@ int RunScenario(const std::vector<std::string>& args) {
     ScenarioCall call{command, command["do"].get<std::string>(), session, {}};
     (*registry.Find(call.name))(call);
     if (call.Failed()) Log::Error("scenario: " + call.name + ": " + call.error);
+    if (session.match->Turns().roundLimitReached) {
+      Log::Error("scenario: " + call.name + ": the match ran into the round limit of " +
+                 std::to_string(roundLimit) + " rounds (raise \"maxRounds\" for a longer scenario)");
+      session.hand.reset();
+      session.pointer.reset();
+      session.match.reset();
+      FreshStart();
+      return 1;
+    }
   }
   session.hand.reset();
   session.pointer.reset();

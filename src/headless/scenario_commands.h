@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "client/input/CardGestures.h"
-#include "client/input/MapPointer.h"
+#include "client/gestures/CardGestures.h"
+#include "client/gestures/MapPointer.h"
 #include "core/json.h"
 #include "core/types.h"
 #include "game/match/Match.h"

@@ -107,7 +107,13 @@ void Application::Frame(float dt) {
     window_.HandleEvent(e);
     input_.HandleEvent(e, window_.PixelScale(), {float(out.x), float(out.y)});
   }
-  if (input_.QuitRequested()) quit_ = true;
+  if (input_.QuitRequested()) {
+    // The open screen may hold the window open to ask the player first.
+    if (!screens_.Current() || screens_.Current()->AllowQuit())
+      quit_ = true;
+    else
+      input_.CancelQuit();
+  }
   if (input_.KeyDown(SDLK_F11) || (input_.KeyDown(SDLK_RETURN) && input_.AltHeld()))
     ToggleFullscreen();
   if (input_.KeyDown(SDLK_F12)) screenshotRequested_ = true;

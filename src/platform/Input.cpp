@@ -9,6 +9,7 @@ namespace tx::platform {
 void Input::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
+  downModifiers_.clear();
   for (int i = 0; i < 3; ++i) buttonsDown_[i] = buttonsUp_[i] = false;
   lastPointer_ = pointer_;
   wheel_ = 0;
@@ -45,7 +46,10 @@ void Input::HandleEvent(const SDL_Event& e, Vec2 scale, Vec2 output) {
       break;
     case SDL_KEYDOWN:
       modifiers_ = e.key.keysym.mod;
-      if (!e.key.repeat) SimulateKey(e.key.keysym.sym, true);
+      if (!e.key.repeat) {
+        SimulateKey(e.key.keysym.sym, true);
+        downModifiers_[e.key.keysym.sym] = e.key.keysym.mod;
+      }
       break;
     case SDL_KEYUP:
       modifiers_ = e.key.keysym.mod;

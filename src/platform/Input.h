@@ -3,6 +3,7 @@
 // the pointer), typed text and the text being composed by an input method.
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,13 @@ class Input {
   bool AltHeld() const;
   // The modifier keys (SDL's KMOD_ bits) held at the last key event.
   int Modifiers() const { return modifiers_; }
+  // The modifier keys held when the key went down this frame (a quick Ctrl+Z may have come and
+  // gone within one frame, so the last event's modifiers no longer show the Ctrl); 0 when the
+  // key did not go down.
+  int ModifiersAtKeyDown(int keycode) const {
+    auto it = downModifiers_.find(keycode);
+    return it == downModifiers_.end() ? 0 : it->second;
+  }
 
   bool ButtonDown(PointerButton b) const { return buttonsDown_[int(b)]; }
   bool ButtonHeld(PointerButton b) const { return buttonsHeld_[int(b)]; }
@@ -51,6 +59,7 @@ class Input {
 
   bool QuitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
+  void CancelQuit() { quit_ = false; }
 
   // Tests and tools drive the input directly.
   void SimulatePointer(Vec2 position) { pointer_ = position; }
@@ -61,6 +70,7 @@ class Input {
 
  private:
   std::unordered_set<int> keysDown_, keysHeld_, keysUp_;
+  std::unordered_map<int, int> downModifiers_;
   bool buttonsDown_[3] = {}, buttonsHeld_[3] = {}, buttonsUp_[3] = {};
   Vec2 pointer_, lastPointer_;
   float wheel_ = 0;

@@ -139,6 +139,11 @@ Texture* Renderer::AddTexture(const std::string& resourcePath, std::unique_ptr<T
   return raw;
 }
 
+Texture* Renderer::FindTexture(const std::string& resourcePath) const {
+  auto it = textures_.find(resourcePath);
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
 void Renderer::ClearTextureCache() { textures_.clear(); }
 
 void Renderer::Clear(RGBA c) {

@@ -56,6 +56,8 @@ class Renderer {
   Texture* LoadTexture(const std::string& resourcePath);
   // Puts a picture made in code under a resource path (it is then found like a loaded one).
   Texture* AddTexture(const std::string& resourcePath, std::unique_ptr<Texture> texture);
+  // The cached picture under the path, or null; never loads and never logs.
+  Texture* FindTexture(const std::string& resourcePath) const;
   // Drops every cached picture (they are loaded again on the next request).
   void ClearTextureCache();
   size_t CachedTextureCount() const { return textures_.size(); }

@@ -198,10 +198,10 @@ RichParseResult ParseRichText(std::string_view text, const RichTextOptions& opt)
         size = int(std::lround(baseSize * f / 100.0f));
       } else if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
         if (!ParseFloat(v, f)) return false;
-        size = int(std::lround(sizes.back() + f));
+        size = int(std::lround(sizes.back() + f * opt.sizeScale));
       } else {
         if (!ParseFloat(v, f)) return false;
-        size = int(std::lround(f));
+        size = int(std::lround(f * opt.sizeScale));
       }
       sizes.push_back(std::clamp(size, 1, 400));
       return true;

@@ -24,6 +24,9 @@ struct RichTextOptions {
   float wrapWidth = 0;  // 0: no wrapping, only explicit line breaks
   TextAlign align = TextAlign::Left;
   float lineSpacing = 1.0f;
+  // Pixels per unit of the sizes written in <size=N> and <size=+N> (the interface scale), so
+  // that a text keeps its proportions at every scale.
+  float sizeScale = 1.0f;
 };
 
 // One character or icon with its style, as the parser yields it.

@@ -30,6 +30,9 @@ class Screen {
   virtual void Exit() {}
   virtual void Update(FrameContext& ctx) {}
   virtual void Draw(FrameContext& ctx) {}
+  // Asked when the player closes the window; a screen with work to keep (unsaved changes) may
+  // answer false and ask the player first.
+  virtual bool AllowQuit() { return true; }
 
   const std::string& Name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }

@@ -263,6 +263,10 @@ void Canvas::DrawTree(Widget& w, DrawContext& ctx) {
   if (!w.active) return;
   float parentAlpha = ctx.alpha;
   ctx.alpha = parentAlpha * w.alpha;
+  if (ctx.alpha > 0.002f && w.DrawSubtree(ctx)) {
+    ctx.alpha = parentAlpha;
+    return;
+  }
   if (ctx.alpha > 0.002f) {
     w.Draw(ctx);
     if (w.clipChildren) PushClip(ctx.renderer, w.ScreenRect());
@@ -272,12 +276,17 @@ void Canvas::DrawTree(Widget& w, DrawContext& ctx) {
   ctx.alpha = parentAlpha;
 }
 
+void Canvas::DrawChildren(Widget& w, DrawContext& ctx) {
+  for (size_t i = 0; i < w.Children().size(); ++i) DrawTree(*w.Children()[i], ctx);
+}
+
 void Canvas::DrawTooltip(platform::Renderer& r, platform::TextRenderer& text) {
   if (shownTooltip_.empty()) return;
   platform::RichTextOptions o;
   o.fontSize = 18 * uiScale;
   o.wrapWidth = 360 * uiScale;
   o.color = {1, 1, 1, 1};
+  o.sizeScale = uiScale;
   platform::RichTextLayout lay = platform::LayoutRichText(text, shownTooltip_, o);
   float pad = 8 * uiScale;
   float w = lay.width + 2 * pad, h = lay.height + 2 * pad;

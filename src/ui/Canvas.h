@@ -56,6 +56,9 @@ class Canvas {
   // The tooltip text being shown; empty when none.
   const std::string& ShownTooltip() const { return shownTooltip_; }
 
+  // Draws the children of the widget as the canvas would (for widgets that draw their subtree).
+  void DrawChildren(Widget& w, DrawContext& ctx);
+
   // Clip rectangles while drawing (widgets that clip their children push one).
   void PushClip(platform::Renderer& r, platform::RectF rect);
   void PopClip(platform::Renderer& r);

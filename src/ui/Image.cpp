@@ -1,6 +1,7 @@
 #include "ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tx::ui {
 
@@ -43,8 +44,9 @@ void Image::Draw(DrawContext& ctx) {
     float scale = ToScreen().a * sliceScale;
     float b = sliceBorder, bs = std::min({b * scale, r.w / 2, r.h / 2});
     float tw = float(tex->Width()), th = float(tex->Height());
-    float xs[4] = {r.x, r.x + bs, r.x + r.w - bs, r.x + r.w};
-    float ys[4] = {r.y, r.y + bs, r.y + r.h - bs, r.y + r.h};
+    // Inner edges on whole pixels: pieces meeting between pixels leave a seam.
+    float xs[4] = {r.x, std::round(r.x + bs), std::round(r.x + r.w - bs), r.x + r.w};
+    float ys[4] = {r.y, std::round(r.y + bs), std::round(r.y + r.h - bs), r.y + r.h};
     float us[4] = {0, b, tw - b, tw};
     float vs[4] = {0, b, th - b, th};
     for (int i = 0; i < 3; ++i)

@@ -30,6 +30,7 @@ const platform::RichTextLayout& Label::GetLayout(platform::TextRenderer& tr) {
     o.wrapWidth = wrapPx > 0 ? wrapPx : 0;
     o.align = align;
     o.lineSpacing = lineSpacing;
+    o.sizeScale = s;
     layout_ = platform::LayoutRichText(tr, text, o);
     if (!wrap && align != platform::TextAlign::Left) {
       // Without wrapping the text is aligned within the widget's width.

@@ -165,6 +165,9 @@ class Widget {
   virtual void Update(UpdateContext& ctx) {}
   // Draws the widget itself (children are drawn by the canvas after it).
   virtual void Draw(DrawContext& ctx) {}
+  // A widget that draws itself and its children in one go (a cached picture) returns true; the
+  // canvas then leaves its children alone.
+  virtual bool DrawSubtree(DrawContext& ctx) { return false; }
   // Layout groups place their children here before the children's rectangles are computed.
   virtual void ArrangeChildren() {}
   // The size a layout group gives the widget when it does not stretch it.

@@ -28,6 +28,32 @@ TEST(Json, ParseReportsBadInputInsteadOfThrowing) {
   EXPECT_EQ(ordered->begin().key(), "b") << "ordered JSON keeps the written order";
 }
 
+// One depth limit for every JSON input: nesting past it is refused before any value is built
+// (a value that deep overflows the stack when copied), with the line and column where it passes
+// the limit; brackets inside strings do not count.
+TEST(Json, NestingPastTheLimitIsRefusedWithWhereItHappened) {
+  auto nested = [](int depth, const char* open, const char* close, const std::string& inner = "1") {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+  };
+  EXPECT_TRUE(ParseJson(nested(kJsonMaxDepth, "[", "]")).has_value());
+  EXPECT_TRUE(ParseOrderedJson(nested(kJsonMaxDepth - 1, "{\"a\":", "}")).has_value());
+  std::string error;
+  EXPECT_FALSE(ParseJson(nested(kJsonMaxDepth + 1, "[", "]"), &error).has_value());
+  EXPECT_EQ(error, "JSON nested deeper than 100 levels at line 1, column 101");
+  error.clear();
+  EXPECT_FALSE(ParseOrderedJson("{\n\"unused\": " + nested(1000000, "{\"k\":", "}"), &error).has_value());
+  EXPECT_EQ(error, "JSON nested deeper than 100 levels at line 2, column 506");
+  // Brackets inside strings, escaped quotes included, are text.
+  const std::string text = "{\"a\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}";
+  auto j = ParseJson(text, &error);
+  ASSERT_TRUE(j.has_value()) << error;
+  EXPECT_EQ((*j)["a"].get<std::string>().size(), 1001u);
+}
+
 TEST(Json, TypedReadsFallBackOnMissingOrWrongFields) {
   Json j = *ParseJson(R"({"i": 7, "f": 2.75, "neg": -3.9, "big": 1e20, "small": -1e20,
                           "huge": 18446744073709551615, "b": true, "s": "天下", "n": null,

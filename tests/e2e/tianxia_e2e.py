@@ -11,7 +11,9 @@ A test script:
         game.wait_log("AI玩家：1 行动中......")
     main(run)
 
-Each test runs in its own virtual display and its own data folder. `main` reads the binary from
+Each test runs in its own virtual display and its own data folder. Tests run in parallel on
+busy machines: after input the harness waits for the game's frames (`sync`), and a test waits on
+what it expects (a log line, a widget, a state), never on a fixed time. `main` reads the binary from
 --binary (CTest passes it) and keeps the folder (log, ui.json, screenshots) under --out.
 """
 
@@ -162,11 +164,25 @@ class Game:
             if self.proc is not None and self.proc.poll() is not None:
                 raise E2EFailure("the game ended (exit %s) while waiting for %s"
                                  % (self.proc.returncode, what))
-            time.sleep(0.03)
+            time.sleep(0.015)
         raise E2EFailure("timed out waiting for " + what)
 
     def sleep(self, seconds):
         time.sleep(seconds)
+
+    def sync(self, frames=2):
+        """Returns once the game has run `frames` more frames: input sent before the call has then
+        been seen, however slowly the machine runs. Wait on this (or on a log line, a widget, a
+        state) rather than on a fixed time."""
+        for _ in range(frames):
+            if not self.alive():
+                return  # the input ended the game (quit, a fatal error): nothing to wait for
+            try:
+                self.request("ui")
+            except E2EFailure:
+                if self.alive():
+                    raise
+                return
 
     # ---- the log ----
     def log(self):
@@ -298,30 +314,37 @@ class Game:
         time.sleep(0.04)
 
     def click(self, x, y, button=1, hold=0.05):
+        """A short click: the button stays down for `hold` seconds, with no wait on frames in
+        between, so that a slow machine cannot stretch it into a long press."""
         self.move(x, y)
         self.xdotool("mousedown", button)
         time.sleep(hold)
         self.xdotool("mouseup", button)
-        time.sleep(0.08)
+        self.sync()
 
     def press(self, x, y, button=1):
         self.move(x, y)
         self.xdotool("mousedown", button)
+        self.sync()
 
     def release(self, button=1):
         self.xdotool("mouseup", button)
-        time.sleep(0.05)
+        self.sync()
 
     def drag(self, start, end, steps=12, seconds=0.4, button=1):
+        """Press, move in steps (each seen by the game in a frame of its own), release."""
         self.move(*start)
+        self.sync()
         self.xdotool("mousedown", button)
-        time.sleep(0.05)
+        self.sync()
         for i in range(1, steps + 1):
             t = i / steps
             self.move(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t)
             time.sleep(seconds / steps)
+            self.sync(1)
+        self.sync()
         self.xdotool("mouseup", button)
-        time.sleep(0.08)
+        self.sync()
 
     def wheel(self, x, y, clicks=1):
         """Positive clicks scroll up (towards the player: zoom in), negative down."""
@@ -329,23 +352,25 @@ class Game:
         button = 4 if clicks > 0 else 5
         for _ in range(abs(clicks)):
             self.xdotool("click", button)
-            time.sleep(0.03)
-        time.sleep(0.05)
+            self.sync(1)
+        self.sync()
 
     def key(self, *keys):
         for k in keys:
             self.xdotool("key", "--clearmodifiers", k)
-            time.sleep(0.05)
+            self.sync()
 
     def key_down(self, k):
         self.xdotool("keydown", k)
+        self.sync()
 
     def key_up(self, k):
         self.xdotool("keyup", k)
+        self.sync()
 
     def type(self, text):
         self.xdotool("type", "--delay", 30, text)
-        time.sleep(0.05)
+        self.sync()
 
     def click_widget(self, name, timeout=10, hold=0.05):
         w = self.wait_widget(name, timeout)

@@ -39,6 +39,18 @@ TEST(HeadlessRunner, BadArgumentsExitWithTwo) {
       {"--headless", "--max-rounds", "0"},
       {"--headless", "--seed"},
       {"--headless", "--frobnicate"},
+      // Numbers out of range are refused rather than wrapped round or taken as "no limit".
+      {"--headless", "--map", "4294967296"},
+      {"--headless", "--players", "ai:0,ai:4294967296"},
+      {"--headless", "--max-rounds", "4294967296"},
+      {"--headless", "--max-rounds", "1000001"},
+      {"--headless", "--start-round", "2147483647"},
+      {"--headless", "--start-round", "-5"},
+      {"--headless", "--start-round", "0"},
+      {"--headless", "--victory", "99999999999"},
+      {"--headless", "--seed", "99999999999999999999"},
+      {"--headless", "--seed", "12abc"},
+      {"--headless", "--map", " 1"},
   };
   for (const Args& args : cases) EXPECT_EQ(RunHeadlessMatch(args), 2) << args.back();
 }
@@ -81,8 +93,61 @@ TEST_F(ScenarioFile, MalformedScenariosExitWithTwo) {
       R"({"players": [{"leader": "凯撒"}], "commands": []})",
   };
   for (const std::string& text : cases) EXPECT_EQ(RunScenario({"--scenario", Write(text)}), 2) << text;
+  // Nesting a hundred thousand levels deep, even under a key nobody reads, is refused.
+  const std::string deep = "{" + players + R"(, "commands": [], "unused": )" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}";
+  EXPECT_EQ(RunScenario({"--scenario", Write(deep)}), 2);
   EXPECT_EQ(RunScenario({"--scenario", "/no/such/file.json"}), 2);
   EXPECT_EQ(RunScenario({"--scenario"}), 2);
+  const std::string ok = Write("{" + players + R"(, "commands": []})");
+  EXPECT_EQ(RunScenario({"--scenario", ok, "--seed", "4294967296000000000000"}), 2);
+}
+
+// Numbers of the scenario's head that the match would keep are refused out of their range.
+TEST_F(ScenarioFile, OutOfRangeHeadNumbersExitWithTwo) {
+  const std::string players = R"("players": [{"leader": 0, "ai": false}, {"leader": 1, "ai": false}])";
+  for (const char* head : {R"("startRound": 2147483647)", R"("startRound": 0)", R"("startRound": -5)",
+                           R"("maxRounds": 0)", R"("maxRounds": 99999999999)", R"("seed": 18446744073709551615)",
+                           R"("victoryInfluence": 4294967296)", R"("map": {"id": 4294967296})"}) {
+    const std::string text = "{" + players + ", " + head + R"(, "commands": [{"do": "startMatch"}]})";
+    EXPECT_EQ(RunScenario({"--scenario", Write(text)}), 2) << head;
+  }
+  const std::string bigLeader = R"({"players": [{"leader": 4294967296}, {"leader": 1}], "commands": []})";
+  EXPECT_EQ(RunScenario({"--scenario", Write(bigLeader)}), 2);
+}
+
+// aiTurn plays the current computer player's one turn, even when a scripted end of turn left
+// the previous computer player's turn routine still waiting.
+TEST_F(ScenarioFile, AnAITurnPlaysExactlyOneTurn) {
+  Log::EnableConsole(false);
+  LogCapture log;
+  std::string path = Write(R"({"seed": 1, "players": [{"leader": 0, "ai": true}, {"leader": 1, "ai": true}],
+      "commands": [{"do": "startMatch"}, {"do": "endTurn"}, {"do": "aiTurn"}]})");
+  EXPECT_EQ(RunScenario({"--scenario", path}), 0);
+  // Player 0 at the start, player 1 after the scripted end, player 0 again once player 1's
+  // turn is over: three turns began, no more.
+  EXPECT_EQ(log.Count("开始执行AI行为树"), 3u);
+  Log::EnableConsole(true);
+}
+
+// A scenario that keeps the match running past its round limit stops there with an error.
+TEST_F(ScenarioFile, ARunawayEndsAtTheRoundLimitWithAnError) {
+  Log::EnableConsole(false);
+  LogCapture log;
+  const std::string water = R"("map": {"inline": {"mapId": 7, "mapName": "海", "tiles": [
+      {"position": {"x": 0, "y": 0, "z": 0}, "tileID": 1}, {"position": {"x": 1, "y": 0, "z": 0}, "tileID": 1}]}})";
+  const std::string players = R"("players": [{"leader": 0, "ai": true}, {"leader": 1, "ai": true}])";
+  std::string runaway = Write("{" + players + ", " + water + R"(, "maxRounds": 3,
+      "commands": [{"do": "startMatch"}, {"do": "wait", "seconds": 100000}, {"do": "dump"}]})");
+  EXPECT_EQ(RunScenario({"--scenario", runaway}), 1);
+  EXPECT_TRUE(log.Contains("scenario: wait: the match ran into the round limit of 3 rounds"));
+  EXPECT_EQ(log.Count("开始执行AI行为树"), 6u);
+  log.Clear();
+  std::string shortOne = Write("{" + players + ", " + water + R"(,
+      "commands": [{"do": "startMatch"}, {"do": "aiTurn"}, {"do": "aiTurn"}]})");
+  EXPECT_EQ(RunScenario({"--scenario", shortOne}), 0);
+  EXPECT_EQ(log.Count("开始执行AI行为树"), 3u);
+  Log::EnableConsole(true);
 }
 
 TEST_F(ScenarioFile, AFailingCommandIsReportedAndTheRunGoesOn) {

@@ -15,6 +15,21 @@ SDL_Event Key(Uint32 type, SDL_Keycode k, Uint16 mod = 0, int repeat = 0) {
   return e;
 }
 
+// A quick Ctrl+Z: the Ctrl is down and up again before the frame looks at the keys.
+TEST(Input, AKeyRemembersTheModifiersHeldWhenItWentDown) {
+  Input in;
+  in.HandleEvent(Key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL));
+  in.HandleEvent(Key(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL));
+  in.HandleEvent(Key(SDL_KEYUP, SDLK_z, KMOD_LCTRL));
+  in.HandleEvent(Key(SDL_KEYUP, SDLK_LCTRL, 0));
+  EXPECT_TRUE(in.KeyDown(SDLK_z));
+  EXPECT_EQ(in.Modifiers(), 0);
+  EXPECT_TRUE(in.ModifiersAtKeyDown(SDLK_z) & KMOD_CTRL);
+  EXPECT_EQ(in.ModifiersAtKeyDown(SDLK_y), 0);
+  in.BeginFrame();
+  EXPECT_EQ(in.ModifiersAtKeyDown(SDLK_z), 0);
+}
+
 TEST(Input, KeysAndButtonsAreDownHeldAndUpForOneFrame) {
   Input in;
   in.HandleEvent(Key(SDL_KEYDOWN, SDLK_f));

@@ -48,6 +48,20 @@ TEST(RichTextParse, TagsSetSizeBoldColourLinksAndIcons) {
   EXPECT_EQ(e[14].link, -1);
 }
 
+// At interface scale 2 the base size doubles; a written size must double with it, or the leader's
+// name beside the country shrinks to half its place.
+TEST(RichTextParse, WrittenSizesFollowTheInterfaceScale) {
+  RichTextOptions o;
+  o.fontSize = 26;  // 13 at scale 2
+  o.sizeScale = 2;
+  auto r = ParseRichText("国<size= 19>名</size><size=+2>大</size><size=50%>小</size>", o);
+  ASSERT_EQ(r.elements.size(), 4u);
+  EXPECT_EQ(r.elements[0].size, 26);
+  EXPECT_EQ(r.elements[1].size, 38);
+  EXPECT_EQ(r.elements[2].size, 30);
+  EXPECT_EQ(r.elements[3].size, 13);
+}
+
 TEST(RichTextParse, WhatIsNotATagStaysText) {
   RichTextOptions o;
   struct Case {

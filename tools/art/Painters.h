@@ -69,3 +69,8 @@ namespace art {
 void PaintBadge(Canvas& c, const std::string& badgeName);
 void PaintBadgeOutline(Canvas& c);
 }  // namespace art
+
+namespace art {
+// The map editor's tile of the random land kind (128×64 diamond).
+void PaintRandomLandTile(Canvas& c);
+}  // namespace art

@@ -1,5 +1,6 @@
 // artgen: paints every picture of the game into assets/images from the data files.
 //   artgen ASSETS [section]       sections: terrain city building unit leader card icon ui badge
+//                                 hud cardview editor
 //   artgen --sheet OUT.png DIR... a contact sheet of every PNG under the folders, for review
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Hud.h"
 #include "Painters.h"
+#include "CardView.h"
 #include "Ui.h"
 #include "core/json.h"
 
@@ -261,6 +264,28 @@ void Ui() {
   }
 }
 
+void Hud() {
+  for (const UiPicture& p : HudPictures()) {
+    Canvas c(p.w, p.h, 4);
+    p.paint(c);
+    Save(c, "ui/" + p.name);
+  }
+}
+
+void CardView() {
+  for (const UiPicture& p : CardViewPictures()) {
+    Canvas c(p.w, p.h, 4);
+    p.paint(c);
+    Save(c, "ui/" + p.name);
+  }
+}
+
+void EditorTiles() {
+  Canvas c(128, 64);
+  PaintRandomLandTile(c);
+  Save(c, "editor/随机地形");
+}
+
 int Sheet(const std::string& out, const std::vector<std::string>& dirs) {
   std::vector<std::string> files;
   for (const auto& d : dirs)
@@ -290,7 +315,7 @@ int Sheet(const std::string& out, const std::vector<std::string>& dirs) {
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--sheet") return Sheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   if (argc < 2) {
-    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge]\n");
+    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge|hud|cardview|editor]\n");
     return 2;
   }
   gOut = argv[1];
@@ -305,6 +330,9 @@ int main(int argc, char** argv) {
   if (want("icon")) Icons();
   if (want("ui")) Ui();
   if (want("badge")) Badges();
+  if (want("hud")) Hud();
+  if (want("cardview")) CardView();
+  if (want("editor")) EditorTiles();
   std::printf("artgen: %d pictures written, %d failed\n", gCount, gFailed);
   return gFailed ? 1 : 0;
 }

@@ -38,6 +38,7 @@ const std::vector<SizeRule> kRules{
     {"images/building_icon/", "", 96, 96, 0}, {"images/unit/", "", 128, 128, 0},       {"images/leader/", "_Art", 256, 320, 0},
     {"images/leader/", "_Face", 64, 64, 0},   {"images/card/frame_", "", 200, 280, 0}, {"images/card_art/", "", 168, 120, 0},
     {"images/ui/资源图标精灵图集", "", 320, 64, 0}, {"images/ui/badge/", "", 64, 64, 0},
+    {"images/editor/", "", 128, 64, 0},
 };
 
 bool EndsWith(const std::string& s, const std::string& e) { return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0; }
@@ -177,7 +178,10 @@ int main(int argc, char** argv) {
   // Pictures the views use whatever the data says.
   for (const char* t : {"铜", "银", "金", "特殊"}) pictures.emplace(std::string("images/card/frame_") + t, "card frames");
   pictures.emplace("images/terrain/fog", "fog of the map");
+  for (const char* p : {"images/ui/cardview/card_glow", "images/ui/cardview/card_shadow", "images/ui/cardview/roll_icon"})
+    pictures.emplace(p, "card views");
   pictures.emplace("images/ui/资源图标精灵图集", "resource icons of rich text");
+  pictures.emplace("images/editor/随机地形", "the map editor's random land tile");
   // The sound path constants, read from their header so that a new constant is checked at once.
   if (argc >= 3) {
     std::ifstream h(argv[2]);

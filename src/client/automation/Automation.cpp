@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
+#include "ui/TextInput.h"
 #include "ui/Widget.h"
 
 namespace tx::client {
@@ -25,6 +26,7 @@ constexpr int kUiEveryFrames = 6;
 
 std::string WidgetText(const ui::Widget& w) {
   if (auto* label = dynamic_cast<const ui::Label*>(&w)) return label->text;
+  if (auto* field = dynamic_cast<const ui::TextInput*>(&w)) return field->Text();
   for (auto& child : w.Children())
     if (auto* label = dynamic_cast<const ui::Label*>(child.get())) return label->text;
   return "";

@@ -80,7 +80,7 @@ bool AIMoveRange::Compute(AIMapIndex& cellIndex, const Unit* unit) {
       int step = t->territoryDataSO->terrainMoveCost;
       if (grasslandIsFree && t->territoryDataSO->territoryType == TerritoryType::草原) step = 0;
       // Too dear by this route; left unvisited so that another route may still reach it.
-      if (c + step > moveDist) continue;
+      if (int64_t(c) + step > moveDist) continue;
       seen_[size_t(k)] = gen;
       parent_[size_t(k)] = int32_t(cur);
       if (!t->unit) {

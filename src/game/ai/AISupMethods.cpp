@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/numbers.h"
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/ai/AIMapIndex.h"
@@ -42,12 +43,15 @@ int AISupMethods::UnitValueEvaluation(const Unit* unit) {
   if (!unit) return 0;
   const UnitAttr& attr = unit->unitAttr;
   // Single precision, in this order, so that the value is the same everywhere.
-  float a = float(attr.minAtk + attr.maxAtk) * 0.5f * 2.5f + float(attr.maxHP);
-  float b = float(attr.atkRange * 25) + a;
-  float c = float(attr.moveDist * 15) + b;
-  int value = int(std::nearbyint(c));  // halves to the even neighbour
-  value += 20 * int(unit->equippedBadges.size());
-  return value;
+  // The integer parts are formed wide: attributes raised without end must not wrap round.
+  float a = float(int64_t(attr.minAtk) + attr.maxAtk) * 0.5f * 2.5f + float(attr.maxHP);
+  float b = float(int64_t(attr.atkRange) * 25) + a;
+  float c = float(int64_t(attr.moveDist) * 15) + b;
+  const double rounded = std::nearbyint(double(c));  // halves to the even neighbour
+  const int64_t whole = rounded >= 2147483647.0    ? INT32_MAX
+                        : rounded <= -2147483648.0 ? INT32_MIN
+                                                   : int64_t(rounded);
+  return SaturatingAdd(whole, 20 * int64_t(unit->equippedBadges.size()));
 }
 
 int AISupMethods::CityAttackValueEvaluation(Match& match, V3Int cityPos) {
@@ -153,14 +157,14 @@ std::vector<V3Int> AISupMethods::GetUnitAttackAndMoveTargets(Match& match, V3Int
   BFSFindPath::ParentMap parents;
   std::unordered_set<V3Int> seen;
   for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(match.Map(), unit, parents))
-    for (const V3Int& t : AttackRangeMethod::GetAttackRangeSimple(cell, unit->unitAttr.atkRange))
+    for (const V3Int& t : AttackRangeMethod::GetAttackRangeSimple(match.Map(), cell, unit->unitAttr.atkRange))
       if (seen.insert(t).second) targets.push_back(t);
   return targets;
 }
 
 V3Int AISupMethods::GetEnemiesInAttackRange(Match& match, const Unit* unit) {
   if (!unit) return kUnsetCell;
-  for (const V3Int& cell : AttackRangeMethod::GetAttackRangeSimple(unit->currentGridPos, unit->unitAttr.atkRange)) {
+  for (const V3Int& cell : AttackRangeMethod::GetAttackRangeSimple(match.Map(), unit->currentGridPos, unit->unitAttr.atkRange)) {
     Unit* other = match.UnitAt(cell);
     if (other && IsHostileTo(match, unit->playerID, other->playerID)) return cell;
   }
@@ -188,8 +192,8 @@ V3Int AISupMethods::FindNearestHatedUnit(Match& match, V3Int unitPos) {
   // the unit could strike lies within its move distance plus its attack range of it: with no
   // hostile unit that near, nothing can be found and the range is not worked out.
   const PlayerBoard* owner = match.Player(unit->playerID);
-  const int reach = std::max(0, unit->unitAttr.moveDist) + unit->unitAttr.atkRange;
-  if (owner && !owner->CSTBuff && unitPos.z == 0 && (&match.CellIndex())->StepsCostAtLeastOne() && reach <= 32) {
+  const int64_t reach = int64_t(std::max(0, unit->unitAttr.moveDist)) + unit->unitAttr.atkRange;
+  if (owner && !owner->CSTBuff && unitPos.z == 0 && match.CellIndex().StepsCostAtLeastOne() && reach <= 32) {
     bool near = false;
     for (int dx = -reach; dx <= reach && !near; ++dx) {
       const int span = reach - std::abs(dx);
@@ -216,9 +220,8 @@ V3Int AISupMethods::FindNearestHatedUnit(Match& match, V3Int unitPos) {
   // the list needs no weeding here.
   static AIMoveRange range;
   if (AIPathSearch::useProofsAndMemo && range.Compute(match.CellIndex(), unit)) {
-    const int atk = unit->unitAttr.atkRange;
     for (const V3Int& from : range.Cells())
-      for (int i = -atk; i <= atk; ++i)
+      for (int atk = AttackRangeMethod::BoundedRange(match.Map(), from, unit->unitAttr.atkRange), i = -atk; i <= atk; ++i)
         for (int span = atk - std::abs(i), j = -span; j <= span; ++j)
           if (i != 0 || j != 0) consider(V3Int(from.x + i, from.y + j, from.z));
     return best;

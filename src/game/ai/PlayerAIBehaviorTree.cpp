@@ -20,6 +20,7 @@
 #include "game/manager/global/DataManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/SkillTreeManager.h"
+#include "game/manager/TurnManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/match/Match.h"
 #include "game/so/CardDataSO.h"
@@ -85,13 +86,16 @@ void PlayerAIBehaviorTree::Activate(PlayerBoard* player) {
 
 Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
   turnPending_ = true;
+  const long turn = match->Turns().turnSerial;
   if (match && match->Pacing() == ComputerTurnPacing::StepPerFrame)
     co_await RunDecisionsStepByStep();
   else
     RunDecisions();
   co_await WaitForSeconds(2);
   turnPending_ = false;
-  match->Operations().EndTurn(OwnID());
+  // The routine ends its own turn only: a turn that was ended meanwhile (by a scripted end of
+  // turn, say) is not ended a second time, which would end whoever plays now.
+  if (match->Turns().turnSerial == turn) match->Operations().EndTurn(OwnID());
 }
 
 void PlayerAIBehaviorTree::BeginDecisions() {
@@ -715,8 +719,11 @@ void PlayerAIBehaviorTree::城市工作人口分配() {
 void PlayerAIBehaviorTree::单位级操作() {
   std::vector<Unit*> units = playerBoard->units;
   Log("单位级操作：执行 " + S(int(units.size())) + " 个单位的 AI 移动");
+  // A unit may die while an earlier one acts (a blow, a lasting effect answering a kill); it
+  // is off the board by then and takes no step of its own.
   for (Unit* u : units)
-    if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
+    if (!u->IsDead())
+      if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
 }
 
 }  // namespace tx

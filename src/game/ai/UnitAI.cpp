@@ -89,7 +89,7 @@ void UnitAI::SetIdle() {
 void UnitAI::ExecuteAIMovement() {
   Activate();
   hasAttackedThisTurn = false;
-  if (!unit || !unit->match) return;
+  if (!unit || unit->IsDead() || !unit->match) return;
   Match& match = *unit->match;
   AIPathSearch::Forget(match.CellIndex());
   const bool pioneer = IsPioneer();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/global/GameManager.h"
@@ -11,17 +12,18 @@
 namespace tx {
 
 int PlayerBoard::cityMoneySpeed() const {
-  int n = 0;
+  int64_t n = 0;
   for (const City* c : cities) n += c->moneySpeed();
-  return n;
+  return Saturate(n);
 }
 
-int PlayerBoard::moneySpeed() const { return moneySpeedFixed + cityMoneySpeed(); }
+int PlayerBoard::moneySpeed() const { return SaturatingAdd(moneySpeedFixed, cityMoneySpeed()); }
 
+// Summed wide: a long match (or a scripted one) can hold more influence than 32 bits count.
 int PlayerBoard::influence() const {
-  int n = 0;
+  int64_t n = 0;
   for (const auto& r : scoreRecords) n += r.points;
-  return n;
+  return Saturate(n);
 }
 
 CountryStageType PlayerBoard::StageOf(int influence, int victoryInfluence) {
@@ -53,10 +55,10 @@ void PlayerBoard::InitData(int playerID_, const LeaderBaseDataSO* leader,
   moneyNum = gameInit ? gameInit->initMoneyNum : 0;
 }
 
-void PlayerBoard::MoneyGrowth() { moneyNum += moneySpeedFixed + cityMoneySpeed(); }
+void PlayerBoard::MoneyGrowth() { moneyNum = SaturatingAdd(moneyNum, moneySpeed()); }
 
 void PlayerBoard::MoneyChange(int value) {
-  moneyNum += value;
+  moneyNum = SaturatingAdd(moneyNum, value);
   if (match) match->Events().playerResourcesChanged.Raise({playerID});
 }
 

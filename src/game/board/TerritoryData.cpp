@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/numbers.h"
 #include "game/board/city/City.h"
 #include "game/map/GridMapManager.h"
 #include "game/tool/SquareGridMethod.h"
@@ -18,10 +19,10 @@ TerritoryData::TerritoryData(int playerID_, const TerritoryDataSO* so)
 }
 
 void TerritoryData::AddBonus(int f, int p, int m, int w) {
-  food += f;
-  production += p;
-  money += m;
-  peopleMax += w;
+  food = SaturatingAdd(food, f);
+  production = SaturatingAdd(production, p);
+  money = SaturatingAdd(money, m);
+  peopleMax = SaturatingAdd(peopleMax, w);
 }
 
 void TerritoryData::RefreshBelongCityResources() {
@@ -51,7 +52,7 @@ void TerritoryData::RemoveBuildingProduceBonus(const Building* buildingData) {
     if (peopleMax < people) {
       // Workers who lose their place stay in the city as free people.
       int surplus = people - std::max(peopleMax, 0);
-      if (belongCity) belongCity->freePeopleNum += surplus;
+      if (belongCity) belongCity->freePeopleNum = SaturatingAdd(belongCity->freePeopleNum, surplus);
       people -= surplus;
     }
   }

@@ -1,5 +1,6 @@
 #include "game/effect/AuroEf和平主义.h"
 
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
 #include "game/effect/EffectEvents.h"
@@ -24,9 +25,9 @@ void AuroEf和平主义::和平主义(Match& match, int playerID) {
   for (City* city : board->cities) {
     if (!city) continue;
     city->FoodChange(city->foodNet() / 2);
-    city->productionNum += city->productionSpeed() / 2;
+    city->productionNum = SaturatingAdd(city->productionNum, city->productionSpeed() / 2);
   }
-  board->moneyNum += board->moneySpeed() / 2;
+  board->moneyNum = SaturatingAdd(board->moneyNum, board->moneySpeed() / 2);
   EffectSupMethods::UpdateResourceText(match, playerID);
 }
 

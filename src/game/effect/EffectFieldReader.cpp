@@ -1,5 +1,8 @@
 #include "game/effect/EffectFieldReader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tx {
 
 const Json* EffectFieldReader::Find(const char* key) {
@@ -14,12 +17,30 @@ bool EffectFieldReader::Fail(const std::string& why) {
   return false;
 }
 
+EffectFieldReader::Range EffectFieldReader::RangeOf(std::string_view key) {
+  // The numbers effects take, by field name (assets/data/README.md lists them): amounts of
+  // resources, influence or defence, a multiple of a territory's output, a card every few turns.
+  if (key == "multiply") return {0, 100};
+  if (key == "intervalRound") return {1, 100};
+  if (key == "unitAttr") return {-1000, 1000};
+  return {-1000, 1000};
+}
+
+bool EffectFieldReader::InRange(const Json& v, const std::string& field, Range range, int& out) {
+  if (!v.is_number_integer()) return Fail("field \"" + field + "\" must be an integer");
+  const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::max(range.max, 0LL))
+                                           : v.get<long long>() >= range.min;
+  if (!fits || v.get<long long>() < range.min || v.get<long long>() > range.max)
+    return Fail("field \"" + field + "\" is out of range (" + std::to_string(range.min) + " to " +
+                std::to_string(range.max) + ")");
+  out = static_cast<int>(v.get<long long>());
+  return true;
+}
+
 bool EffectFieldReader::Int(const char* key, int& out) {
   const Json* v = Find(key);
   if (!v) return Fail(std::string("missing field \"") + key + "\"");
-  if (!v->is_number_integer()) return Fail(std::string("field \"") + key + "\" must be an integer");
-  out = v->get<int>();
-  return true;
+  return InRange(*v, key, RangeOf(key), out);
 }
 
 bool EffectFieldReader::Bool(const char* key, bool& out) {
@@ -91,9 +112,7 @@ bool EffectFieldReader::Attr(const char* key, int (&out)[5]) {
       out[i] = 0;
       continue;
     }
-    if (!it->is_number_integer())
-      return Fail(std::string("field \"") + key + "." + kKeys[i] + "\" must be an integer");
-    out[i] = it->get<int>();
+    if (!InRange(*it, std::string(key) + "." + kKeys[i], RangeOf(key), out[i])) return false;
   }
   return true;
 }

@@ -13,7 +13,8 @@ class EffectFieldReader {
  public:
   EffectFieldReader(const Json& fields, std::string* error) : fields_(fields), error_(error) {}
 
-  // Required fields: a missing or mistyped field is an error.
+  // Required fields: a missing or mistyped field is an error, and so is a number outside the
+  // field's range (RangeOf).
   bool Int(const char* key, int& out);
   bool Bool(const char* key, bool& out);
   bool String(const char* key, std::string& out);
@@ -28,6 +29,14 @@ class EffectFieldReader {
   bool OptionalName(const char* key, std::string& out);
 
   bool ok() const { return ok_; }
+
+  // The bounds of an effect's whole-number field.
+  struct Range {
+    long long min, max;
+  };
+  static Range RangeOf(std::string_view key);
+  // Reads a whole number within the range into `out`; false (and the reason kept) otherwise.
+  bool InRange(const Json& v, const std::string& field, Range range, int& out);
 
  private:
   const Json* Find(const char* key);

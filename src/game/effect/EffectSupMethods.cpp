@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
@@ -41,7 +42,7 @@ void EffectSupMethods::ResourceChangeHandle(Match& match, int playerID, int valu
       break;
     case DataType::金钱增速_国家:
       if (PlayerBoard* b = match.Player(playerID)) {
-        b->moneySpeedFixed += value;
+        b->moneySpeedFixed = SaturatingAdd(b->moneySpeedFixed, value);
         match.Hub().playerResourcesChangedEvent.Raise(playerID);
       }
       break;
@@ -60,13 +61,13 @@ void EffectSupMethods::TerritoryProduceAdditionHandle(Match& match, V3Int vector
   if (!t) return;
   switch (territoryDataType) {
     case TerritoryDataType::食物:
-      t->food += value;
+      t->food = SaturatingAdd(t->food, value);
       break;
     case TerritoryDataType::生产力:
-      t->production += value;
+      t->production = SaturatingAdd(t->production, value);
       break;
     case TerritoryDataType::金钱:
-      t->money += value;
+      t->money = SaturatingAdd(t->money, value);
       break;
     case TerritoryDataType::防御系数:
       t->defenseAdd += float(value) / 100.0f;
@@ -81,12 +82,14 @@ void EffectSupMethods::UnitAttrAdditionHandle(Match& match, Unit* unit, const Un
   }
   PlaySound(AudioPathConst::SFX_Buff_Addition);
   match.Events().unitBuffed.Raise({unit, unit->currentGridPos});
-  unit->unitAttr.minAtk += a.minAtk;
-  unit->unitAttr.maxAtk += a.maxAtk;
-  unit->unitAttr.atkRange += a.atkRange;
-  unit->unitAttr.maxHP += a.maxHP;
-  unit->unitAttr.moveDist += a.moveDist;
-  unit->currentHP += a.maxHP;
+  // Bonuses stack without end (an aura every turn): each attribute stops at the end of the range.
+  UnitAttr& u = unit->unitAttr;
+  u.minAtk = SaturatingAdd(u.minAtk, a.minAtk);
+  u.maxAtk = SaturatingAdd(u.maxAtk, a.maxAtk);
+  u.atkRange = SaturatingAdd(u.atkRange, a.atkRange);
+  u.maxHP = SaturatingAdd(u.maxHP, a.maxHP);
+  u.moveDist = SaturatingAdd(u.moveDist, a.moveDist);
+  unit->currentHP = SaturatingAdd(unit->currentHP, a.maxHP);
 }
 
 void EffectSupMethods::UnitAttrRemoveHandle(Match& match, Unit* unit, const UnitAttr& a) {
@@ -94,12 +97,13 @@ void EffectSupMethods::UnitAttrRemoveHandle(Match& match, Unit* unit, const Unit
     Log::Error("单位属性移除：传入单位为空");
     return;
   }
-  unit->unitAttr.minAtk -= a.minAtk;
-  unit->unitAttr.maxAtk -= a.maxAtk;
-  unit->unitAttr.atkRange -= a.atkRange;
-  unit->unitAttr.maxHP -= a.maxHP;
-  unit->unitAttr.moveDist -= a.moveDist;
-  unit->currentHP -= a.maxHP;
+  UnitAttr& u = unit->unitAttr;
+  u.minAtk = SaturatingAdd(u.minAtk, -int64_t(a.minAtk));
+  u.maxAtk = SaturatingAdd(u.maxAtk, -int64_t(a.maxAtk));
+  u.atkRange = SaturatingAdd(u.atkRange, -int64_t(a.atkRange));
+  u.maxHP = SaturatingAdd(u.maxHP, -int64_t(a.maxHP));
+  u.moveDist = SaturatingAdd(u.moveDist, -int64_t(a.moveDist));
+  unit->currentHP = SaturatingAdd(unit->currentHP, -int64_t(a.maxHP));
 }
 
 void EffectSupMethods::ChangeTerritoryShape(Match& match, V3Int pos, const TerritoryDataSO* so) {

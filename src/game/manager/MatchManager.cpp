@@ -222,10 +222,14 @@ void MatchManager::GameOver() {
   isGameOver = true;
   Routines().StopAll(this);
   Clock().timeScale = 0;
+  match_.Events().matchEnded.Raise({influenceSort(), EndReason()});
+}
+
+std::string MatchManager::EndReason() const {
   std::string reason = match_.Turns().roundLimitReached ? "max-rounds" : "no-person";
   for (const PlayerBoard* b : playerBoards)
     if (b && b->countryStageType() == CountryStageType::鼎盛) reason = "victory";
-  match_.Events().matchEnded.Raise({influenceSort(), reason});
+  return reason;
 }
 
 }  // namespace tx

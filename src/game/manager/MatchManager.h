@@ -3,6 +3,7 @@
 // player's defeat and the end of the match.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/routine.h"
@@ -31,6 +32,8 @@ class MatchManager {
   PlayerBoard* GetBoard(int playerID) const;
 
   std::vector<int> influenceSort() const;
+  // "victory", "max-rounds" or "no-person": why the match is (or would be) over.
+  std::string EndReason() const;
   int activePlayerNum() const;
 
   // Starts the set-up routine (once).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
@@ -117,10 +118,11 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
   if (board->isAI) {
     // The computer player's units are a third stronger, each increase cut toward zero.
     const int hpAdd = static_cast<int>(static_cast<double>(unit->unitAttr.maxHP) * 0.3);
-    unit->unitAttr.minAtk += static_cast<int>(static_cast<double>(unit->unitAttr.minAtk) * 0.3);
-    unit->unitAttr.maxAtk += static_cast<int>(static_cast<double>(unit->unitAttr.maxAtk) * 0.3);
-    unit->unitAttr.maxHP += hpAdd;
-    unit->currentHP += hpAdd;
+    UnitAttr& a = unit->unitAttr;
+    a.minAtk = SaturatingAdd(a.minAtk, static_cast<int64_t>(static_cast<double>(a.minAtk) * 0.3));
+    a.maxAtk = SaturatingAdd(a.maxAtk, static_cast<int64_t>(static_cast<double>(a.maxAtk) * 0.3));
+    a.maxHP = SaturatingAdd(a.maxHP, hpAdd);
+    unit->currentHP = SaturatingAdd(unit->currentHP, hpAdd);
   }
   match_.Score(playerID, kSummonPoints, "通过召唤单位获得影响力：");
   match_.Events().playerInfoChanged.Raise({playerID});
@@ -154,6 +156,32 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
   newOwner->conqueredCityV3Ints.insert(cellPos);
   match_.Hub().playerInfoChangedEvent.Raise(targetPlayerID);
   match_.Hub().playerInfoChangedEvent.Raise(previous);
+}
+
+PlayerActionManager::WorkerShift PlayerActionManager::ShiftWorker(int playerID, V3Int cellPos) {
+  TerritoryData* cell = match_.Territory(cellPos);
+  City* city = cell ? cell->belongCity : nullptr;
+  if (!city) {
+    Log::Warning("领地没有所属城市！");
+    return WorkerShift::无所属城市;
+  }
+  if (city->playerID != playerID) return WorkerShift::无法分配;
+  WorkerShift done;
+  if (city->freePeopleNum > 0 && cell->people < cell->peopleMax) {
+    --city->freePeopleNum;
+    ++cell->people;
+    done = WorkerShift::派出;
+  } else if (cell->people <= 0) {
+    Log::Info("无法进行人口分配：既没有空闲人口，也无法取回工人");
+    return WorkerShift::无法分配;
+  } else {
+    --cell->people;
+    ++city->freePeopleNum;
+    done = WorkerShift::收回;
+  }
+  city->RefreshResources();
+  match_.Events().playerResourcesChanged.Raise({playerID});
+  return done;
 }
 
 void PlayerActionManager::ClearTargetV3IntList() { targetVector3Ints.clear(); }

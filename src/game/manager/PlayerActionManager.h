@@ -40,6 +40,14 @@ class PlayerActionManager {
   // the map or the kind is missing).
   Unit* SummonUnit(int playerID, const UnitDataSO* unitDataSO, V3Int targetVector3Int);
   void TransferCity(int targetPlayerID, V3Int targetVector3Int);
+
+  // What one press of a territory's worker button did.
+  enum class WorkerShift { 派出, 收回, 无法分配, 无所属城市 };
+  // The player moves a worker on the cell of one of their cities: a free worker goes to work
+  // there while the city has one and the cell has room; otherwise a worker there comes back to
+  // the city's free workers; with neither, nothing moves. A cell of no city, or of another
+  // player's city, moves nobody.
+  WorkerShift ShiftWorker(int playerID, V3Int cell);
   void ClearTargetV3IntList();
 
  private:

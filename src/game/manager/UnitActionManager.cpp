@@ -51,7 +51,7 @@ void UnitActionManager::SelectUnit(Unit* unit) {
     }
     if (!unit->isAttacked)
       canAttackTargets = AttackRangeMethod::DetectEnemiesInAttackRange(
-          match_.Map(), AttackRangeMethod::GetAttackRangeSimple(unit->currentGridPos, unit->unitAttr.atkRange), unit);
+          match_.Map(), AttackRangeMethod::GetAttackRangeSimple(match_.Map(), unit->currentGridPos, unit->unitAttr.atkRange), unit);
   }
   Log::Info("选择了单位: " + unit->UnitName());
   Changed();

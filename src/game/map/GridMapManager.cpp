@@ -13,6 +13,15 @@
 
 namespace tx {
 
+namespace {
+// Generations count across every table of the process, so that a table made anew (at the
+// address of an old one, say) never repeats a generation that a cache still holds.
+uint64_t NextTableGeneration() {
+  static uint64_t generation = 0;
+  return ++generation;
+}
+}  // namespace
+
 bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
   if (index_.count(cell)) return false;
   TerritoryData* raw = record.get();
@@ -21,7 +30,7 @@ bool TerritoryTable::Add(V3Int cell, std::unique_ptr<TerritoryData> record) {
   index_[cell] = raw;
   cells_[raw] = cell;
   flatDirty_ = true;
-  ++generation_;
+  generation_ = NextTableGeneration();
   return true;
 }
 
@@ -55,6 +64,27 @@ void TerritoryTable::BuildFlat() const {
   flat_ = true;
 }
 
+bool TerritoryTable::Box(long long& minX, long long& maxX, long long& minY, long long& maxY) const {
+  if (boxGeneration_ != generation_) {
+    boxGeneration_ = generation_;
+    boxEmpty_ = true;
+    for (const Entry& e : order_) {
+      const V3Int& c = e.first;
+      if (boxEmpty_) {
+        boxMinX_ = boxMaxX_ = c.x;
+        boxMinY_ = boxMaxY_ = c.y;
+        boxEmpty_ = false;
+      }
+      boxMinX_ = std::min<long long>(boxMinX_, c.x);
+      boxMaxX_ = std::max<long long>(boxMaxX_, c.x);
+      boxMinY_ = std::min<long long>(boxMinY_, c.y);
+      boxMaxY_ = std::max<long long>(boxMaxY_, c.y);
+    }
+  }
+  minX = boxMinX_, maxX = boxMaxX_, minY = boxMinY_, maxY = boxMaxY_;
+  return !boxEmpty_;
+}
+
 std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
   auto it = cells_.find(record);
   if (it == cells_.end()) return std::nullopt;
@@ -63,7 +93,7 @@ std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
 
 void TerritoryTable::Clear() {
   flatDirty_ = true;
-  ++generation_;
+  generation_ = NextTableGeneration();
   order_.clear();
   index_.clear();
   cells_.clear();

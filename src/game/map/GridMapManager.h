@@ -48,6 +48,9 @@ class TerritoryTable {
   const std::vector<TerritoryData*>& FlatCells() const { return flatCells_; }
   // Grows whenever cells are added or the table is emptied.
   uint64_t Generation() const { return generation_; }
+  // The box around every cell (any layer): false for an empty table. Worked out again after
+  // the cells change.
+  bool Box(long long& minX, long long& maxX, long long& minY, long long& maxY) const;
   // Adds the record under the cell; false (and the record dropped) when the cell is taken.
   bool Add(V3Int cell, std::unique_ptr<TerritoryData> record);
   // The cell of a record, or nothing.
@@ -69,6 +72,9 @@ class TerritoryTable {
   mutable bool flat_ = false;
   mutable long long flatMinX_ = 0, flatMinY_ = 0, flatW_ = 0, flatH_ = 0;
   mutable std::vector<TerritoryData*> flatCells_;
+  mutable uint64_t boxGeneration_ = ~uint64_t(0);
+  mutable bool boxEmpty_ = true;
+  mutable long long boxMinX_ = 0, boxMaxX_ = 0, boxMinY_ = 0, boxMaxY_ = 0;
 };
 
 class GridMapManager {

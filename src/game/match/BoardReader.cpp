@@ -27,6 +27,7 @@ const std::vector<const CardDataSO*>& NoCards() {
 
 bool BoardReader::IsSetUp() const { return match_.IsSetUp(); }
 bool BoardReader::IsOver() const { return match_.IsOver(); }
+std::string BoardReader::EndReason() const { return match_.Players().EndReason(); }
 int BoardReader::CurrentRound() const { return match_.Turns().currentRound; }
 int BoardReader::CurrentTurnPlayerID() const { return match_.Turns().currentTurnPlayerID; }
 int BoardReader::ControlPlayerID() const { return match_.ControlPlayerID(); }

@@ -239,21 +239,10 @@ OpCheck PlayerOperations::CanAssignWorker(int playerID, V3Int cell) const {
 
 OpCheck PlayerOperations::AssignWorker(int playerID, V3Int cell) {
   OpCheck check = CanAssignWorker(playerID, cell);
-  if (check.refusal == Refusal::NoCity) Log::Warning("领地没有所属城市！");
-  if (check.refusal == Refusal::CityLacks) Log::Info("无法进行人口分配：既没有空闲人口，也无法取回工人");
-  if (!check) return check;
-  TerritoryData* t = match_.Map().GetTerritoryData(cell);
-  City* city = t->belongCity;
-  if (city->freePeopleNum > 0 && t->people < t->peopleMax) {
-    --city->freePeopleNum;
-    ++t->people;
-  } else {
-    --t->people;
-    ++city->freePeopleNum;
-  }
-  city->RefreshResources();
-  match_.Hub().playerResourcesChangedEvent.Raise(playerID);
-  return OpCheck::Ok();
+  // A cell of no city, or nobody to move, is refused with the rules' line.
+  if (check || check.refusal == Refusal::NoCity || check.refusal == Refusal::CityLacks)
+    match_.Actions().ShiftWorker(playerID, cell);
+  return check;
 }
 
 // ---- Units ----------------------------------------------------------------------------------
@@ -315,7 +304,7 @@ std::vector<V3Int> PlayerOperations::AttackTargets(V3Int unitCell) const {
   const Unit* u = match_.Map().GetUnitFromV3Int(unitCell);
   if (!u || u->IsDead()) return {};
   return AttackRangeMethod::DetectEnemiesInAttackRange(
-      match_.Map(), AttackRangeMethod::GetAttackRangeSimple(u->currentGridPos, u->unitAttr.atkRange), u);
+      match_.Map(), AttackRangeMethod::GetAttackRangeSimple(match_.Map(), u->currentGridPos, u->unitAttr.atkRange), u);
 }
 
 namespace {

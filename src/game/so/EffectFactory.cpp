@@ -1,5 +1,7 @@
 #include "game/so/EffectFactory.h"
 
+#include "game/effect/EffectFieldReader.h"
+
 namespace tx {
 
 EffectFactory& EffectFactory::Get() {
@@ -61,7 +63,15 @@ EffectPtr EffectFactory::Create(const Json& json, std::string* error) const {
   }
   e->effectName = JsonString(json, "effectName", e->effectName);
   e->effectDesc = JsonString(json, "effectDesc", e->effectDesc);
-  e->durationRound = JsonInt(json, "durationRound", e->durationRound);
+  if (auto d = json.find("durationRound"); d != json.end() && !d->is_null()) {
+    // -1 or 0: the rest of the match; otherwise the owner's turn starts the effect lasts.
+    std::string why;
+    EffectFieldReader r(json, &why);
+    if (!r.InRange(*d, "durationRound", EffectFieldReader::RangeOf("durationRound"), e->durationRound)) {
+      if (error) *error = "effect \"" + name + "\": " + why;
+      return nullptr;
+    }
+  }
   if (e->effectType == EffectType::AuraEffect && !e->CanClone()) {
     if (error) *error = "effect \"" + name + "\" is tagged AuraEffect but cannot be cloned";
     return nullptr;

@@ -13,6 +13,10 @@ struct MapData {
   int mapId = 0;
   std::string mapName;
   std::vector<TileData> tiles;
+  // Where the map came from (not part of the file): the player's own maps, made in the map
+  // editor, are read from the user map folder after the shipped ones.
+  bool isUserMap = false;
+  std::string sourcePath;
 
   MapData() = default;
   MapData(int id, std::string name) : mapId(id), mapName(std::move(name)) {}

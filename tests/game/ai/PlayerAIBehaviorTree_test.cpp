@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "game/ai/AITestMatch.h"
 #include "game/ai/NumberFormat.h"
+#include "game/manager/EventManager.h"
 
 namespace tx {
 
@@ -350,6 +351,57 @@ TEST(PlayerAIBehaviorTree, TurnRoutineWaitsTwoSecondsThenEndsTheTurn) {
   Runtime::Get().Frame(0.2);
   EXPECT_FALSE(m.Tree(0).IsTurnPending());
   EXPECT_EQ(m.turns->currentTurnPlayerID, 1);
+}
+
+}  // namespace tx
+
+namespace tx {
+
+// A unit killed while its comrades act (here by a lasting effect answering a kill) takes no
+// step of its own afterwards: it neither strikes nor walks back onto the board.
+TEST(PlayerAIBehaviorTree, AUnitKilledEarlierInTheUnitLoopTakesNoStep) {
+  AITestMatch m(12, 12, {true, true});
+  m.Found(0, {1, 1, 0});
+  m.Found(1, {10, 10, 0});
+  m.BlackBoard(0).enemyPlayers[1] = 6;
+  Unit* striker = m.Ready(0, m.infantry, {5, 4, 0});
+  Unit* doomed = m.Ready(0, m.infantry, {8, 8, 0});
+  Unit* victim = m.Summon(1, m.infantry, {5, 5, 0});
+  victim->currentHP = 1;
+  Unit* bystander = m.Summon(1, m.infantry, {8, 9, 0});
+  const int bystanderHP = bystander->currentHP;
+  static const int token = 0;
+  m.M().Hub().unitDestroyTargetUnitEffectEvent.AddListener(&token, "KillTheOther", [&](int) { doomed->UnitDie(); });
+  m.Tree(0).单位级操作();
+  m.M().Hub().unitDestroyTargetUnitEffectEvent.RemoveListener(&token, "KillTheOther");
+  EXPECT_TRUE(victim->IsDead());
+  EXPECT_TRUE(doomed->IsDead());
+  EXPECT_EQ(bystander->currentHP, bystanderHP);
+  EXPECT_FALSE(doomed->isAttacked);
+  for (const auto& [cell, t] : m.M().Map().currentTerritoryDatas) EXPECT_NE(t->unit, doomed) << cell.ToString();
+  (void)striker;
+}
+
+// An own unit standing on an enemy city (founded under it, or taken while it stood there) is
+// never struck by its comrades: the city under it takes the blow.
+TEST(PlayerAIBehaviorTree, AnAttackOnAnEnemyCityUnderAnOwnUnitStrikesTheCity) {
+  AITestMatch m(12, 12, {true, true});
+  m.Found(0, {1, 1, 0});
+  City* city = m.Found(1, {5, 5, 0});
+  ASSERT_NE(city, nullptr);
+  Unit* striker = m.Ready(0, m.infantry, {4, 3, 0});
+  Unit* onCity = m.Ready(0, m.cavalry, {5, 5, 0});
+  const int hp = onCity->currentHP;
+  const int cityHP = city->currentHP;
+  AIOf(striker)->SetAttackTarget({5, 5, 0});
+  LogCapture log;
+  m.Tree(0).单位级操作();
+  EXPECT_TRUE(striker->isAttacked);
+  EXPECT_FALSE(onCity->IsDead());
+  EXPECT_EQ(onCity->currentHP, hp);
+  EXPECT_LT(city->currentHP, cityHP);
+  EXPECT_FALSE(log.Contains("玩家0的步兵 攻击了 玩家0的 骑兵"));
+  EXPECT_TRUE(log.Contains("玩家0的步兵 攻击了 玩家1的 刘邦城0"));
 }
 
 }  // namespace tx

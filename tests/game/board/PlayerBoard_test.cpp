@@ -1,6 +1,8 @@
 // Money, influence and country stages, lasting effects counting down, and the HUD refreshes.
 #include "game/board/PlayerBoard.h"
 
+#include <climits>
+
 #include "game/BoardFixture.h"
 #include "game/manager/PlayerController.h"
 #include "game/match/EventRecorder.h"
@@ -66,6 +68,32 @@ TEST_F(PlayerBoardTest, InitAndMoney) {
   EXPECT_TRUE(log.Contains("玩家1的Roll卡费用不够"));
   b->moneyNum = 2;
   EXPECT_TRUE(b->CheckMoneyEnough());
+}
+
+// Influence, money and money growth stop at the end of the 32-bit range instead of wrapping.
+TEST_F(PlayerBoardTest, InfluenceAndMoneyStopAtTheEndOfTheRange) {
+  StartMatch(OpenField(), {false, false});
+  PlayerBoard* b = Board(0);
+  for (int i = 0; i < 3000; ++i) b->scoreRecords.emplace_back(1000000, "x", 1, 0);
+  EXPECT_EQ(b->influence(), INT_MAX);
+  b->scoreRecords.clear();
+  for (int i = 0; i < 3; ++i) b->scoreRecords.emplace_back(INT_MIN, "y", 1, 0);
+  EXPECT_EQ(b->influence(), INT_MIN);
+  b->moneyNum = INT_MAX - 1;
+  b->MoneyChange(5);
+  EXPECT_EQ(b->moneyNum, INT_MAX);
+  b->moneySpeedFixed = INT_MAX;
+  b->MoneyGrowth();
+  EXPECT_EQ(b->moneyNum, INT_MAX);
+  b->moneyNum = INT_MIN + 1;
+  b->MoneyChange(-5);
+  EXPECT_EQ(b->moneyNum, INT_MIN);
+  City* city = Found(0, 3, 3);
+  Cell(3, 3)->money = 1000000;
+  Cell(3, 3)->people = 10000;
+  EXPECT_EQ(b->cityMoneySpeed(), INT_MAX);
+  EXPECT_EQ(b->moneySpeed(), INT_MAX);
+  (void)city;
 }
 
 TEST_F(PlayerBoardTest, MoneyChangeIsAnnouncedForItsPlayer) {

@@ -2,6 +2,8 @@
 // terrain changes.
 #include "game/effect/EffectSupMethods.h"
 
+#include <climits>
+
 #include "game/effect/CardsFixture.h"
 
 namespace tx::testing {
@@ -89,6 +91,30 @@ TEST_F(EffectSupport, AttributeBonusesMoveHealthAndMayTakeItBelowZero) {
   EffectSupMethods::UnitAttrRemoveHandle(M(), nullptr, UnitAttr());
   EXPECT_EQ(log.Count("单位属性加成：传入单位为空"), 1u);
   EXPECT_EQ(log.Count("单位属性移除：传入单位为空"), 1u);
+}
+
+// Bonuses stacked without end stop at the end of the 32-bit range instead of wrapping round.
+TEST_F(EffectSupport, StackedBonusesStopAtTheEndOfTheRange) {
+  StartMatch(2);
+  Unit* u = Summon(0, 1, 2, 2);
+  ASSERT_NE(u, nullptr);
+  const UnitAttr big(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+  EffectSupMethods::UnitAttrAdditionHandle(M(), u, big);
+  EffectSupMethods::UnitAttrAdditionHandle(M(), u, big);
+  EXPECT_EQ(u->unitAttr, UnitAttr(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+  EXPECT_EQ(u->currentHP, INT_MAX);
+  EffectSupMethods::UnitAttrRemoveHandle(M(), u, big);
+  EffectSupMethods::UnitAttrRemoveHandle(M(), u, big);
+  EffectSupMethods::UnitAttrRemoveHandle(M(), u, big);
+  EXPECT_EQ(u->unitAttr.maxHP, INT_MIN);
+  for (int i = 0; i < 3; ++i)
+    for (TerritoryDataType type : {TerritoryDataType::食物, TerritoryDataType::生产力, TerritoryDataType::金钱})
+      EffectSupMethods::TerritoryProduceAdditionHandle(M(), {1, 1, 0}, INT_MAX, type);
+  EXPECT_EQ(Cell(1, 1)->food, INT_MAX);
+  EXPECT_EQ(Cell(1, 1)->production, INT_MAX);
+  EXPECT_EQ(Cell(1, 1)->money, INT_MAX);
+  for (int i = 0; i < 3; ++i) EffectSupMethods::ResourceChangeHandle(M(), 0, INT_MAX, DataType::金钱增速_国家);
+  EXPECT_EQ(Board(0)->moneySpeedFixed, INT_MAX);
 }
 
 TEST_F(EffectSupport, ANewTerrainResetsTheOutputsAndKeepsTheRest) {

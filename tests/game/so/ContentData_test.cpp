@@ -14,7 +14,7 @@
 
 #include "core/files.h"
 #include "core/scene.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/manager/global/DataManager.h"
 #include "game/so/MapData.h"
 #include "game/manager/global/DataLoader.h"

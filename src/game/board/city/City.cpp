@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/map/GridMapManager.h"
@@ -13,35 +14,39 @@ namespace tx {
 
 PlayerBoard* City::playerBoard() const { return match ? match->Player(playerID) : nullptr; }
 
+// The sums below are formed wide and held at the ends of the 32-bit range: outputs and people
+// raised by stacked bonuses must not wrap round into a famine.
 int City::workPeopleNum() const {
-  int n = 0;
+  int64_t n = 0;
   for (const auto* t : territorys) n += t->people;
-  return n;
+  return Saturate(n);
 }
 
-int City::peopleNum() const { return workPeopleNum() + freePeopleNum; }
+int City::peopleNum() const { return SaturatingAdd(workPeopleNum(), freePeopleNum); }
 
 int City::foodSpeed() const {
-  int n = 0;
-  for (const auto* t : territorys) n += t->food * t->people;
-  return n;
+  int64_t n = 0;
+  for (const auto* t : territorys) n += int64_t(t->food) * t->people;
+  return Saturate(n);
 }
 
 int City::productionSpeed() const {
-  int n = 0;
-  for (const auto* t : territorys) n += t->production * t->people;
-  return n;
+  int64_t n = 0;
+  for (const auto* t : territorys) n += int64_t(t->production) * t->people;
+  return Saturate(n);
 }
 
 int City::moneySpeed() const {
-  int n = 0;
-  for (const auto* t : territorys) n += t->money * t->people;
-  return n;
+  int64_t n = 0;
+  for (const auto* t : territorys) n += int64_t(t->money) * t->people;
+  return Saturate(n);
 }
 
 int City::foodConsum() const { return peopleNum(); }
 
-int City::foodNet() const { return foodSpeed() - workPeopleNum() - freePeopleNum; }
+int City::foodNet() const {
+  return Saturate(int64_t(foodSpeed()) - workPeopleNum() - freePeopleNum);
+}
 
 int City::TurnsToPeopleChange() const {
   int net = foodNet();
@@ -106,60 +111,64 @@ void City::ResourceGrowth() {
 }
 
 void City::FoodChange(int value) {
-  foodNum += value;
-  while (foodNum > 9) {
-    foodNum -= 10;
-    PeopleGrowth(1);
-  }
-  while (foodNum < -9) {
-    foodNum += 10;
-    PeopleLoss(1);
-  }
+  // Every ten in the store is a person born (or, below zero, lost); the rest stays in store.
+  int64_t store = int64_t(foodNum) + value;
+  const int64_t people = store / 10;
+  store %= 10;
+  foodNum = static_cast<int>(store);
+  if (people > 0) PeopleGrowth(Saturate(people));
+  if (people < 0) PeopleLoss(Saturate(-people));
   RefreshResources();
 }
 
 void City::PeopleGrowth(int value) {
-  for (int i = 0; i < value; ++i) {
-    auto it = std::find_if(territorys.begin(), territorys.end(),
-                           [](const TerritoryData* t) { return t->people < t->peopleMax; });
-    if (it != territorys.end())
-      ++(*it)->people;
-    else
-      ++freePeopleNum;
+  // One by one each newcomer takes the first territory with a free place, so the places fill in
+  // territory order; who finds none stays idle.
+  int64_t left = value;
+  for (TerritoryData* t : territorys) {
+    if (left <= 0) break;
+    if (t->people >= t->peopleMax) continue;
+    const int64_t take = std::min<int64_t>(left, int64_t(t->peopleMax) - t->people);
+    t->people += static_cast<int>(take);
+    left -= take;
   }
+  if (left > 0) freePeopleNum = SaturatingAdd(freePeopleNum, left);
   RefreshResources();
 }
 
 void City::PeopleLoss(int value) {
-  for (int i = 0; i < value; ++i) {
-    auto it = std::find_if(territorys.begin(), territorys.end(),
-                           [](const TerritoryData* t) { return t->people > 0; });
-    if (it != territorys.end())
-      --(*it)->people;
-    else if (freePeopleNum > 0)
-      --freePeopleNum;  // an empty city has nobody left to lose
+  // Workers go first, first territory first, then idle people; an empty city has nobody left
+  // to lose.
+  int64_t left = value;
+  for (TerritoryData* t : territorys) {
+    if (left <= 0) break;
+    if (t->people <= 0) continue;
+    const int64_t take = std::min<int64_t>(left, t->people);
+    t->people -= static_cast<int>(take);
+    left -= take;
   }
+  if (left > 0 && freePeopleNum > 0) freePeopleNum = static_cast<int>(std::max<int64_t>(0, freePeopleNum - left));
   RefreshResources();
 }
 
 void City::ProductionChange(int value) {
-  productionNum += value;
+  productionNum = SaturatingAdd(productionNum, value);
   RefreshResources();
 }
 
 void City::StabilityChange(int value) {
-  stabilityNum = std::clamp(stabilityNum + value, 0, std::max(stabilityMax, 0));
+  stabilityNum = std::clamp(SaturatingAdd(stabilityNum, value), 0, std::max(stabilityMax, 0));
   RefreshBars();
 }
 
 void City::StabilityMaxChange(int value) {
-  stabilityMax += value;
-  stabilityNum = std::clamp(stabilityNum + value, 0, std::max(stabilityMax, 0));
+  stabilityMax = SaturatingAdd(stabilityMax, value);
+  stabilityNum = std::clamp(SaturatingAdd(stabilityNum, value), 0, std::max(stabilityMax, 0));
   RefreshBars();
 }
 
 void City::Damage(int value, bool& isDie) {
-  currentHP -= value;
+  currentHP = SaturatingAdd(currentHP, -int64_t(value));
   if (currentHP <= 0) {
     isDie = true;
     int maxHP = cityDataSO ? cityDataSO->maxHP : 0;

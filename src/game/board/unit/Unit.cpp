@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "core/runtime.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/board/unit/NumberText.h"
 #include "game/board/unit/UnitMovement.h"
 #include "game/map/GridMapManager.h"
@@ -134,7 +135,7 @@ void Unit::AutoRecover() {
   const float quarter = static_cast<float>(unitAttr.maxHP) * 0.25f;
   int heal = static_cast<int>(std::nearbyint(quarter));
   if (heal < 1) heal = 1;
-  currentHP = std::min(unitAttr.maxHP, currentHP + heal);
+  currentHP = std::min(unitAttr.maxHP, SaturatingAdd(currentHP, heal));
   RefreshIcons();
 }
 
@@ -268,6 +269,8 @@ void Unit::ShowAttackLine(V3Int target, bool counter) {
 }
 
 void Unit::Attack(V3Int targetGridPos) {
+  // A unit that died earlier in the turn strikes nobody.
+  if (dead_) return;
   if (match && match->IsAI(match->CurrentTurnPlayerID())) {
     AIAttack(targetGridPos);
   } else {
@@ -299,17 +302,19 @@ void Unit::AttackLogic(V3Int target) {
   GridMapManager* map = Map();
   TerritoryData* cell = map ? map->GetTerritoryData(target) : nullptr;
   // Whoever stands on the cell now is the one struck; even if it dies, the city under it is not
-  // hit in the same attack.
-  Unit* defender = cell ? cell->unit : nullptr;
+  // hit in the same attack. A unit of the attacker's own player is never struck: one left
+  // standing on an enemy city (founded under it, or taken while it stood there) leaves the blow
+  // to the city.
+  Unit* defender = cell && cell->unit && cell->unit->playerID != playerID ? cell->unit : nullptr;
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
   if (BadgeValue("冲击", v)) {
     const int add = Trunc(v * static_cast<float>(currentTurnMoveDistance));
-    d += add;
+    d = SaturatingAdd(d, add);
     Log::Info(Prefix(*this) + " 触发[冲击]，伤害增加" + std::to_string(add));
   }
-  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d += Trunc(v);
+  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d = SaturatingAdd(d, Trunc(v));
   if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
     d = Trunc(v * static_cast<float>(d));
     Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
@@ -324,13 +329,13 @@ void Unit::AttackLogic(V3Int target) {
   if (BadgeValue("军团", v)) {
     const int n = map ? map->获得一个位置九宫格内玩家单位数量(currentGridPos, playerID) : 1;
     const int add = Trunc(v * static_cast<float>(n));
-    d += add;
+    d = SaturatingAdd(d, add);
     Log::Info(Prefix(*this) + " 触发[军团]，伤害增加" + std::to_string(add));
   }
 
   if (defender) {
     if (BadgeValue("骑兵克星", v)) {
-      d += Trunc(v);
+      d = SaturatingAdd(d, Trunc(v));
       Log::Info(Prefix(*this) + " 触发[骑兵克星]，伤害增加" + std::to_string(Trunc(v)));
     }
     bool died = false;
@@ -345,7 +350,7 @@ void Unit::AttackLogic(V3Int target) {
       match->UnitDestroyedUnit(playerID);
       if (!dead_ && BadgeValue("凯旋", v)) {
         currentHP = std::min(unitAttr.maxHP,
-                             currentHP + Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP)));
+                             SaturatingAdd(currentHP, Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP))));
         Log::Info(Prefix(*this) + " 触发[凯旋]，恢复" + std::to_string(Trunc(v)) + "%的最大生命值");
         RefreshIcons();
       }
@@ -355,7 +360,7 @@ void Unit::AttackLogic(V3Int target) {
   } else if (cell && cell->city) {
     City* city = cell->city;
     if (BadgeValue("破城", v)) {
-      d += Trunc(v * static_cast<float>(d) / 100.0f);
+      d = SaturatingAdd(d, Trunc(v * static_cast<float>(d) / 100.0f));
       Log::Info(Prefix(*this) + " 触发[破城]，伤害增加" + std::to_string(Trunc(v)) + "%");
     }
     bool fell = false;
@@ -407,7 +412,7 @@ void Unit::CounterAttackLogic(V3Int target) {
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
   if (BadgeValue("后发制人", v)) {
-    d += Trunc(v);
+    d = SaturatingAdd(d, Trunc(v));
     Log::Info(Prefix(*this) + " 触发[后发制人]，伤害增加" + std::to_string(Trunc(v)));
   }
   if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
@@ -433,9 +438,9 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
   if (here && here->playerID == playerID) {
     // Defence on one's own land is capped at 30 %.
     if (static_cast<double>(here->defenseAdd) >= 0.3) {
-      value -= Trunc(static_cast<double>(value) * 0.3);
+      value = SaturatingAdd(value, -int64_t(Trunc(static_cast<double>(value) * 0.3)));
     } else {
-      value -= Trunc(here->defenseAdd * static_cast<float>(value));
+      value = SaturatingAdd(value, -int64_t(Trunc(here->defenseAdd * static_cast<float>(value))));
     }
   }
   float v = 0;
@@ -451,7 +456,7 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
   lastDamageTaken_ = value;
   if (match) match->Events().unitDamaged.Raise({this, value});
   unitDisengageCountDown = kDisengageRounds;
-  currentHP -= value;
+  currentHP = SaturatingAdd(currentHP, -int64_t(value));
   if (currentHP <= 0) {
     isDie = true;
     UnitDie();

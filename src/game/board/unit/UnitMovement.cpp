@@ -28,6 +28,8 @@ void UnitMovement::MoveStepByStep(const std::vector<V3Int>& path, bool isDirectl
   // A new move replaces the one in progress; the board already holds its destination.
   if (moveRoutine) Routines().Stop(moveRoutine);
   moveRoutine = {};
+  // A unit that died earlier in the turn has left the board and never walks back onto it.
+  if (unit && unit->IsDead()) return;
   RoutineId id = Routines().Start(this, MoveRoutine(path, isDirectlyMove));
   if (Routines().IsRunning(id)) moveRoutine = id;
   if (!unit) return;

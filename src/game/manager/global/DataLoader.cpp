@@ -1,10 +1,14 @@
 #include "game/manager/global/DataLoader.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "core/files.h"
 #include "core/json.h"
 #include "core/log.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/so/EffectFactory.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
@@ -42,17 +46,30 @@ class EntryReader {
     return it == j_.end() || it->is_null() ? nullptr : &*it;
   }
 
-  int Int(const char* key, int fallback = 0, bool required = false) {
+  // A whole number within [lo, hi] (the ranges are listed in assets/data/README.md); a number
+  // outside it is a fault naming the field, its bounds and the value.
+  int Int(const char* key, long long lo, long long hi, int fallback = 0, bool required = false) {
     const Json* v = Find(key);
     if (!v) {
       if (required) Fail(std::string("缺少字段 \"") + key + "\"");
       return fallback;
     }
-    if (!v->is_number_integer()) {
-      Fail(std::string("字段 \"") + key + "\" 应为整数");
+    return IntValue(*v, key, lo, hi, fallback);
+  }
+
+  int IntValue(const Json& v, const std::string& field, long long lo, long long hi, int fallback) {
+    if (!v.is_number_integer()) {
+      Fail("字段 \"" + field + "\" 应为整数");
       return fallback;
     }
-    return v->get<int>();
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::max(hi, 0LL))
+                                             : v.get<long long>() >= lo;
+    if (!fits || v.get<long long>() < lo || v.get<long long>() > hi) {
+      Fail("字段 \"" + field + "\" 超出范围（" + std::to_string(lo) + " 到 " + std::to_string(hi) +
+           "），实际为 " + v.dump());
+      return fallback;
+    }
+    return static_cast<int>(v.get<long long>());
   }
 
   bool Bool(const char* key, bool fallback = false) {
@@ -133,24 +150,48 @@ std::string EntryName(size_t index, const std::string& name) {
   return e;
 }
 
+// The ranges of the numbers of the data files, as assets/data/README.md lists them.
+namespace range {
+constexpr long long kId = 9999;            // unitID, cardID, nodeID
+constexpr long long kLeaderId = 999;
+constexpr long long kOutput = 100;         // outputs per worker, and what a building or city adds
+constexpr long long kPlaces = 100;         // worker places a building or city adds
+constexpr long long kAttack = 10000;
+constexpr long long kAttackRange = 50;     // more than the largest map is wide
+constexpr long long kMoveDist = 50;
+constexpr long long kHealth = 100000;      // a unit's or a city's maximum health
+constexpr long long kMoney = 1000000;      // starting money, store prices
+constexpr long long kPrice = 100000;       // card prices, skill node prices
+constexpr long long kCityCost = 10000;     // what a card takes from its city
+constexpr long long kBellicosity = 100;
+constexpr long long kNodePosition = 100;
+}  // namespace range
+
 UnitAttr ReadUnitAttr(EntryReader& r, const char* key) {
   UnitAttr a;
   const Json* v = r.Find(key);
-  if (!v) return a;
+  if (!v) {
+    r.Fail(std::string("缺少字段 \"") + key + "\"（至少要有 maxHP）");
+    return a;
+  }
   if (!v->is_object()) {
     r.Fail(std::string("字段 \"") + key + "\" 应为对象 {minAtk, maxAtk, atkRange, maxHP, moveDist}");
     return a;
   }
-  auto field = [&](const char* f) {
+  auto field = [&](const char* f, long long lo, long long hi) {
     auto it = v->find(f);
-    if (it == v->end()) return 0;
-    if (!it->is_number_integer()) {
-      r.Fail(std::string("字段 \"") + key + "." + f + "\" 应为整数");
-      return 0;
-    }
-    return it->get<int>();
+    if (it != v->end()) return r.IntValue(*it, std::string(key) + "." + f, lo, hi, 0);
+    // An absent member is 0, where 0 is allowed.
+    if (lo > 0) r.Fail(std::string("缺少字段 \"") + key + "." + f + "\"");
+    return 0;
   };
-  a = UnitAttr(field("minAtk"), field("maxAtk"), field("atkRange"), field("maxHP"), field("moveDist"));
+  a = UnitAttr(field("minAtk", 0, range::kAttack), field("maxAtk", 0, range::kAttack),
+               field("atkRange", 0, range::kAttackRange), field("maxHP", 1, range::kHealth),
+               field("moveDist", 0, range::kMoveDist));
+  // Damage is drawn from minAtk up to but not including maxAtk (minAtk itself when equal).
+  if (r.Ok() && a.minAtk > a.maxAtk)
+    r.Fail(std::string("字段 \"") + key + ".minAtk\"（" + std::to_string(a.minAtk) + "）大于 \"" + key +
+           ".maxAtk\"（" + std::to_string(a.maxAtk) + "）");
   return a;
 }
 
@@ -229,10 +270,10 @@ class Loader {
       r.SetEntry(EntryName(i, t.name));
       t.territoryBackground = r.Str("territoryBackground", "images/terrain_bg/" + EnumName(t.territoryType));
       t.territoryTile = r.Str("territoryTile", "images/terrain/" + EnumName(t.territoryType));
-      t.terrainMoveCost = r.Int("terrainMoveCost", 1, true);
-      t.foodProduce = r.Int("foodProduce");
-      t.productionProduce = r.Int("productionProduce");
-      t.moneyProduce = r.Int("moneyProduce");
+      t.terrainMoveCost = r.Int("terrainMoveCost", 1, kImpassableMoveCost, 1, true);
+      t.foodProduce = r.Int("foodProduce", 0, range::kOutput);
+      t.productionProduce = r.Int("productionProduce", 0, range::kOutput);
+      t.moneyProduce = r.Int("moneyProduce", 0, range::kOutput);
       if (r.Ok()) dm_.AddTerritory(std::move(t));
     }
   }
@@ -240,6 +281,8 @@ class Loader {
   void Units(const Json& doc) {
     const Json* list;
     if (!NeedList(doc, "units.json", "unitDataSOs", list)) return;
+    // The computer player recognises kinds by their id: two kinds may not share one.
+    std::map<int, size_t> ids;
     for (size_t i = 0; i < list->size() && error_.empty(); ++i) {
       const Json& e = (*list)[i];
       EntryReader r(e, "units.json", EntryName(i, ""), error_);
@@ -250,7 +293,11 @@ class Loader {
       UnitDataSO u;
       u.unitName = r.Str("unitName", "", true);
       r.SetEntry(EntryName(i, u.unitName));
-      u.unitID = r.Int("unitID", 0, true);
+      u.unitID = r.Int("unitID", 0, range::kId, 0, true);
+      if (r.Ok()) {
+        auto [it, fresh] = ids.emplace(u.unitID, i);
+        if (!fresh) r.Fail("unitID " + std::to_string(u.unitID) + " 与第 " + std::to_string(it->second) + " 项重复");
+      }
       u.unitImageRight = r.Str("unitImageRight", "images/unit/" + u.unitName + "_R");
       u.unitImageLeft = r.Str("unitImageLeft", "images/unit/" + u.unitName + "_L");
       u.unitType = r.Enum<UnitType>("unitType", UnitType::步);
@@ -266,8 +313,17 @@ class Loader {
             }
             EquippedBadge badge;
             badge.badgeName = b["badgeName"].get<std::string>();
+            if (!BadgeDatabase::GetBadgeByName(badge.badgeName)) {
+              r.Fail("没有名为 \"" + badge.badgeName + "\" 的徽章");
+              break;
+            }
             if (b.contains("tier"))
               badge.tier = r.EnumValue<BadgeTier>(b["tier"], "徽章等级", BadgeTier::铜);
+            // The special tier has no value: a starting badge of that tier would do nothing.
+            if (r.Ok() && badge.tier == BadgeTier::特殊) {
+              r.Fail("徽章 \"" + badge.badgeName + "\" 的等级应为 铜、银 或 金");
+              break;
+            }
             u.equippedBadges.push_back(badge);
           }
       }
@@ -292,10 +348,10 @@ class Loader {
       b.buildingTile = r.Str("buildingTile", "images/building/" + b.buildingName);
       b.buildingDesc = r.Str("buildingDesc");
       b.buildingType = r.Enum<BuildingType>("buildingType", BuildingType::普通);
-      b.foodAdd = r.Int("foodAdd");
-      b.productionAdd = r.Int("productionAdd");
-      b.moneyAdd = r.Int("moneyAdd");
-      b.workPeopleMaxAdd = r.Int("workPeopleMaxAdd");
+      b.foodAdd = r.Int("foodAdd", -range::kOutput, range::kOutput);
+      b.productionAdd = r.Int("productionAdd", -range::kOutput, range::kOutput);
+      b.moneyAdd = r.Int("moneyAdd", -range::kOutput, range::kOutput);
+      b.workPeopleMaxAdd = r.Int("workPeopleMaxAdd", 0, range::kPlaces);
       if (const Json* terr = r.Find("canBuildTerritory")) {
         if (!terr->is_array()) r.Fail("字段 \"canBuildTerritory\" 应为数组");
         else
@@ -330,18 +386,19 @@ class Loader {
             break;
           }
           SkillNodeData node;
-          node.nodeID = nr.Int("nodeID", 0, true);
+          node.nodeID = nr.Int("nodeID", 0, range::kId, 0, true);
           node.nodeName = nr.Str("nodeName");
           nr.SetEntry(EntryName(i, tree.name) + " 节点 " + std::to_string(n) +
                       (node.nodeName.empty() ? "" : "（" + node.nodeName + "）"));
           node.nodeDesc = nr.Str("nodeDesc");
           if (const Json* p = nr.Find("nodePosition")) {
             if (p->is_array() && p->size() == 2 && (*p)[0].is_number_integer() && (*p)[1].is_number_integer())
-              node.nodePosition = {(*p)[0].get<int>(), (*p)[1].get<int>()};
+              node.nodePosition = {nr.IntValue((*p)[0], "nodePosition", -range::kNodePosition, range::kNodePosition, 0),
+                                   nr.IntValue((*p)[1], "nodePosition", -range::kNodePosition, range::kNodePosition, 0)};
             else
               nr.Fail("字段 \"nodePosition\" 应为 [x, y]");
           }
-          node.nodePoint = nr.Int("nodePoint");
+          node.nodePoint = nr.Int("nodePoint", 0, range::kPrice);
           if (const Json* c = nr.Find("unlockConditions")) {
             if (!c->is_array()) nr.Fail("字段 \"unlockConditions\" 应为整数数组");
             else
@@ -350,15 +407,71 @@ class Loader {
                   nr.Fail("字段 \"unlockConditions\" 应为整数数组");
                   break;
                 }
-                node.unlockConditions.push_back(id.get<int>());
+                node.unlockConditions.push_back(nr.IntValue(id, "unlockConditions", 0, range::kId, 0));
               }
           }
           node.countryStageType = nr.Enum<CountryStageType>("countryStageType", CountryStageType::发展);
           node.skillEffects = nr.Effects("skillEffects");
           tree.skillNodes.push_back(std::move(node));
         }
+      if (r.Ok()) CheckSkillNodes(tree, i);
       if (r.Ok()) dm_.AddSkillTree(std::move(tree));
     }
+  }
+
+  // A tree's nodes have distinct ids, and every node a node needs is another node of the same
+  // tree, none of them needing (through others) the node itself: a node in such a ring could
+  // never be unlocked.
+  void CheckSkillNodes(const LeaderSkillSO& tree, size_t treeIndex) {
+    static const Json kNoFields = Json::object();
+    auto nodeEntry = [&](size_t n) {
+      const std::string& name = tree.skillNodes[n].nodeName;
+      return EntryName(treeIndex, tree.name) + " 节点 " + std::to_string(n) + (name.empty() ? "" : "（" + name + "）");
+    };
+    std::map<int, size_t> byID;
+    for (size_t n = 0; n < tree.skillNodes.size(); ++n) {
+      auto [it, fresh] = byID.emplace(tree.skillNodes[n].nodeID, n);
+      if (!fresh) {
+        EntryReader(kNoFields, "skill_trees.json", nodeEntry(n), error_)
+            .Fail("nodeID " + std::to_string(tree.skillNodes[n].nodeID) + " 与节点 " + std::to_string(it->second) + " 重复");
+        return;
+      }
+    }
+    for (size_t n = 0; n < tree.skillNodes.size(); ++n)
+      for (int need : tree.skillNodes[n].unlockConditions) {
+        EntryReader nr(kNoFields, "skill_trees.json", nodeEntry(n), error_);
+        if (need == tree.skillNodes[n].nodeID) {
+          nr.Fail("字段 \"unlockConditions\" 中的节点 " + std::to_string(need) + " 是此节点自己");
+          return;
+        }
+        if (!byID.count(need)) {
+          nr.Fail("字段 \"unlockConditions\" 中的节点 " + std::to_string(need) + " 不在此技能树中");
+          return;
+        }
+      }
+    // Rings of conditions: a walk along the conditions that comes back to a node on its path.
+    std::map<int, int> state;  // 1: on the current path, 2: done
+    std::vector<int> path;
+    std::function<bool(int)> walk = [&](int id) {
+      state[id] = 1;
+      path.push_back(id);
+      for (int need : tree.skillNodes[byID[id]].unlockConditions) {
+        if (state[need] == 1) {
+          std::string ring;
+          for (auto it = std::find(path.begin(), path.end(), need); it != path.end(); ++it)
+            ring += std::to_string(*it) + " → ";
+          EntryReader(kNoFields, "skill_trees.json", EntryName(treeIndex, tree.name), error_)
+              .Fail("节点 " + ring + std::to_string(need) + " 的前置条件构成循环，无法解锁");
+          return false;
+        }
+        if (state[need] == 0 && !walk(need)) return false;
+      }
+      path.pop_back();
+      state[id] = 2;
+      return true;
+    };
+    for (const SkillNodeData& node : tree.skillNodes)
+      if (state[node.nodeID] == 0 && !walk(node.nodeID)) return;
   }
 
   void Leaders(const Json& doc) {
@@ -375,13 +488,13 @@ class Loader {
       LeaderBaseDataSO l;
       l.leaderName = r.Str("leaderName", "", true);
       r.SetEntry(EntryName(i, l.leaderName));
-      l.leaderID = r.Int("leaderID", 0, true);
+      l.leaderID = r.Int("leaderID", 0, range::kLeaderId, 0, true);
       if (r.Ok() && !ids.insert(l.leaderID).second) r.Fail("leaderID " + std::to_string(l.leaderID) + " 重复");
       l.leader_Art = r.Str("leader_Art", "images/leader/" + l.leaderName + "_Art");
       l.leader_Face = r.Str("leader_Face", "images/leader/" + l.leaderName + "_Face");
       l.countryType = r.Enum<CountryType>("countryType", CountryType::大汉帝国, true);
-      l.shopUnlockCost = r.Int("shopUnlockCost");
-      l.bellicosity = r.Int("bellicosity");
+      l.shopUnlockCost = r.Int("shopUnlockCost", 0, range::kMoney);
+      l.bellicosity = r.Int("bellicosity", 0, range::kBellicosity);
       std::string tree = r.Str("leaderSkillSO");
       if (!tree.empty()) {
         l.leaderSkillSO = dm_.FindSkillTreeByName(tree);
@@ -401,11 +514,11 @@ class Loader {
           CityDataSO k;
           k.cityName = cr.Str("cityName", "", true);
           k.cityTile = cr.Str("cityTile", "images/city/" + EnumName(l.countryType));
-          k.maxHP = cr.Int("maxHP", 0, true);
-          k.foodAdd = cr.Int("foodAdd");
-          k.productionAdd = cr.Int("productionAdd");
-          k.moneyAdd = cr.Int("moneyAdd");
-          k.workPeopleMaxAdd = cr.Int("workPeopleMaxAdd");
+          k.maxHP = cr.Int("maxHP", 1, range::kHealth, 0, true);
+          k.foodAdd = cr.Int("foodAdd", -range::kOutput, range::kOutput);
+          k.productionAdd = cr.Int("productionAdd", -range::kOutput, range::kOutput);
+          k.moneyAdd = cr.Int("moneyAdd", -range::kOutput, range::kOutput);
+          k.workPeopleMaxAdd = cr.Int("workPeopleMaxAdd", 0, range::kPlaces);
           l.cityDataSOs.push_back(std::move(k));
         }
       if (r.Ok()) dm_.AddLeader(std::move(l));
@@ -418,7 +531,7 @@ class Loader {
       r.Fail("应为对象 {\"initMoneyNum\": N}");
       return;
     }
-    dm_.GameInit().initMoneyNum = r.Int("initMoneyNum", 0, true);
+    dm_.GameInit().initMoneyNum = r.Int("initMoneyNum", 0, range::kMoney, 0, true);
   }
 
   void Cards(const Json& doc) {
@@ -434,17 +547,17 @@ class Loader {
       CardDataSO c;
       c.cardName = r.Str("cardName", "", true);
       r.SetEntry(EntryName(i, c.cardName));
-      c.cardID = r.Int("cardID", 0, true);
+      c.cardID = r.Int("cardID", 0, range::kId, 0, true);
       c.cardType = r.Enum<CardType>("cardType", CardType::策略卡);
       c.cardTier = r.Enum<CardTier>("cardTier", CardTier::铜);
       c.cardDesc = r.Str("cardDesc");
-      c.costMoney = r.Int("costMoney");
+      c.costMoney = r.Int("costMoney", 0, range::kPrice);
       c.isPointer = r.Bool("isPointer");
       c.rangeType = r.Enum<RangeType>("rangeType", RangeType::无);
-      c.costCityPeople = r.Int("costCityPeople");
-      c.costCityFood = r.Int("costCityFood");
-      c.costCityProduction = r.Int("costCityProduction");
-      c.costCityStability = r.Int("costCityStability");
+      c.costCityPeople = r.Int("costCityPeople", 0, range::kCityCost);
+      c.costCityFood = r.Int("costCityFood", 0, range::kCityCost);
+      c.costCityProduction = r.Int("costCityProduction", 0, range::kCityCost);
+      c.costCityStability = r.Int("costCityStability", 0, range::kCityCost);
       c.soundPath = r.Str("soundPath");
       c.cardEffects = r.Effects("cardEffects");
       if (r.Ok()) dm_.AddCard(std::move(c));

@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/runtime.h"
+#include "game/map/UserMaps.h"
 
 namespace tx {
 
@@ -49,6 +50,8 @@ void DataManager::LoadAllMaps() {
   std::vector<std::pair<std::string, std::string>> texts;
   for (auto& r : Resources::LoadAllText("MapsJson")) texts.emplace_back(r.name, std::move(r.text));
   LoadMapsFromTexts(texts);
+  // Then the maps the player made in the map editor.
+  UserMaps::AppendTo(mapDatas);
 }
 
 void DataManager::LoadMapsFromTexts(const std::vector<std::pair<std::string, std::string>>& texts) {

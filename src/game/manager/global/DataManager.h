@@ -51,7 +51,7 @@ class DataManager : public MonoSingletonPersistent<DataManager> {
   const MapData* FindMapById(int mapId) const;
 
   // Reads every text resource of "MapsJson" into mapDatas; a file that is not a map is skipped
-  // with a warning.
+  // with a warning. The player's own maps (UserMaps) follow the shipped ones.
   void LoadAllMaps();
   // The same for an explicit list of (name, text) pairs; LoadAllMaps uses it.
   void LoadMapsFromTexts(const std::vector<std::pair<std::string, std::string>>& texts);

@@ -1,5 +1,6 @@
 #include "game/tool/辅助算法/AttackRangeMethod.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/board/TerritoryData.h"
@@ -9,8 +10,19 @@
 
 namespace tx {
 
-std::vector<V3Int> AttackRangeMethod::GetAttackRangeSimple(V3Int center, int range) {
+int AttackRangeMethod::BoundedRange(const GridMapManager& map, V3Int center, int range) {
+  if (range <= 0) return range;
+  long long minX, maxX, minY, maxY;
+  // A map of no cells bounds nothing (a board still being built).
+  if (!map.currentTerritoryDatas.Box(minX, maxX, minY, maxY)) return range;
+  const long long reach = std::max(std::llabs(center.x - minX), std::llabs(center.x - maxX)) +
+                          std::max(std::llabs(center.y - minY), std::llabs(center.y - maxY));
+  return static_cast<int>(std::min<long long>(range, reach));
+}
+
+std::vector<V3Int> AttackRangeMethod::GetAttackRangeSimple(const GridMapManager& map, V3Int center, int range) {
   std::vector<V3Int> cells;
+  range = BoundedRange(map, center, range);
   if (range <= 0) return cells;
   for (int i = -range; i <= range; ++i) {
     const int span = range - std::abs(i);

@@ -45,7 +45,7 @@ std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const GridMapManager& g
       int k = t->territoryDataSO->terrainMoveCost;
       if (grasslandIsFree && t->territoryDataSO->territoryType == TerritoryType::草原) k = 0;
       // Too dear by this route; left unvisited so that another route may still reach it.
-      if (c + k > moveDist) continue;
+      if (int64_t(c) + k > moveDist) continue;
       parentNodes[n] = cur;
       if (FindPathSupMethod::IsPositionMovable(*map, n)) result.push_back(n);
       if (!FindPathSupMethod::IsInEnemyZOC(*map, n, unit)) queue.push_back({n, c + k});

@@ -1,6 +1,8 @@
 // A city's land and people, and its turn: food, growth and loss, production, stability, health.
 #include "game/board/city/City.h"
 
+#include <climits>
+
 #include "game/BoardFixture.h"
 #include "game/match/EventRecorder.h"
 
@@ -163,6 +165,40 @@ TEST_F(CityTest, StabilityDamageAndCountdowns) {
   EXPECT_EQ(city->TurnsToPeopleChange(), 2);  // ⌈(−10 + 4) / −4⌉
   Cell(4, 3)->food = 5;
   EXPECT_EQ(city->TurnsToPeopleChange(), 0);
+}
+
+// Stores and outputs that grow during a match stop at the end of the 32-bit range instead of
+// wrapping round; a huge food store turns into people at once.
+TEST_F(CityTest, GrowingNumbersStopAtTheEndOfTheRange) {
+  City* city = PlainCity();
+  city->productionNum = INT_MAX - 3;
+  city->ProductionChange(10);
+  EXPECT_EQ(city->productionNum, INT_MAX);
+  city->ProductionChange(INT_MIN);
+  city->ProductionChange(INT_MIN);
+  EXPECT_EQ(city->productionNum, INT_MIN);
+  city->StabilityMaxChange(INT_MAX);
+  city->StabilityMaxChange(INT_MAX);
+  EXPECT_EQ(city->stabilityMax, INT_MAX);
+  EXPECT_EQ(city->stabilityNum, INT_MAX);
+  Cell(3, 3)->food = 1000000;
+  Cell(3, 3)->people = 10000;
+  Cell(3, 3)->money = 1000000;
+  Cell(3, 3)->production = 1000000;
+  EXPECT_EQ(city->foodSpeed(), INT_MAX);
+  EXPECT_EQ(city->moneySpeed(), INT_MAX);
+  EXPECT_EQ(city->productionSpeed(), INT_MAX);
+  EXPECT_GT(city->foodNet(), 0);
+  city->foodNum = 5;
+  city->freePeopleNum = 0;
+  const int before = city->peopleNum();
+  city->FoodChange(INT_MAX);
+  EXPECT_EQ(city->foodNum, int((5LL + INT_MAX) % 10));
+  EXPECT_EQ(city->peopleNum(), before + int((5LL + INT_MAX) / 10));
+  city->freePeopleNum = INT_MAX;
+  city->PeopleGrowth(5);
+  EXPECT_EQ(city->freePeopleNum, INT_MAX);
+  EXPECT_EQ(city->peopleNum(), INT_MAX);
 }
 
 TEST_F(CityTest, EveryChangeIsAnnounced) {

@@ -228,6 +228,30 @@ TEST_F(Combat, KillingAUnitOnACityLeavesTheCityUntouched) {
   EXPECT_EQ(city->currentHP, hp - 10);
 }
 
+TEST_F(Combat, AnOwnUnitOnAnEnemyCityIsNeverStruckTheCityTakesTheBlow) {
+  Found(0, V3Int(1, 1));
+  City* city = Found(0, V3Int(4, 4));
+  const int hp = city->currentHP;
+  Unit* own = Fighter(1, V3Int(4, 4), 0, 50);  // player 1's unit left standing on player 0's city
+  Unit* a = Fighter(1, V3Int(4, 3), 10);
+  a->Attack(V3Int(4, 4));
+  EXPECT_EQ(own->currentHP, 50);
+  EXPECT_EQ(own->unitDisengageCountDown, 0);
+  EXPECT_EQ(city->currentHP, hp - 10);
+  EXPECT_TRUE(log.Contains("玩家1的步兵 攻击了 玩家0的 城0_1"));
+  EXPECT_FALSE(log.Contains("玩家1的步兵 攻击了 玩家1的"));
+  // The blow that takes the city leaves the unit standing on what is now its own city.
+  city->currentHP = 5;
+  Fighter(1, V3Int(3, 4), 10)->Attack(V3Int(4, 4));
+  EXPECT_EQ(city->playerID, 1);
+  EXPECT_EQ(own->currentHP, 50);
+  EXPECT_EQ(Cell(V3Int(4, 4))->unit, own);
+  // A cell holding only an own unit is struck by nobody.
+  Unit* friendOnly = Fighter(1, V3Int(6, 4), 0, 50);
+  Fighter(1, V3Int(6, 3), 10)->Attack(V3Int(6, 4));
+  EXPECT_EQ(friendOnly->currentHP, 50);
+}
+
 TEST_F(Combat, SiegeBreakerAndConquestScoreOnlyTheFirstTime) {
   Found(0, V3Int(1, 1));               // player 0 keeps a city elsewhere
   City* city = Found(0, V3Int(6, 4));  // the one that changes hands

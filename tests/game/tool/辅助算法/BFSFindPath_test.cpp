@@ -2,6 +2,7 @@
 #include "game/tool/辅助算法/BFSFindPath.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/board/unit/UnitTestFixture.h"
 #include "game/tool/辅助算法/AttackRangeMethod.h"
@@ -119,10 +120,10 @@ TEST_F(MoveRange, PathsReadBackFromTheParentMap) {
 }
 
 TEST_F(MoveRange, AttackDiamondAndTheEnemiesOnIt) {
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(3, 3), 1),
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(3, 3), 1),
             (std::vector<V3Int>{{2, 3}, {3, 2}, {3, 4}, {4, 3}}));
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(3, 3), 2).size(), 12u);
-  EXPECT_TRUE(AttackRangeMethod::GetAttackRangeSimple(V3Int(3, 3), 0).empty());
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(3, 3), 2).size(), 12u);
+  EXPECT_TRUE(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(3, 3), 0).empty());
   Map({".....",
        ".....",
        "....."});
@@ -132,8 +133,35 @@ TEST_F(MoveRange, AttackDiamondAndTheEnemiesOnIt) {
   Summon(1, infantry, V3Int(1, 1));
   Found(1, V3Int(4, 1));
   Found(0, V3Int(0, 0));
-  auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(M().Map(), AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2), u);
+  auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(M().Map(), AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 2), u);
   EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
+  // An own unit standing on an enemy city leaves the city a target: the blow falls on the city.
+  Summon(0, infantry, V3Int(4, 1));
+  enemies = AttackRangeMethod::DetectEnemiesInAttackRange(M().Map(), AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 2), u);
+  EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
+}
+
+// A range far beyond the map is held to what the map can hold: the diamond reaches every cell
+// but has no cells to spare beyond the map's far corner, and a move distance at the end of the
+// range walks the whole map without its costs wrapping round.
+TEST_F(MoveRange, HugeRangesAreBoundedByTheMap) {
+  Map({".....",
+       ".~...",
+       "....."});
+  Players({false});
+  // No cell of the 5 × 3 map lies farther than 3 steps from (2, 1), or 6 from (0, 0).
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 3000),
+            AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 3));
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(0, 0), 3000),
+            AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(0, 0), 6));
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 2).size(), 12u);  // small ranges as they were
+  Unit* u = Summon(0, infantry, V3Int(0, 0));
+  u->unitAttr.moveDist = INT_MAX;
+  EXPECT_EQ(Range(u).size(), 13u);  // every cell but its own and the water
+  u->unitAttr.atkRange = INT_MAX;
+  actions->selectedUnit = u;
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), u->currentGridPos, u->unitAttr.atkRange).size(),
+            AttackRangeMethod::GetAttackRangeSimple(M().Map(), u->currentGridPos, 6).size());
 }
 
 }  // namespace
