@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Renderer.h"
+#include "core/types.h"
 
 namespace tx::platform {
 
@@ -40,6 +41,27 @@ std::unique_ptr<Texture> CopyOutStraight(Renderer& renderer, int x, int y, int w
   std::unique_ptr<Texture> out = Texture::FromSurface(renderer.Sdl(), s);
   SDL_FreeSurface(s);
   return out;
+}
+
+void DrawPictureOpaqueInside(Renderer& r, const Texture& t, int x, int y, int inset, RGBA tint) {
+  const float w = float(t.Width()), h = float(t.Height());
+  SpriteStyle s;
+  s.tint = tint;
+  const float b = float(inset);
+  if (tint.a < 1 || b * 2 >= w || b * 2 >= h) {
+    r.DrawTexture(t, {float(x), float(y), w, h}, s);
+    return;
+  }
+  auto piece = [&](float px, float py, float pw, float ph, bool opaque) {
+    s.source = {px, py, pw, ph};
+    s.opaque = opaque;
+    r.DrawTexture(t, {float(x) + px, float(y) + py, pw, ph}, s);
+  };
+  piece(0, 0, w, b, false);
+  piece(0, h - b, w, b, false);
+  piece(0, b, b, h - 2 * b, false);
+  piece(w - b, b, b, h - 2 * b, false);
+  piece(b, b, w - 2 * b, h - 2 * b, true);
 }
 
 RenderTargetScope::RenderTargetScope(Renderer& renderer, Texture& target, bool clear)

@@ -22,6 +22,12 @@ std::unique_ptr<Texture> CreateTargetTexture(Renderer& renderer, int width, int 
 // as they would have drawn straight onto the screen. Null on failure.
 std::unique_ptr<Texture> CopyOutStraight(Renderer& renderer, int x, int y, int w, int h);
 
+// Draws a picture at its own size with its top-left corner at (x, y), knowing that everything
+// but a border `inset` pixels wide is opaque: the inside is copied without blending, the border
+// blended (three times cheaper again on the software renderer). Fully blended when tint.a < 1.
+void DrawPictureOpaqueInside(Renderer& renderer, const Texture& picture, int x, int y, int inset,
+                             RGBA tint = {1, 1, 1, 1});
+
 // While it lives, the renderer draws into the picture (cleared to transparent first when asked);
 // the previous target, clip and blend state come back when it ends.
 class RenderTargetScope {

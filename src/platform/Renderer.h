@@ -31,6 +31,9 @@ struct SpriteStyle {
   float rotation = 0;
   Vec2 pivot{0.5f, 0.5f};
   RectF source{};  // part of the picture in its pixels; empty = the whole picture
+  // The picture's pixels replace the screen's, without blending (much cheaper on the software
+  // renderer): for fully opaque parts of a picture.
+  bool opaque = false;
 };
 
 // How an image is filled part-way: left to right, bottom to top, or clockwise from the top.
@@ -87,8 +90,9 @@ class Renderer {
   // The drawn pixels of the current frame (call before presenting), as an RGBA32 surface the
   // caller frees with SDL_FreeSurface; null on failure.
   SDL_Surface* ReadPixels() const;
-  // Writes the current frame to a PNG file.
-  bool SavePng(const std::string& path) const;
+  // Writes the current frame to a PNG file, atomically (a file cut short never replaces the old
+  // one); false with the reason in *error when the picture or the file cannot be made.
+  bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
  private:
   SDL_Renderer* renderer_ = nullptr;

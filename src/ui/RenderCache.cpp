@@ -62,9 +62,22 @@ bool RenderCache::DrawSubtree(DrawContext& ctx) {
     ++renders_;
   }
   if (!picture_) return true;
-  platform::SpriteStyle s;
-  s.tint = {1, 1, 1, ctx.alpha};
-  r.DrawTexture(*picture_, area_, s);
+  const RGBA tint{1, 1, 1, ctx.alpha};
+  const platform::RectF own = ScreenRect();
+  // The opaque inside is the widget's own rectangle less the inset; children reaching out of it
+  // (a close button over the corner) fall in the blended border.
+  const float scale = std::abs(ToScreen().a);
+  const int inset = opaqueInset > 0 && ToScreen().IsAxisAligned()
+                        ? int(std::ceil(opaqueInset * scale + std::max(own.x - area_.x, own.y - area_.y) +
+                                        std::max(area_.x + area_.w - own.x - own.w, area_.y + area_.h - own.y - own.h)))
+                        : 0;
+  if (inset > 0) {
+    platform::DrawPictureOpaqueInside(r, *picture_, int(area_.x), int(area_.y), inset, tint);
+  } else {
+    platform::SpriteStyle s;
+    s.tint = tint;
+    r.DrawTexture(*picture_, area_, s);
+  }
   return true;
 }
 

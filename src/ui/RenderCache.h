@@ -22,6 +22,9 @@ class RenderCache : public Widget {
   // The content changed: the picture is made again at the next frame.
   void Invalidate() { dirty_ = true; }
   bool cacheEnabled = true;
+  // Interface units along the widget's own edges outside which its picture is opaque (a panel
+  // on an opaque frame): the inside is then copied without blending. 0: blended throughout.
+  float opaqueInset = 0;
   // How many times the picture has been made (tests and benchmarks watch it).
   int RenderCount() const { return renders_; }
 

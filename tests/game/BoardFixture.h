@@ -144,11 +144,11 @@ class BoardFixture : public ::testing::Test {
 
   Match& M() { return *match; }
 
-  PlayerBoard* Board(int id) { return (&M().Players())->GetBoard(id); }
-  TerritoryData* Cell(int x, int y) { return (&M().Map())->GetTerritoryData({x, y, 0}); }
+  PlayerBoard* Board(int id) { return M().Players().GetBoard(id); }
+  TerritoryData* Cell(int x, int y) { return M().Map().GetTerritoryData({x, y, 0}); }
 
   City* Found(int playerID, int x, int y) {
-    PlayerActionManager* actions = (&M().Actions());
+    PlayerActionManager* actions = &M().Actions();
     actions->targetVector3Int = {x, y, 0};
     EXPECT_TRUE(actions->BuildCity(playerID));
     return Cell(x, y)->city;

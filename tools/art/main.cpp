@@ -1,6 +1,6 @@
 // artgen: paints every picture of the game into assets/images from the data files.
 //   artgen ASSETS [section]       sections: terrain city building unit leader card icon ui badge
-//                                 hud cardview editor
+//                                 hud cardview editor boardfx
 //   artgen --sheet OUT.png DIR... a contact sheet of every PNG under the folders, for review
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardFx.h"
 #include "Hud.h"
 #include "Painters.h"
 #include "CardView.h"
@@ -280,6 +281,14 @@ void CardView() {
   }
 }
 
+void BoardFx() {
+  for (const UiPicture& p : BoardFxPictures()) {
+    Canvas c(p.w, p.h, 4);
+    p.paint(c);
+    Save(c, "ui/" + p.name);
+  }
+}
+
 void EditorTiles() {
   Canvas c(128, 64);
   PaintRandomLandTile(c);
@@ -315,7 +324,7 @@ int Sheet(const std::string& out, const std::vector<std::string>& dirs) {
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--sheet") return Sheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   if (argc < 2) {
-    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge|hud|cardview|editor]\n");
+    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge|hud|cardview|editor|boardfx]\n");
     return 2;
   }
   gOut = argv[1];
@@ -333,6 +342,7 @@ int main(int argc, char** argv) {
   if (want("hud")) Hud();
   if (want("cardview")) CardView();
   if (want("editor")) EditorTiles();
+  if (want("boardfx")) BoardFx();
   std::printf("artgen: %d pictures written, %d failed\n", gCount, gFailed);
   return gFailed ? 1 : 0;
 }

@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     pictures.emplace(p, "card views");
   pictures.emplace("images/ui/资源图标精灵图集", "resource icons of rich text");
   pictures.emplace("images/editor/随机地形", "the map editor's random land tile");
+  pictures.emplace("images/ui/buff_effect", "the buff glow of the match board");
   // The sound path constants, read from their header so that a new constant is checked at once.
   if (argc >= 3) {
     std::ifstream h(argv[2]);

@@ -79,9 +79,7 @@ std::string CardFace::FramePicture(CardTier tier) {
 std::string CardFace::ArtPicture(const CardDataSO& card) { return "images/card_art/" + card.cardName; }
 
 int CardFace::CacheWidth(float shownWidthPx) {
-  const int step = 16;
-  int w = int(std::ceil(std::max(shownWidthPx, 16.0f) / step)) * step;
-  return std::min(w, 1024);
+  return std::clamp(int(std::lround(shownWidthPx)), 16, 1024);
 }
 
 std::string CardFace::DescriptionText(const CardDataSO& card) {

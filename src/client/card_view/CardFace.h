@@ -46,8 +46,8 @@ class CardFace {
   // first request and kept by the renderer. Null when no picture can be made.
   static platform::Texture* Get(platform::Renderer& renderer, platform::TextRenderer& text,
                                 const CardDataSO& card, int widthPx);
-  // The width a face is made at for a card shown w pixels wide: rounded up to a step, so that a
-  // card growing in an animation does not make a new picture every frame.
+  // The width a face is made at for a card laid out w pixels wide: its own width, so that a card
+  // at rest is copied pixel for pixel (a card growing in an animation is drawn from it scaled).
   static int CacheWidth(float shownWidthPx);
 
   // The description as drawn (links coloured), and the size its text is fitted at for a face

@@ -1,6 +1,8 @@
 // A widget that shows a card's face over its rectangle (turned and scaled with it), from the
 // face picture made once per card and size.
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,10 @@
 
 namespace tx {
 struct CardDataSO;
+}
+
+namespace tx::platform {
+class Texture;
 }
 
 namespace tx::client {
@@ -33,6 +39,20 @@ class CardFaceView : public ui::Widget {
   std::vector<std::pair<std::string, Vec2>> LinkCentersOnScreen(platform::TextRenderer& text) const;
 
   void Draw(ui::DrawContext& ctx) override;
+  ~CardFaceView() override;
+
+ private:
+  // The rim (when it glows) and the face over the four corners, moved by -shift.
+  void DrawQuads(ui::DrawContext& ctx, platform::Texture* face, const std::array<Vec2, 4>& corners,
+                 Vec2 shift, RGBA tint);
+
+  ui::Affine lastTransform_;
+  // The turned card as last drawn into a picture of its own, and what it was drawn for.
+  std::unique_ptr<platform::Texture> turned_;
+  ui::Affine turnedTransform_;
+  const platform::Texture* turnedFace_ = nullptr;
+  bool turnedGlow_ = false;
+  Vec2 turnedOffset_;
 };
 
 }  // namespace tx::client

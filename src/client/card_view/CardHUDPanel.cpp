@@ -14,6 +14,7 @@
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/RenderCache.h"
 #include "ui/Theme.h"
 
 namespace tx::client {
@@ -31,13 +32,18 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   anchoredPosition = {0, topMargin};
   restY_ = topMargin;
 
-  auto* bg = Add<ui::Image>("images/ui/panel_dark");
+  // The frame and the fixed texts are one picture, drawn once.
+  auto* still = Add<ui::RenderCache>();
+  still->name = "CardHUDPanel/Frame";
+  still->Stretch();
+  still->raycastTarget = false;
+  still->opaqueInset = 20;
+  auto* bg = still->Add<ui::Image>("images/ui/panel_dark");
   bg->name = "CardHUDPanel/Background";
   bg->Stretch();
   bg->sliceBorder = 24;
   bg->sliceScale = 0.75f;
   bg->missingColor = ui::theme::kPanel;
-  bg->color = {1, 1, 1, 0.94f};
 
   cardArea_ = Add<ui::Widget>();
   cardArea_->name = "RollCardRow";
@@ -60,7 +66,7 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   icon->SetRect(10, 9, 32, 32);
   icon->raycastTarget = false;
 
-  auto* caption = Add<ui::Label>("刷新费用");
+  auto* caption = still->Add<ui::Label>("刷新费用");
   caption->SetRect(bx, kTop + 104, kButtonColumn, 24);
   caption->align = platform::TextAlign::Center;
   caption->wrap = false;
@@ -89,7 +95,7 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   bonusText_->color = ui::theme::kGold;
   bonusText_->active = false;
 
-  auto* title = Add<ui::Label>("<b>卡牌商店</b>  <size=80%><color=#B8A888>点击购买 · 长按查看</color></size>");
+  auto* title = still->Add<ui::Label>("<b>卡牌商店</b>  <size=80%><color=#B8A888>点击购买 · 长按查看</color></size>");
   title->SetRect(kPad + 4, kTop + cardSize.y + 6, 360, kStrip - 10);
   title->verticalAlign = ui::VerticalAlign::Middle;
   title->wrap = false;

@@ -90,4 +90,11 @@ void CardHoverView::Show(const CardDataSO* card) {
 
 void CardHoverView::Hide() { active = false; }
 
+void CardHoverView::Update(ui::UpdateContext& ctx) { text_ = &ctx.text; }
+
+std::vector<std::pair<std::string, Vec2>> CardHoverView::LinkCenters() const {
+  if (!text_ || !active) return {};
+  return face->LinkCentersOnScreen(*text_);
+}
+
 }  // namespace tx::client

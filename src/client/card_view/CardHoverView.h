@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/animation/PanelPullAnimation.h"
 #include "ui/Widget.h"
@@ -14,6 +16,10 @@ struct CardDataSO;
 
 namespace tx::ui {
 class Button;
+}
+
+namespace tx::platform {
+class TextRenderer;
 }
 
 namespace tx::client {
@@ -39,9 +45,16 @@ class CardHoverView : public ui::Widget {
   void Fit(Vec2 canvasSize);
   Vec2 offsetFromCentre{0, 0};
 
+  // The middle of each keyword link of the shown card, in window pixels, with its id.
+  std::vector<std::pair<std::string, Vec2>> LinkCenters() const;
+  void Update(ui::UpdateContext& ctx) override;
+
   CardFaceView* face = nullptr;
   ui::Button* closeButton = nullptr;
   std::unique_ptr<PanelPullAnimation> panelPullAnimation;
+
+ private:
+  platform::TextRenderer* text_ = nullptr;  // the text renderer of the last frame
 };
 
 }  // namespace tx::client

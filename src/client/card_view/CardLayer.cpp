@@ -70,11 +70,11 @@ CardLayer::CardLayer(ui::Canvas& canvas, CardRules& rules, CardViewHooks hooks)
 
 CardLayer::~CardLayer() { rules_.GetMatch().Events().cardCostWarning.RemoveAllOf(this); }
 
-void CardLayer::Build(ui::Widget& board, ui::Widget& top) {
+void CardLayer::Build(ui::Widget& board, ui::Widget& panels, ui::Widget& top) {
   cardDragArea = board.Add<DropArea>();
   cardHUDPanel = board.Add<CardHUDPanel>(*this);
   hand = board.Add<HandView>(*this);
-  residentCardPoolPanel = top.Add<ResidentCardPoolPanel>(*this);
+  residentCardPoolPanel = panels.Add<ResidentCardPoolPanel>(*this);
   interact_.Build(top);
 }
 

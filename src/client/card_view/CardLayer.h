@@ -31,8 +31,9 @@ class CardLayer {
   CardLayer& operator=(const CardLayer&) = delete;
 
   // Makes the widgets: the drop area, the hand and the roll row under `board` (the layer over
-  // the map), the resident pool, the detail views and the arrow under `top` (over everything).
-  void Build(ui::Widget& board, ui::Widget& top);
+  // the map), the resident pool under `panels`, the detail views and the arrow under `top` (over
+  // everything).
+  void Build(ui::Widget& board, ui::Widget& panels, ui::Widget& top);
 
   CardRules& Rules() { return rules_; }
   const CardViewHooks& Hooks() const { return hooks_; }

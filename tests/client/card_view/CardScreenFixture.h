@@ -124,7 +124,7 @@ class CardScreenFixture : public ::testing::Test {
     hooks.showBuildingDetailPanel = [this](const BuildingDataSO* b) { buildingDetails.push_back(b); };
     rules = std::make_unique<client::CardRules>(*match);
     layer = std::make_unique<client::CardLayer>(canvas, *rules, hooks);
-    layer->Build(canvas.Root(), canvas.Root());
+    layer->Build(canvas.Root(), canvas.Root(), canvas.Root());
     skills = canvas.Root().Add<client::SkillTreeUIPanel>(*rules);
     Frame();
   }

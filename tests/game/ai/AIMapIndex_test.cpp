@@ -23,10 +23,10 @@ TEST_F(MapIndex, FarApartAndRaisedCellsAreFoundAsTheMapFindsThem) {
                                     {300000, -5, 0}, {2, 2, 1}};
   MapData map(51, "远方");
   for (const V3Int& c : tiles) map.tiles.emplace_back(c, 0);
-  GridMapManager* grid = (&M().Map());
+  GridMapManager* grid = &M().Map();
   grid->pinnedTerrain.clear();
   ASSERT_TRUE(grid->GenerateMapFrom(map));
-  AIMapIndex* index = (&M().CellIndex());
+  AIMapIndex* index = &M().CellIndex();
   index->Rebuild();
   std::vector<V3Int> probes = tiles;
   for (const V3Int& c : std::vector<V3Int>{{2, 0, 0}, {2, 2, 0}, {INT_MAX, 0, 0}, {0, INT_MIN, 0}, {0, 0, 1}})
@@ -42,8 +42,8 @@ TEST_F(MapIndex, FarApartAndRaisedCellsAreFoundAsTheMapFindsThem) {
 
 TEST_F(MapIndex, ACompactMapIsIndexedCellForCell) {
   StartMatch({".. .", "....", " .~."}, {false, false});
-  GridMapManager* grid = (&M().Map());
-  AIMapIndex* index = (&M().CellIndex());
+  GridMapManager* grid = &M().Map();
+  AIMapIndex* index = &M().CellIndex();
   for (int y = -2; y < 6; ++y)
     for (int x = -2; x < 7; ++x) EXPECT_EQ(index->Find({x, y, 0}), grid->GetTerritoryData({x, y, 0}));
 }

@@ -139,7 +139,7 @@ struct AITestMatch {
   AIBlackBoard& BlackBoard(int id) { return *Tree(id).blackboard; }
 
   Unit* Summon(int player, const UnitDataSO* kind, V3Int cell) {
-    return (&M().Actions())->SummonUnit(player, kind, cell);
+    return M().Actions().SummonUnit(player, kind, cell);
   }
   // A unit that may act this turn.
   Unit* Ready(int player, const UnitDataSO* kind, V3Int cell) {
@@ -148,11 +148,11 @@ struct AITestMatch {
     return u;
   }
   City* Found(int player, V3Int cell) {
-    (&M().Actions())->targetVector3Int = cell;
-    (&M().Actions())->BuildCity(player);
-    return (&M().Map())->GetCityV3Int(cell);
+    M().Actions().targetVector3Int = cell;
+    M().Actions().BuildCity(player);
+    return M().Map().GetCityV3Int(cell);
   }
-  TerritoryData* Cell(V3Int c) { return (&M().Map())->GetTerritoryData(c); }
+  TerritoryData* Cell(V3Int c) { return M().Map().GetTerritoryData(c); }
 
   std::unique_ptr<Match> game;
   MatchManager* match = nullptr;

@@ -112,21 +112,21 @@ class CardsFixture : public ::testing::Test {
 
   Match& M() { return *match; }
 
-  PlayerBoard* Board(int id) { return (&M().Players())->GetBoard(id); }
-  TerritoryData* Cell(int x, int y) { return (&M().Map())->GetTerritoryData({x, y, 0}); }
-  CardPoolManager* Pools() { return (&M().Cards()); }
+  PlayerBoard* Board(int id) { return M().Players().GetBoard(id); }
+  TerritoryData* Cell(int x, int y) { return M().Map().GetTerritoryData({x, y, 0}); }
+  CardPoolManager* Pools() { return &M().Cards(); }
 
   City* Found(int playerID, int x, int y) {
-    PlayerActionManager* actions = (&M().Actions());
+    PlayerActionManager* actions = &M().Actions();
     actions->targetVector3Int = {x, y, 0};
     actions->BuildCity(playerID);
     return Cell(x, y)->city;
   }
   Unit* Summon(int playerID, int unitIndex, int x, int y) {
-    return (&M().Actions())->SummonUnit(
+    return M().Actions().SummonUnit(
         playerID, DataManager::Instance()->unitDataSOs[unitIndex], {x, y, 0});
   }
-  void Aim(int x, int y) { (&M().Actions())->targetVector3Int = {x, y, 0}; }
+  void Aim(int x, int y) { M().Actions().targetVector3Int = {x, y, 0}; }
 
   // One effect from its authored form; fails the test when the factory refuses it.
   static EffectPtr MakeEffect(const std::string& json) {

@@ -131,7 +131,7 @@ TEST_F(EffectSupport, ANewTerrainResetsTheOutputsAndKeepsTheRest) {
   EXPECT_EQ(t->money, 0);
   EXPECT_FLOAT_EQ(t->defenseAdd, 0.1f);
   EXPECT_EQ(t->people, people);
-  EXPECT_EQ((&M().Map())->territoryTilemap.GetTile({4, 4, 0}), "images/terrain/树林");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile({4, 4, 0}), "images/terrain/树林");
 }
 
 }  // namespace

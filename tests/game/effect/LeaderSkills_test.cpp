@@ -90,10 +90,10 @@ TEST_F(LeaderSkills, OnlyTheFirstConquestOfACityPaysCaesar) {
   Found(1, 6, 2);
   Apply(0, R"([{"class": "AuraEf凯撒_我来我见我征服效果", "effectName": "征服", "durationRound": -1}])");
   const int money = Board(0)->moneyNum;
-  (&M().Actions())->TransferCity(0, {6, 2, 0});
+  M().Actions().TransferCity(0, {6, 2, 0});
   EXPECT_EQ(Board(0)->moneyNum, money + 50);
-  (&M().Actions())->TransferCity(1, {6, 2, 0});
-  (&M().Actions())->TransferCity(0, {6, 2, 0});
+  M().Actions().TransferCity(1, {6, 2, 0});
+  M().Actions().TransferCity(0, {6, 2, 0});
   EXPECT_EQ(Board(0)->moneyNum, money + 50);
 }
 
@@ -130,7 +130,7 @@ TEST_F(LeaderSkills, LegionKeepsAHigherTierAndCitizenshipFeedsTheCapital) {
   veteran.unitName = "老兵";
   veteran.equippedBadges = {EquippedBadge("军团", BadgeTier::银)};
   const UnitDataSO& v = dm->AddUnit(veteran);
-  Unit* a = (&M().Actions())->SummonUnit(0, &v, {3, 2, 0});
+  Unit* a = M().Actions().SummonUnit(0, &v, {3, 2, 0});
   Unit* b = Summon(0, 1, 1, 2);
   ASSERT_EQ(a->equippedBadges.size(), 1u);
   EXPECT_EQ(a->equippedBadges[0].tier, BadgeTier::银);

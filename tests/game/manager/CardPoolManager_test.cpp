@@ -34,7 +34,7 @@ class CardPools : public CardsFixture {
     c.cardPoolDatas2.assign(g, gold);
   }
   void SetStage(int playerID, int influence) {
-    (&M().Scoring())->PlayerScore(playerID, influence - Board(playerID)->influence(), "测试", 1);
+    M().Scoring().PlayerScore(playerID, influence - Board(playerID)->influence(), "测试", 1);
   }
   std::set<CardTier> Tiers(const std::vector<const CardDataSO*>& cards) {
     std::set<CardTier> t;

@@ -29,7 +29,7 @@ TEST_F(PlayerActions, TheFirstCityIsTheCapitalAndTheLeadersListBoundsFounding) {
   EXPECT_EQ(second->cityDataSO->cityName, "城0_1");
   EXPECT_EQ(Board(0)->influence(), 15);
   EXPECT_TRUE(log.Contains("玩家0在领地平原上修建城市：城0_0"));
-  EXPECT_EQ((&M().Map())->territoryTilemap.GetTile(V3Int(1, 1)), "images/city/城");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile(V3Int(1, 1)), "images/city/城");
   // The leader lists three kinds: a fourth founding changes nothing.
   players->targetVector3Int = V3Int(3, 3);
   EXPECT_FALSE(players->BuildCity(0));
@@ -42,7 +42,7 @@ TEST_F(PlayerActions, AComputerPlayersNewUnitIsAThirdStrongerAfterThePlacementEv
   UnitDataSO& kind = AddKind("重步兵", 4, UnitType::步, UnitAttr(9, 15, 1, 25, 2));
   UnitAttr seen;
   M().Hub().placeUnitEffectEvent.AddListener(this, "p", [&](int p, V3Int c) {
-    seen = (&M().Map())->GetUnitFromV3Int(c)->unitAttr;
+    seen = M().Map().GetUnitFromV3Int(c)->unitAttr;
   });
   Unit* u = players->SummonUnit(1, &kind, V3Int(4, 2));
   EXPECT_EQ(seen.maxHP, 25);
@@ -95,7 +95,7 @@ TEST_F(PlayerActions, BuildingsScoreAndShowTheirTile) {
   EXPECT_EQ(Cell(V3Int(2, 1))->production, production + 2);
   EXPECT_EQ(Board(0)->influence(), 7);
   EXPECT_TRUE(log.Contains("玩家0在领地平原上完成建筑矿场"));
-  EXPECT_EQ((&M().Map())->territoryTilemap.GetTile(V3Int(2, 1)), "images/building/矿场");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile(V3Int(2, 1)), "images/building/矿场");
   EXPECT_EQ(players->pointerTargetID(), 0);
 }
 

@@ -36,7 +36,7 @@ class SkillTree : public CardsFixture {
     for (const LeaderBaseDataSO* l : dm->leaderBaseDataSOs) const_cast<LeaderBaseDataSO*>(l)->leaderSkillSO = &t;
   }
   const SkillNodeData& Node(int id) { return *Skills()->FindNode(0, id); }
-  SkillTreeManager* Skills() { return (&M().Skills()); }
+  SkillTreeManager* Skills() { return &M().Skills(); }
 };
 
 TEST_F(SkillTree, ConditionsStageAndMoneyAllMustHold) {
@@ -53,10 +53,10 @@ TEST_F(SkillTree, ConditionsStageAndMoneyAllMustHold) {
   b->unlockedSkillIDs = {10, 11};
   EXPECT_TRUE(Skills()->CanUnlockSkill(Node(12), 0));
   // A prosperity node at rise: refused with money and parents there.
-  (&M().Scoring())->PlayerScore(0, 30, "测试", 1);
+  M().Scoring().PlayerScore(0, 30, "测试", 1);
   ASSERT_EQ(b->countryStageType(), CountryStageType::崛起);
   EXPECT_FALSE(Skills()->CanUnlockSkill(Node(13), 0));
-  (&M().Scoring())->PlayerScore(0, 30, "测试", 1);
+  M().Scoring().PlayerScore(0, 30, "测试", 1);
   EXPECT_TRUE(Skills()->CanUnlockSkill(Node(13), 0));
   // Already unlocked is not part of the test.
   EXPECT_TRUE(Skills()->CanUnlockSkill(Node(10), 0));

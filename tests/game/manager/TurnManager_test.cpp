@@ -33,7 +33,7 @@ TEST_F(Turns, FirstTurnIsPlayerZeroAndRoundsCountOnTheWrapToZero) {
   int token = 0;
   M().Hub().roundChangedEvent.AddListener(&token, "r", [&](int r) { rounds.push_back(r); });
   headless::StartMatch(M());
-  TurnManager* tm = (&M().Turns());
+  TurnManager* tm = &M().Turns();
   for (int i = 0; i < 5; ++i) tm->EndTurn();
   EXPECT_EQ(trace_, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
   EXPECT_EQ(rounds, (std::vector<int>{2}));
@@ -44,7 +44,7 @@ TEST_F(Turns, AnInactivePlayerIsSkipped) {
   StartMatch(OpenField(), {false, false, false});
   Trace();
   Board(2)->isActive = false;
-  TurnManager* tm = (&M().Turns());
+  TurnManager* tm = &M().Turns();
   tm->EndTurn();  // 0 → 1
   sound.played.clear();
   tm->EndTurn();  // 1 → (2 skipped) → 0, next round
@@ -57,25 +57,25 @@ TEST_F(Turns, AnInactivePlayerIsSkipped) {
 TEST_F(Turns, NoPersonLeftEndsTheMatch) {
   StartMatch(OpenField(), {false, true});
   Board(0)->isActive = false;
-  (&M().Turns())->EndTurn();
-  MatchManager* mm = (&M().Players());
+  M().Turns().EndTurn();
+  MatchManager* mm = &M().Players();
   EXPECT_TRUE(mm->isGameOver);
   EXPECT_EQ(Clock().timeScale, 0.0f);
   // Nothing moves any more.
-  (&M().Turns())->EndTurn();
-  EXPECT_EQ((&M().Turns())->currentTurnPlayerID, 0);
+  M().Turns().EndTurn();
+  EXPECT_EQ(M().Turns().currentTurnPlayerID, 0);
 }
 
 TEST_F(Turns, TurnStartGrowsCitiesAndMoneyUnlessWarmongering) {
   StartMatch(OpenField(9), {false, false});
   City* city = Found(1, 3, 3);
-  (&M().Actions())->SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {7, 7, 0});
+  M().Actions().SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {7, 7, 0});
   Unit* unit = Board(1)->units.back();
-  TurnManager* tm = (&M().Turns());
+  TurnManager* tm = &M().Turns();
   PlayerBoard* b = Board(1);
   b->isRollCard = true;
   tm->EndTurn();  // player 1's turn starts
-  EXPECT_EQ((&M().Controller())->currentControlPlayerID, 1);
+  EXPECT_EQ(M().Controller().currentControlPlayerID, 1);
   EXPECT_EQ(city->foodNum, 7);  // food 12 − 5 people
   EXPECT_EQ(city->productionNum, 5);
   EXPECT_EQ(city->stabilityNum, 10);
@@ -113,14 +113,14 @@ TEST_F(Turns, AnAuraExpiringAtTurnStartNoLongerReactsToThatTurn) {
   aura->durationRound = 1;
   aura->Apply(M(), 1);
   Board(1)->buffEffects.push_back(aura);
-  (&M().Turns())->EndTurn();
+  M().Turns().EndTurn();
   EXPECT_EQ(reactions, 0);
   EXPECT_TRUE(Board(1)->buffEffects.empty());
 }
 
 TEST_F(Turns, AComputerPlayerEndsItsOwnTurnAfterTwoSecondsOfGameTime) {
   StartMatch(OpenField(), {false, true});
-  TurnManager* tm = (&M().Turns());
+  TurnManager* tm = &M().Turns();
   tm->EndTurn();
   EXPECT_EQ(tm->currentTurnPlayerID, 1);
   M().PassGameTime(1.9);

@@ -18,7 +18,7 @@ class UnitActions : public UnitTest {
          "........",
          "........"});
     Players({false, false});
-    (&M().Controller())->currentControlPlayerID = 0;
+    M().Controller().currentControlPlayerID = 0;
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(UnitActions, SelectingAnOwnUnitShowsItsRangeAndTargets) {
   actions->SelectTerritory(V3Int(2, 1));
   actions->SelectUnit(u);
   EXPECT_GE(changes, 2);
-  EXPECT_EQ((&M().Controller())->operationState, OperationState::单位操作);
+  EXPECT_EQ(M().Controller().operationState, OperationState::单位操作);
   EXPECT_TRUE(u->isSelected);
   Selection shown = M().Board().CurrentSelection();
   EXPECT_EQ(shown.unit, u);
@@ -51,7 +51,7 @@ TEST_F(UnitActions, SelectingAnOwnUnitShowsItsRangeAndTargets) {
   M().Operations().PreviewPath(V3Int(2, 3));
 
   actions->OnActionCancle.Raise();
-  EXPECT_EQ((&M().Controller())->operationState, OperationState::默认);
+  EXPECT_EQ(M().Controller().operationState, OperationState::默认);
   EXPECT_FALSE(u->isSelected);
   EXPECT_TRUE(actions->currentMovableRange.empty());
   EXPECT_TRUE(actions->canAttackTargets.empty());
@@ -63,6 +63,18 @@ TEST_F(UnitActions, SelectingAnOwnUnitShowsItsRangeAndTargets) {
   // A second cancel has no cell to forget.
   actions->ClearSelection();
   EXPECT_TRUE(log.Contains(" TerritoryData 为空"));
+}
+
+// A comrade standing on an enemy city next to the selected unit: the city is the target (the
+// board view marks the city, not the comrade).
+TEST_F(UnitActions, AnEnemyCityUnderAComradeIsATarget) {
+  Found(1, V3Int(3, 1));
+  Summon(0, infantry, V3Int(3, 1));
+  Unit* u = Summon(0, infantry, V3Int(2, 1));
+  actions->SelectTerritory(V3Int(2, 1));
+  actions->SelectUnit(u);
+  EXPECT_EQ(actions->canAttackTargets, (std::vector<V3Int>{{3, 1}}));
+  EXPECT_EQ(M().Board().CurrentSelection().attackTargets, (std::vector<V3Int>{{3, 1}}));
 }
 
 TEST_F(UnitActions, AnEnemyUnitIsSelectedForInspectionOnly) {
@@ -135,7 +147,7 @@ TEST_F(UnitActions, ASelectedUnitThatDiesIsForgotten) {
   actions->SelectUnit(u);
   u->UnitDie();
   EXPECT_EQ(actions->selectedUnit, nullptr);
-  EXPECT_EQ((&M().Controller())->operationState, OperationState::默认);
+  EXPECT_EQ(M().Controller().operationState, OperationState::默认);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(GridMap, TileKindsChooseTheTerrain) {
 
 TEST_F(GridMap, LookUpsOnAndOffTheMap) {
   StartMatch({".~.", ".M.", "..."}, {false, false});
-  GridMapManager* grid = (&M().Map());
+  GridMapManager* grid = &M().Map();
   EXPECT_EQ(grid->GetTerritoryData({5, 5, 0}), nullptr);
   EXPECT_EQ(grid->GetTerritoryMoveCostFromV3Int({5, 5, 0}), 1);
   EXPECT_EQ(grid->GetTerritoryMoveCostFromV3Int({1, 1, 0}), 255);
@@ -67,11 +67,11 @@ TEST_F(GridMap, LookUpsOnAndOffTheMap) {
 
 TEST_F(GridMap, CapitalAndFirstFreeCellNearIt) {
   StartMatch(OpenField(), {false, false});
-  GridMapManager* grid = (&M().Map());
+  GridMapManager* grid = &M().Map();
   LogCapture log;
   EXPECT_EQ(grid->GetCapitalVector3Int(1), V3Int(0, 0, 0));
   EXPECT_TRUE(log.Contains("玩家既无首都，也无单位"));
-  (&M().Actions())->SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {4, 5, 0});
+  M().Actions().SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {4, 5, 0});
   EXPECT_EQ(grid->GetCapitalVector3Int(1), V3Int(4, 5, 0));
   EXPECT_TRUE(log.Contains("玩家1没有首都，返回玩家第一个单位的V3Int信息"));
 
@@ -89,13 +89,13 @@ TEST_F(GridMap, NoFreeCellWithinNineRings) {
   StartMatch(rows, {false, false});
   Found(0, 10, 10);
   LogCapture log;
-  EXPECT_EQ((&M().Map())->GetCapitalFirstPlaceableTerritoryVector3Int(0), V3Int(0, 0, 0));
+  EXPECT_EQ(M().Map().GetCapitalFirstPlaceableTerritoryVector3Int(0), V3Int(0, 0, 0));
   EXPECT_TRUE(log.Contains("没有可放置单位格子！"));
 }
 
 TEST_F(GridMap, DebugReadOutOfTheCellUnderThePointer) {
   StartMatch({"..", ".."}, {false, false});
-  GridMapManager* grid = (&M().Map());
+  GridMapManager* grid = &M().Map();
   const Vec3 pointer = CellToWorldCenter(grid->territoryTilemap, {1, 0, 0});
   LogCapture log;
   EXPECT_EQ(grid->GetTerritoryVector3Int(pointer), V3Int(1, 0, 0));

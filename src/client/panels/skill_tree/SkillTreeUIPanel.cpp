@@ -32,6 +32,7 @@ SkillTreeUIPanel::SkillTreeUIPanel(CardRules& rules) : rules_(rules) {
   anchorMin = anchorMax = pivot = {0.5f, 0.5f};
   sizeDelta = {1500, 900};
   active = false;
+  opaqueInset = 28;  // inside its frame the panel is opaque parchment
 
   auto* bg = Add<ui::Image>("images/ui/panel");
   bg->Stretch();

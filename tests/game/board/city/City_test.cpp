@@ -29,7 +29,7 @@ TEST_F(CityTest, FoundingTakesTheNeighboursAndPlacesFivePeopleInOrder) {
   const std::vector<std::pair<V3Int, int>> expected = {
       {{3, 3}, 2}, {{4, 3}, 1}, {{4, 2}, 1}, {{3, 2}, 1}, {{2, 2}, 0}, {{2, 3}, 0}, {{2, 4}, 0}, {{3, 4}, 0}, {{4, 4}, 0}};
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ((&M().Map())->GetVector3Int(city->territorys[i]), expected[i].first);
+    EXPECT_EQ(M().Map().GetVector3Int(city->territorys[i]), expected[i].first);
     EXPECT_EQ(city->territorys[i]->people, expected[i].second) << i;
     EXPECT_EQ(city->territorys[i]->belongCity, city);
     EXPECT_EQ(city->territorys[i]->playerID, 0);

@@ -134,8 +134,8 @@ class UnitTest : public ::testing::Test {
       }
       --y;
     }
-    (&M().Map())->pinnedTerrain = terrain;
-    ASSERT_TRUE((&M().Map())->GenerateMapFrom(map));
+    M().Map().pinnedTerrain = terrain;
+    ASSERT_TRUE(M().Map().GenerateMapFrom(map));
   }
 
   void Players(std::initializer_list<bool> isAI) {
@@ -153,7 +153,7 @@ class UnitTest : public ::testing::Test {
   }
 
   PlayerBoard* Board(int id) { return match->playerBoards[id]; }
-  TerritoryData* Cell(V3Int c) { return (&M().Map())->GetTerritoryData(c); }
+  TerritoryData* Cell(V3Int c) { return M().Map().GetTerritoryData(c); }
 
   Unit* Summon(int player, const UnitDataSO* kind, V3Int cell, bool ready = true) {
     Unit* u = players->SummonUnit(player, kind, cell);

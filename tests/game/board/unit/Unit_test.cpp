@@ -155,7 +155,7 @@ TEST_F(UnitLife, DestructionRemovesTheEnemyBuildingAndRaisesItsEvent) {
   ASSERT_EQ(raised.size(), 1u);
   EXPECT_EQ(raised[0].first, 0);
   EXPECT_EQ(raised[0].second, V3Int(3, 2));
-  EXPECT_EQ((&M().Map())->territoryTilemap.GetTile(V3Int(3, 2)), "images/terrain/平原");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile(V3Int(3, 2)), "images/terrain/平原");
 }
 
 TEST_F(UnitLife, CanOccupyAndCanDestroyFollowTheCellAndItsNeighbours) {

@@ -48,7 +48,7 @@ TEST_F(LongPath, MatchesTheLinearScanOnTheShippedMaps) {
   std::mt19937 rng(2024);
   int compared = 0, failures = 0;
   for (const MapData& map : maps) {
-    ASSERT_TRUE((&M().Map())->GenerateMapFrom(map)) << map.mapName;
+    ASSERT_TRUE(M().Map().GenerateMapFrom(map)) << map.mapName;
     if (match->playerBoards.empty()) Players({false, true, false});
     // Scatter units of three players and a few cities.
     std::vector<V3Int> cells;
