@@ -18,7 +18,7 @@
 
 #include "core/log.h"
 #include "game/so/MapData.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 
 extern char** environ;
 

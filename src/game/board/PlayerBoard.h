@@ -10,7 +10,7 @@
 #include "core/scene.h"
 #include "core/types.h"
 #include "game/so/Effect.h"
-#include "game/manager/ScoreRecord.h"
+#include "game/board/ScoreRecord.h"
 #include "game/so/CardDataSO.h"
 #include "game/so/Enums.h"
 #include "game/so/GameInitDataSO.h"

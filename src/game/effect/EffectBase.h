@@ -17,7 +17,7 @@
 
 #include "core/json.h"
 #include "core/log.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/so/EffectFieldReader.h"
 #include "game/so/Effect.h"
 
 namespace tx {

@@ -4,7 +4,7 @@
 // upkeep (TurnManager::TurnStartUpkeep). The hub is the match's: it goes with it.
 #pragma once
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 
 namespace tx {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 
 namespace tx {
 

@@ -164,7 +164,7 @@ V3Int GridMapManager::GetVector3Int(const TerritoryData* territoryData) const {
 }
 
 Vec3 GridMapManager::GetVector3(V3Int cell) const {
-  return CellToWorldCenter(territoryTilemap, cell);
+  return territoryTilemap.CellToWorldCenter(cell);
 }
 
 Vec3 GridMapManager::GetVector3(const TerritoryData* territoryData) const {

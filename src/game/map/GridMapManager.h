@@ -95,8 +95,8 @@ class GridMapManager {
   // terrain instead of drawing it (scenarios pin a layout this way).
   std::vector<int> pinnedTerrain;
 
-  static constexpr int kWaterTileID = 1;
-  static constexpr int kMountainTileID = 2;
+  static constexpr int kWaterTileID = TileData::kWaterTileID;
+  static constexpr int kMountainTileID = TileData::kMountainTileID;
   static constexpr int kPlaceSearchRadius = 9;
 
   // Builds the cells of the first loaded map with that id. False (with an error line) when there

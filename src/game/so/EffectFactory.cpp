@@ -1,6 +1,6 @@
 #include "game/so/EffectFactory.h"
 
-#include "game/effect/EffectFieldReader.h"
+#include "game/so/EffectFieldReader.h"
 
 namespace tx {
 

@@ -5,6 +5,9 @@
 namespace tx {
 
 struct TileData {
+  static constexpr int kWaterTileID = 1;
+  static constexpr int kMountainTileID = 2;
+
   V3Int position;
   int tileID = 0;
 

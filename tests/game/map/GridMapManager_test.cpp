@@ -96,7 +96,7 @@ TEST_F(GridMap, NoFreeCellWithinNineRings) {
 TEST_F(GridMap, DebugReadOutOfTheCellUnderThePointer) {
   StartMatch({"..", ".."}, {false, false});
   GridMapManager* grid = &M().Map();
-  const Vec3 pointer = CellToWorldCenter(grid->territoryTilemap, {1, 0, 0});
+  const Vec3 pointer = grid->territoryTilemap.CellToWorldCenter({1, 0, 0});
   LogCapture log;
   EXPECT_EQ(grid->GetTerritoryVector3Int(pointer), V3Int(1, 0, 0));
   EXPECT_EQ(log.Texts().back(), "点击的格子坐标：(1, 0, 0)");

@@ -1,6 +1,6 @@
 // The player's own maps: read after the shipped ones, never in their place, and the tip for a
 // map that cannot give every player a start cell.
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "game/effect/EffectFieldReader.h"
+#include "game/so/EffectFieldReader.h"
 
 #include <algorithm>
 #include <cstdint>

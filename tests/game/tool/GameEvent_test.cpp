@@ -1,5 +1,5 @@
 // Listener order, removal by (owner, handler), and changes made while an event is raised.
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,6 @@
 
 #include "core/files.h"
 #include "core/log.h"
-#include "game/map/GridMapManager.h"
 #include "game/so/TerritoryDataSO.h"
 
 namespace tx {
@@ -259,9 +258,9 @@ int UserMaps::SureStartCells(const MapData& map, const std::vector<const Territo
     for (size_t i = 0; i + 2 < terrains.size(); ++i) drawnPassable = drawnPassable && passable(terrains[i]);
   int n = 0;
   for (const TileData& t : map.tiles) {
-    if (t.tileID == GridMapManager::kWaterTileID)
+    if (t.tileID == TileData::kWaterTileID)
       n += known && passable(terrains[6]);
-    else if (t.tileID == GridMapManager::kMountainTileID)
+    else if (t.tileID == TileData::kMountainTileID)
       n += known && passable(terrains[5]);
     else
       n += drawnPassable;
