@@ -1,5 +1,6 @@
 // Scenario commands of the board and the match flow: start the match, write fields, found
-// cities, put up buildings, summon, occupy, end turns, let time pass, award influence, dump.
+// cities, put up buildings, summon, occupy, end turns, let time pass, award influence, dump,
+// and expect (a field holds a value, or a log line appeared).
 
 #include <cstdio>
 
@@ -296,6 +297,98 @@ void Dump(ScenarioCall& call) {
   std::fflush(stdout);
 }
 
+void PrintLine(const std::string& line) {
+  std::fflush(stdout);
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+// The value at a dotted path ("unitAttr.atkRange", "handCards.0.cardName") of a dumped object;
+// null when the path leads nowhere.
+const Json* FieldAt(const Json& root, const std::string& path) {
+  const Json* at = &root;
+  size_t start = 0;
+  while (at && start <= path.size()) {
+    const size_t dot = path.find('.', start);
+    const std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (at->is_object()) {
+      auto it = at->find(key);
+      at = it == at->end() ? nullptr : &*it;
+    } else if (at->is_array() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos &&
+               key.size() < 9 && std::stoul(key) < at->size()) {
+      at = &(*at)[std::stoul(key)];
+    } else {
+      at = nullptr;
+    }
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return at;
+}
+
+// An expectation that failed: the command fails with the reason and the run is marked.
+void Unmet(ScenarioCall& call, const std::string& why) {
+  ++call.session.unmetExpectations;
+  call.Fail(why);
+}
+
+// {"log": "text"}: some log line since the scenario began holds the text.
+// {"field": "f", "value": v} with "player", "unitAt", "cityAt" or "cell" (or none: the match's
+// own fields such as "round"): the field, named as in the DUMP line, equals the value.
+// A met expectation prints "EXPECT <what> <field> = <value>" (or "EXPECT log \"text\"").
+void Expect(ScenarioCall& call) {
+  if (call.Has("log")) {
+    if (!call.command["log"].is_string()) return call.Fail("\"log\" must be a string");
+    const std::string text = call.command["log"].get<std::string>();
+    if (!call.session.heard || !call.session.heard->Contains(text))
+      return Unmet(call, "no log line holds \"" + text + "\"");
+    PrintLine("EXPECT log " + Json(text).dump());
+    return;
+  }
+  if (!RequireMatch(call)) return;
+  if (!call.Has("field") || !call.command["field"].is_string()) return call.Fail("missing \"field\"");
+  if (!call.Has("value")) return call.Fail("missing \"value\"");
+  const std::string field = call.command["field"].get<std::string>();
+  std::string what;
+  OrderedJson dumped;
+  V3Int cell;
+  if (call.Has("player")) {
+    const PlayerBoard* b = ArgPlayer(call);
+    if (!b) return;
+    what = "player " + std::to_string(b->playerID);
+    dumped = DumpPlayer(*b);
+  } else if (call.Has("unitAt")) {
+    const TerritoryData* t = ArgCell(call, "unitAt", cell);
+    if (!t) return;
+    if (!t->unit) return Unmet(call, "no unit on " + cell.ToString());
+    what = "unit " + cell.ToString();
+    dumped = DumpUnit(*t->unit);
+  } else if (call.Has("cityAt")) {
+    const TerritoryData* t = ArgCell(call, "cityAt", cell);
+    if (!t) return;
+    if (!t->city) return Unmet(call, "no city on " + cell.ToString());
+    what = "city " + cell.ToString();
+    dumped = DumpCity(*t->city);
+  } else if (call.Has("cell")) {
+    const TerritoryData* t = ArgCell(call, "cell", cell);
+    if (!t) return;
+    what = "cell " + cell.ToString();
+    dumped = DumpCell(cell, *t);
+  } else {
+    what = "match";
+    dumped = DumpState(call.match());
+    dumped.erase("cells");
+  }
+  const Json root = Json::parse(dumped.dump());
+  const Json* actual = FieldAt(root, field);
+  const Json& expected = call.command["value"];
+  if (!actual) return Unmet(call, what + " has no field \"" + field + "\"");
+  if (*actual != expected)
+    return Unmet(call, what + " " + field + " is " + actual->dump() + ", expected " + expected.dump());
+  PrintLine("EXPECT " + what + " " + field + " = " + actual->dump());
+}
+
 }  // namespace
 
 void RegisterBoardCommands(ScenarioCommands& commands) {
@@ -309,6 +402,7 @@ void RegisterBoardCommands(ScenarioCommands& commands) {
   commands.Add("wait", Wait);
   commands.Add("score", Score);
   commands.Add("dump", Dump);
+  commands.Add("expect", Expect);
 }
 
 }  // namespace tx::headless

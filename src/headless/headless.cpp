@@ -556,6 +556,8 @@ int RunScenario(const std::vector<std::string>& args) {
   session.hand = std::make_unique<client::HandGestures>(*session.match);
   session.pointer = std::make_unique<client::MapPointer>(*session.match);
   held.Release();
+  LogCapture heard;
+  session.heard = &heard;
   TraceTurns(*session.match);
 
   for (const Json& command : scenario.commands) {
@@ -576,6 +578,10 @@ int RunScenario(const std::vector<std::string>& args) {
   session.pointer.reset();
   session.match.reset();
   FreshStart();
+  if (session.unmetExpectations > 0) {
+    Log::Error("scenario: " + std::to_string(session.unmetExpectations) + " expectation(s) not met");
+    return 1;
+  }
   return 0;
 }
 

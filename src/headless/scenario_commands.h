@@ -10,6 +10,7 @@
 #include "client/gestures/CardGestures.h"
 #include "client/gestures/MapPointer.h"
 #include "core/json.h"
+#include "core/log.h"
 #include "core/types.h"
 #include "game/match/Match.h"
 
@@ -22,6 +23,10 @@ struct ScenarioSession {
   bool started = false;
   std::unique_ptr<client::HandGestures> hand;
   std::unique_ptr<client::MapPointer> pointer;
+  // Every log line written since the scenario began (what "expect" looks for).
+  const LogCapture* heard = nullptr;
+  // How many expectations failed; the run ends with exit code 1 when any did.
+  int unmetExpectations = 0;
 };
 
 // What a command handler gets: the command object, the scenario's match and helpers to read its

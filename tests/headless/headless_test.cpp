@@ -195,6 +195,44 @@ TEST_F(ScenarioFile, HugeNumbersAreRefused) {
   Log::EnableConsole(true);
 }
 
+// An unmet expectation says what it found, the scenario goes on, and the run ends with exit
+// code 1; met ones leave the exit code alone. Malformed expectations are refused, not counted.
+TEST_F(ScenarioFile, UnmetExpectationsAreReportedAndFailTheRun) {
+  Log::EnableConsole(false);
+  const std::string head = R"({"players": [{"leader": 0}, {"leader": 1}], "startPioneers": false,
+      "map": {"inline": {"mapId": 9, "mapName": "田", "tiles": [
+                  {"position": {"x": 0, "y": 1, "z": 0}, "tileID": 0}, {"position": {"x": 1, "y": 1, "z": 0}, "tileID": 0},
+                  {"position": {"x": 2, "y": 1, "z": 0}, "tileID": 0}]}, "terrain": [0, 0, 0]},
+      "commands": [{"do": "startMatch"}, {"do": "summon", "player": 0, "unit": 1, "cell": [1, 1]},
+                   {"do": "expect", "unitAt": [1, 1], "field": "unitAttr.atkRange", "value": 1},
+                   {"do": "expect", "player": 1, "field": "units", "value": []})";
+  {
+    LogCapture log;
+    EXPECT_EQ(RunScenario({"--scenario", Write(head + "]}")}), 0);
+    EXPECT_FALSE(log.Contains("scenario: expect"));
+  }
+  LogCapture log;
+  const std::string path = Write(head + R"(,
+      {"do": "expect", "unitAt": [1, 1], "field": "currentHP", "value": 1},
+      {"do": "expect", "unitAt": [0, 1], "field": "currentHP", "value": 40},
+      {"do": "expect", "cityAt": [1, 1], "field": "foodNum", "value": 0},
+      {"do": "expect", "player": 0, "field": "units.5.unitName", "value": "剑士"},
+      {"do": "expect", "log": "从未写过的一行"},
+      {"do": "expect", "player": 0, "field": "moneyNum"},
+      {"do": "expect", "log": 3},
+      {"do": "expect", "player": 0, "field": "moneyNum", "value": 12}]})");
+  EXPECT_EQ(RunScenario({"--scenario", path}), 1);
+  EXPECT_TRUE(log.Contains("scenario: expect: unit (1, 1, 0) currentHP is 40, expected 1"));
+  EXPECT_TRUE(log.Contains("scenario: expect: no unit on (0, 1, 0)"));
+  EXPECT_TRUE(log.Contains("scenario: expect: no city on (1, 1, 0)"));
+  EXPECT_TRUE(log.Contains("scenario: expect: player 0 has no field \"units.5.unitName\""));
+  EXPECT_TRUE(log.Contains("scenario: expect: no log line holds \"从未写过的一行\""));
+  EXPECT_TRUE(log.Contains("scenario: expect: missing \"value\""));
+  EXPECT_TRUE(log.Contains("scenario: expect: \"log\" must be a string"));
+  EXPECT_TRUE(log.Contains("scenario: 5 expectation(s) not met"));
+  Log::EnableConsole(true);
+}
+
 // A folder of assets with the shipped data and maps of the test's own.
 class OwnMaps : public ::testing::Test {
  protected:
