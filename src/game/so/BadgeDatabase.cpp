@@ -30,18 +30,29 @@ const BadgeData* BadgeDatabase::GetBadgeByName(std::string_view name) {
   return nullptr;
 }
 
-float BadgeDatabase::GetEffectValueByName(std::string_view name, BadgeTier tier) {
+BadgeID BadgeDatabase::IdOf(std::string_view name) {
   const BadgeData* row = GetBadgeByName(name);
+  return row ? static_cast<BadgeID>(row->id) : BadgeID::无;
+}
+
+const BadgeData* BadgeDatabase::Get(BadgeID id) {
+  const auto rows = AllBadges();
+  const int i = static_cast<int>(id);
+  return i >= 0 && i < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(i)] : nullptr;
+}
+
+float BadgeDatabase::GetEffectValue(BadgeID id, BadgeTier tier) {
+  const BadgeData* row = Get(id);
   return row ? row->GetValue(tier) : 0.0f;
 }
 
-bool BadgeDatabase::CheckHasBadge(const std::vector<EquippedBadge>& equippedBadges,
-                                  std::string_view badgeName, BadgeTier& tier) {
-  for (const EquippedBadge& badge : equippedBadges)
-    if (badge.badgeName == badgeName) {
-      tier = badge.tier;
-      return true;
-    }
+bool BadgeDatabase::CheckHasBadge(const std::vector<EquippedBadge>& equippedBadges, BadgeID id, BadgeTier& tier) {
+  if (id != BadgeID::无)
+    for (const EquippedBadge& badge : equippedBadges)
+      if (badge.id == id) {
+        tier = badge.tier;
+        return true;
+      }
   tier = BadgeTier::铜;
   return false;
 }
@@ -58,5 +69,8 @@ std::string BadgeDatabase::GetBadgeDescriptionWithValue(std::string_view name, B
   }
   return out;
 }
+
+EquippedBadge::EquippedBadge(std::string name, BadgeTier t)
+    : badgeName(std::move(name)), tier(t), id(BadgeDatabase::IdOf(badgeName)) {}
 
 }  // namespace tx

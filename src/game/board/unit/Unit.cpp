@@ -53,14 +53,14 @@ const std::string& Unit::UnitName() const {
   return unitDataSO ? unitDataSO->unitName : unnamed;
 }
 
-bool Unit::HasBadge(const char* badgeName, BadgeTier& tier) const {
-  return BadgeDatabase::CheckHasBadge(equippedBadges, badgeName, tier);
+bool Unit::HasBadge(BadgeID badge, BadgeTier& tier) const {
+  return BadgeDatabase::CheckHasBadge(equippedBadges, badge, tier);
 }
 
-bool Unit::BadgeValue(const char* badgeName, float& value) const {
+bool Unit::BadgeValue(BadgeID badge, float& value) const {
   BadgeTier tier;
-  if (!HasBadge(badgeName, tier)) return false;
-  value = BadgeDatabase::GetEffectValueByName(badgeName, tier);
+  if (!HasBadge(badge, tier)) return false;
+  value = BadgeDatabase::GetEffectValue(badge, tier);
   return true;
 }
 
@@ -144,7 +144,7 @@ void Unit::StartOccupy() {
   isOccupied = true;
   roundCountDown = kOccupyRounds;
   BadgeTier tier;
-  if (HasBadge("拓荒者", tier)) {
+  if (HasBadge(BadgeID::拓荒者, tier)) {
     roundCountDown = kOccupyRounds - 1;
     Log::Info(Prefix(*this) + " 触发[拓荒者]，占领倒计时减少1");
   }
@@ -156,7 +156,7 @@ void Unit::StartDestroy() {
   isDestroyed = true;
   roundCountDown = kDestroyRounds;
   BadgeTier tier;
-  if (HasBadge("破舰者", tier)) {
+  if (HasBadge(BadgeID::破舰者, tier)) {
     roundCountDown = kDestroyRounds - 1;
     Log::Info(Prefix(*this) + " 触发[破舰者]，破坏倒计时减少1回合");
   }
@@ -309,24 +309,24 @@ void Unit::AttackLogic(V3Int target) {
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
-  if (BadgeValue("冲击", v)) {
+  if (BadgeValue(BadgeID::冲击, v)) {
     const int add = Trunc(v * static_cast<float>(currentTurnMoveDistance));
     d = SaturatingAdd(d, add);
     Log::Info(Prefix(*this) + " 触发[冲击]，伤害增加" + std::to_string(add));
   }
-  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d = SaturatingAdd(d, Trunc(v));
-  if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
+  if (currentHP == unitAttr.maxHP && BadgeValue(BadgeID::专注, v)) d = SaturatingAdd(d, Trunc(v));
+  if (currentHP < unitAttr.maxHP && BadgeValue(BadgeID::沉舟, v)) {
     d = Trunc(v * static_cast<float>(d));
     Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
   }
-  if (BadgeValue("爆伤", v)) {
+  if (BadgeValue(BadgeID::爆伤, v)) {
     const int roll = Random::Range(0, 100);
     if (v > static_cast<float>(roll)) {
       d = Trunc(static_cast<double>(d) * 1.75);
       Log::Info(Prefix(*this) + " 触发[爆伤]且暴击，伤害*" + NumberText(1.75));
     }
   }
-  if (BadgeValue("军团", v)) {
+  if (BadgeValue(BadgeID::军团, v)) {
     const int n = map ? map->获得一个位置九宫格内玩家单位数量(currentGridPos, playerID) : 1;
     const int add = Trunc(v * static_cast<float>(n));
     d = SaturatingAdd(d, add);
@@ -334,7 +334,7 @@ void Unit::AttackLogic(V3Int target) {
   }
 
   if (defender) {
-    if (BadgeValue("骑兵克星", v)) {
+    if (BadgeValue(BadgeID::骑兵克星, v)) {
       d = SaturatingAdd(d, Trunc(v));
       Log::Info(Prefix(*this) + " 触发[骑兵克星]，伤害增加" + std::to_string(Trunc(v)));
     }
@@ -348,7 +348,7 @@ void Unit::AttackLogic(V3Int target) {
               defender->UnitName());
     if (died) {
       match->UnitDestroyedUnit(playerID);
-      if (!dead_ && BadgeValue("凯旋", v)) {
+      if (!dead_ && BadgeValue(BadgeID::凯旋, v)) {
         currentHP = std::min(unitAttr.maxHP,
                              SaturatingAdd(currentHP, Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP))));
         Log::Info(Prefix(*this) + " 触发[凯旋]，恢复" + std::to_string(Trunc(v)) + "%的最大生命值");
@@ -359,7 +359,7 @@ void Unit::AttackLogic(V3Int target) {
     }
   } else if (cell && cell->city) {
     City* city = cell->city;
-    if (BadgeValue("破城", v)) {
+    if (BadgeValue(BadgeID::破城, v)) {
       d = SaturatingAdd(d, Trunc(v * static_cast<float>(d) / 100.0f));
       Log::Info(Prefix(*this) + " 触发[破城]，伤害增加" + std::to_string(Trunc(v)) + "%");
     }
@@ -411,11 +411,11 @@ void Unit::CounterAttackLogic(V3Int target) {
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
-  if (BadgeValue("后发制人", v)) {
+  if (BadgeValue(BadgeID::后发制人, v)) {
     d = SaturatingAdd(d, Trunc(v));
     Log::Info(Prefix(*this) + " 触发[后发制人]，伤害增加" + std::to_string(Trunc(v)));
   }
-  if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
+  if (currentHP < unitAttr.maxHP && BadgeValue(BadgeID::沉舟, v)) {
     d = Trunc(v * static_cast<float>(d));
     Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
   }
@@ -444,11 +444,11 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
     }
   }
   float v = 0;
-  if (BadgeValue("重甲", v)) {
+  if (BadgeValue(BadgeID::重甲, v)) {
     value = std::max(0, value - Trunc(v));
     Log::Info(Prefix(*this) + " 触发[重甲]，受到伤害减少" + NumberText(v) + "点");
   }
-  if (sourceUnitType == UnitType::远程 && BadgeValue("远程抗性", v)) {
+  if (sourceUnitType == UnitType::远程 && BadgeValue(BadgeID::远程抗性, v)) {
     const double r = static_cast<double>(v * static_cast<float>(value)) * 0.01;
     value = std::max(0, value - Trunc(r));
     Log::Info(Prefix(*this) + " 触发[远程抗性]，受到伤害减少" + NumberText(r) + "点");

@@ -93,9 +93,9 @@ class Unit : public SceneObject {
   // The name log lines give the unit: its kind's name.
   const std::string& UnitName() const;
   // True when the badge is on the unit; tier is the first such badge's tier.
-  bool HasBadge(const char* badgeName, BadgeTier& tier) const;
+  bool HasBadge(BadgeID badge, BadgeTier& tier) const;
   // The badge's value at the unit's tier, when the unit has it.
-  bool BadgeValue(const char* badgeName, float& value) const;
+  bool BadgeValue(BadgeID badge, float& value) const;
 
   // Presentation seconds of a person's attack: before facing, before the line, before the
   // sound, before the blow.

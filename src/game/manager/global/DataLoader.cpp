@@ -313,7 +313,8 @@ class Loader {
             }
             EquippedBadge badge;
             badge.badgeName = b["badgeName"].get<std::string>();
-            if (!BadgeDatabase::GetBadgeByName(badge.badgeName)) {
+            badge.id = BadgeDatabase::IdOf(badge.badgeName);
+            if (badge.id == BadgeID::无) {
               r.Fail("没有名为 \"" + badge.badgeName + "\" 的徽章");
               break;
             }
