@@ -28,7 +28,8 @@ void StartMatch(Match& match) {
   match.RunDueRoutines();
 }
 
-std::unique_ptr<Match> StartComputerMatch(const MapData& map, int players, int victory, int lastRound) {
+std::unique_ptr<Match> StartComputerMatch(const MapData& map, int players, int victory, int lastRound,
+                                          Match::Options options) {
   GameManager* gm = GameManager::Instance();
   gm->ResetGameManager();
   for (int i = 0; i < players; ++i) {
@@ -39,7 +40,6 @@ std::unique_ptr<Match> StartComputerMatch(const MapData& map, int players, int v
   gm->mapData = map;
   gm->victoryInfluence = victory;
   gm->gameMode = GameManager::GameMode::自定义游戏;
-  Match::Options options;
   options.startRound = 1;
   options.lastRound = lastRound;
   options.continueWithoutPerson = true;

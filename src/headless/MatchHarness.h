@@ -28,7 +28,9 @@ void StartMatch(Match& match);
 // Configures a match of `players` computer players on the map, to the winning influence and
 // the last round given, builds it and starts it (the data must be loaded). The computer players
 // go on even though no person takes part.
-std::unique_ptr<Match> StartComputerMatch(const MapData& map, int players, int victory, int lastRound);
+// `options` gives the rest of the match's options (its rounds and the watching are set here).
+std::unique_ptr<Match> StartComputerMatch(const MapData& map, int players, int victory, int lastRound,
+                                          Match::Options options = {});
 // Loads the data files into DataManager; false with the message on a fault.
 bool LoadGameData(std::string* error);
 

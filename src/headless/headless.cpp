@@ -250,6 +250,8 @@ Match::Options MatchOptionsOf(const MatchOptions& options) {
   for (const MatchOptions::Seat& s : options.seats) anyPerson |= !s.ai;
   // A match of computer players only is watched to its end.
   out.continueWithoutPerson = !anyPerson;
+  // The computer players' cached view of the board is checked at every use as well.
+  out.verifyComputerGrids = options.checkInvariants;
   return out;
 }
 
@@ -257,8 +259,6 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
   MatchOptions options;
   if (int code = ParseMatchOptions(args, options)) return code;
   const bool checkInvariants = options.checkInvariants;
-  // The computer players' cached view of the board is checked at every use as well.
-  if (checkInvariants) AIMapIndex::verifyGrids = true;
   const long long startRound = options.startRound;
 
   FreshStart();

@@ -44,7 +44,11 @@ class AIMapIndex {
   const AIPlayerGrid* GridFor(const Unit* mover);
   // When set, every grid handed out is checked against one worked out afresh (tests and the
   // invariant runs); on a difference the fresh grid is used and StaleGrids reports it.
-  static inline bool verifyGrids = false;
+  bool verifyGrids = false;
+  // The computer players' search shortcuts: the mover's grid, targets sealed off from the
+  // start, paths proved or remembered, and the move ranges worked out over the grid. Every
+  // answer is the one plain searching gives; tests switch them off to show it.
+  bool searchShortcuts = true;
   // The cached grids that claim to be current but differ from the board, and the differences
   // found while handing grids out since the last call: one line each.
   std::vector<std::string> StaleGrids();

@@ -1,6 +1,8 @@
 // The long path search as the computer players run it: the same search, tie-breaking and log
-// lines as AStarFindPath::AstarCalculatePathToTarget, over the flat cell index, and with the
-// answer given at once for a target that no path can reach.
+// lines as AStarFindPath::AstarCalculatePathToTarget, over the mover's grid of the cell index
+// (AStarSearch answers what that grid cannot), and with the answer given at once for a target
+// that no path can reach or a path already proved or found. The shortcuts are the cell index's
+// searchShortcuts; without them every answer comes from searching, and it is the same answer.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -88,9 +90,6 @@ class AIPathSearch {
   static void Remember(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path);
   static std::optional<std::vector<V3Int>> Recall(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit);
   static void Forget(AIMapIndex& index);
-  // For tests and comparisons: the shortcuts can be switched off; the answers stay the same.
-  static inline bool useSealedTargetShortcut = true;
-  static inline bool useProofsAndMemo = true;
 };
 
 }  // namespace tx

@@ -219,7 +219,7 @@ V3Int AISupMethods::FindNearestHatedUnit(Match& match, V3Int unitPos) {
   // a cell met again later changes nothing (only a strictly nearer one replaces the best), so
   // the list needs no weeding here.
   static AIMoveRange range;
-  if (AIPathSearch::useProofsAndMemo && range.Compute(match.CellIndex(), unit)) {
+  if (match.CellIndex().searchShortcuts && range.Compute(match.CellIndex(), unit)) {
     for (const V3Int& from : range.Cells())
       for (int atk = AttackRangeMethod::BoundedRange(match.Map(), from, unit->unitAttr.atkRange), i = -atk; i <= atk; ++i)
         for (int span = atk - std::abs(i), j = -span; j <= span; ++j)
@@ -235,7 +235,7 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
   std::optional<AIReachableArea> area;
   bool sawFailure = false;
   // The mover's grid of areas answers unreachable cells at once inside every search.
-  const AIPlayerGrid* grid = AIPathSearch::useProofsAndMemo ? (&match.CellIndex())->GridFor(unit) : nullptr;
+  const AIPlayerGrid* grid = match.CellIndex().searchShortcuts ? match.CellIndex().GridFor(unit) : nullptr;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails

@@ -7,6 +7,7 @@
 
 #include "game/ai/AISupMethods.h"
 #include "game/ai/AIMoveRange.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/board/city/City.h"
 #include "game/board/TerritoryData.h"
@@ -142,7 +143,7 @@ void UnitAI::ExecuteMovementLogic() {
   V3Int best = start;
   std::vector<V3Int> steps;
   static AIMoveRange fast;
-  if (AIPathSearch::useProofsAndMemo && fast.Compute(match.CellIndex(), unit)) {
+  if (match.CellIndex().searchShortcuts && fast.Compute(match.CellIndex(), unit)) {
     for (const V3Int& cell : currentPath) {
       if (!fast.Contains(cell)) break;
       best = cell;

@@ -64,6 +64,8 @@ Match::Match(const GameManager& settings, Options options) : options_(options) {
   unitActions_ = std::make_unique<UnitActionManager>(*this);
   skills_ = std::make_unique<SkillTreeManager>(*this);
   cellIndex_ = std::make_unique<AIMapIndex>(*map_);
+  cellIndex_->searchShortcuts = options_.computerSearchShortcuts;
+  cellIndex_->verifyGrids = options_.verifyComputerGrids;
 
   turns_->currentRound = options_.startRound;
   turns_->lastRound = options_.lastRound;

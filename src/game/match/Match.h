@@ -69,6 +69,12 @@ class Match {
     int startRound = 1;
     // Each player starts with a pioneer (scenarios may leave them out).
     bool startPioneers = true;
+    // The computer players' search shortcuts (AIMapIndex::searchShortcuts); they change no
+    // answer, and tests switch them off to show it.
+    bool computerSearchShortcuts = true;
+    // The computer players' cached grids are checked against the board at every use
+    // (AIMapIndex::verifyGrids: tests and the invariant runs).
+    bool verifyComputerGrids = false;
   };
   // One configured seat, in player-id order.
   struct Seat {
