@@ -12,6 +12,7 @@
 #include "client/SoundManager.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/screens/MainMenuScreen.h"
 #include "client/hud/UIManager.h"
 #include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
@@ -197,6 +198,7 @@ int RunApp(const std::vector<std::string>& args) {
   SoundManager* sound = SoundManager::Instance();
   sound->Attach(&app.GetAudio());
 
+  SetUpFrontEnd(app);
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
@@ -215,9 +217,14 @@ int RunApp(const std::vector<std::string>& args) {
     UIManager::Attach(context, std::move(host));
   });
   app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  // The game opens on the main menu; --match opens a match, --editor the map editor, --map alone
+  // the viewer of a map.
+  const bool mapGiven =
+      std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--map") != parsed.matchArgs.end();
   app.Screens().Load(parsed.match    ? MatchScreen::kName
                      : parsed.editor ? MapDrawScreen::kName
-                                     : BoardViewerScreen::kName);
+                     : mapGiven      ? BoardViewerScreen::kName
+                                     : MainMenuScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

@@ -237,4 +237,6 @@ const std::string& UnitDetailPanel::MoveText() const { return move_->text; }
 const std::string& UnitDetailPanel::SkillText() const { return skill_->text; }
 bool UnitDetailPanel::HeroShown() const { return hero_->active; }
 
+void UnitDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.94f, 0.86f}); }
+
 }  // namespace tx::client

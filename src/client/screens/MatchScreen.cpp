@@ -167,6 +167,7 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   Listen();
   CameraController* cam = CameraController::Instance();
   cam->flagScaling = true;
+  cam->wheelOverUI = false;
   cam->onFlagScale = [this](float s) { boardViews_.CapitalFlagScaleControl(s); };
   for (auto& f : Factories()) f(*this);
   Log::Info("对局界面已打开");
@@ -271,6 +272,7 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
     cam->camera.viewportHeight = h;
   }
   boardViews_.PlaceWidgets(ctx.renderer, ctx.text, cam->camera, canvas_.uiScale);
+  if (panels_) panels_->Fit();
   canvas_.Frame(ctx);
   endTurnButton_->interactable = CanEndTurn();
   if (w > 0 && h > 0) {
@@ -385,6 +387,7 @@ Json MatchScreen::ScreenState() {
   s["canEndTurn"] = CanEndTurn();
   s["banner"] = banner_;
   s["timeScale"] = Clock().timeScale;
+  s["victoryInfluence"] = Board().VictoryInfluence();
   s["gameTime"] = Clock().time;
   Json j;
   j["cell"] = sel.cell ? CellJson(*sel.cell) : Json();

@@ -53,7 +53,7 @@ void DataManager::LoadAllMaps() {
   for (auto& r : Resources::LoadAllText("MapsJson")) texts.emplace_back(r.name, std::move(r.text));
   LoadMapsFromTexts(texts);
   // Then the maps the player made in the map editor.
-  UserMaps::AppendTo(mapDatas);
+  UserMaps::AppendTo(mapDatas, UserMaps::Folder(), &mapLoadProblems);
 }
 
 void DataManager::LoadMapsFromTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
