@@ -11,7 +11,7 @@
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/manager/global/PlayerDataManager.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Application.h"
