@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/SoundManager.h"
+#include "client/card_view/CardPanels.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
 #include "client/hud/UIManager.h"
@@ -186,6 +187,8 @@ int RunApp(const std::vector<std::string>& args) {
     host.quitGame = [&app] { app.Quit(); };
     UIManager::Attach(context, std::move(host));
   });
+  // The hand, the roll row, the card pools' panels and the skill tree on every match screen.
+  MatchScreen::AddPanelFactory([](MatchContext& context) { CardPanels::Attach(context); });
   app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
   app.Screens().Load(parsed.match    ? MatchScreen::kName
                      : parsed.editor ? MapDrawScreen::kName

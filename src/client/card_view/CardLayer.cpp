@@ -68,7 +68,9 @@ CardLayer::CardLayer(ui::Canvas& canvas, CardRules& rules, CardViewHooks hooks)
       this, "ShowUseCardPop", [this](const CardCostWarning& w) { ShowUseCardPop(w.text); });
 }
 
-CardLayer::~CardLayer() { rules_.GetMatch().Events().cardCostWarning.RemoveAllOf(this); }
+CardLayer::~CardLayer() {
+  if (rules_.MatchAlive()) rules_.GetMatch().Events().cardCostWarning.RemoveAllOf(this);
+}
 
 void CardLayer::Build(ui::Widget& board, ui::Widget& panels, ui::Widget& top) {
   cardDragArea = board.Add<DropArea>();

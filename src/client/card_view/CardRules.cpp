@@ -1,6 +1,8 @@
 #include "client/card_view/CardRules.h"
 
+#include "core/scene.h"
 #include "game/board/PlayerBoard.h"
+#include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/match/Match.h"
 #include "game/so/CardDataSO.h"
@@ -8,10 +10,15 @@
 namespace tx::client {
 
 CardRules::CardRules(Match& match) : match_(match) {
+  // The match's hub lives as long as the match's scene: its end tells that the match is gone.
+  EventManager& hub = match_.Hub();
+  if (Scene* scene = hub.GetScene()) alive_ = scene->RefOf(&hub);
   match_.Events().turnBegan.AddListener(this, "CardRules", [this](const TurnBegan&) { ++turns_; });
 }
 
-CardRules::~CardRules() { match_.Events().turnBegan.RemoveAllOf(this); }
+CardRules::~CardRules() {
+  if (MatchAlive()) match_.Events().turnBegan.RemoveAllOf(this);
+}
 
 int CardRules::ControlPlayerID() const { return match_.Board().ControlPlayerID(); }
 
@@ -72,7 +79,9 @@ V3IntSet CardRules::AimCard(int playerID, int handIndex) {
   return match_.Operations().AimCard(playerID, handIndex);
 }
 
-void CardRules::EndCardAim() { match_.Operations().EndCardAim(); }
+void CardRules::EndCardAim() {
+  if (MatchAlive()) match_.Operations().EndCardAim();
+}
 
 bool CardRules::HasTerritory(V3Int cell) const { return match_.Board().Cell(cell) != nullptr; }
 
