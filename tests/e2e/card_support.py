@@ -86,3 +86,41 @@ def city_of(game, cell):
 def neighbour_cells(cell):
     x, y = cell
     return [(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy]
+
+
+def free_territory(game, city_cell, exclude=()):
+    """A cell of the city's territory where a unit may be summoned: passable, no city, no unit."""
+    s = state(game)
+    city = next(c for c in player(s, 0)["cities"] if c["currentV3Int"] == list(city_cell))
+    cells = {tuple(c["position"]): c for c in s["dump"]["cells"]}
+    for t in city["territorys"]:
+        c = cells.get(tuple(t))
+        if (c and not c["city"] and not c["unit"] and c["territoryType"] not in ("山脉", "水")
+                and tuple(t) not in exclude):
+            return tuple(t)
+    raise E2EFailure("no free cell around the city at %s" % (city_cell,))
+
+
+def unit_on(game, cell):
+    for p in state(game)["dump"]["players"]:
+        for u in p["units"]:
+            if u["currentGridPos"] == list(cell):
+                return u
+    return None
+
+
+def aim(game, index, cell, shot=None):
+    """Presses the hand card, aims the arrow at the cell (a photograph on the way when asked)
+    and lets go there; returns the screen's state seen while aiming."""
+    start = hand_card_center(game, index)
+    end = cell_pixel(game, cell)
+    game.press(*start)
+    steps = 10
+    for i in range(1, steps + 1):
+        game.move(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
+    game.sleep(0.1)
+    seen = state(game)["screen"]
+    if shot:
+        game.shot(shot)
+    game.release()
+    return seen
