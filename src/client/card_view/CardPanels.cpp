@@ -105,8 +105,7 @@ void CardPanels::Build() {
   context_.RegisterPanel(kSkillTree, skillTree, {}, &adapters_->tree);
   context_.Events().turnPanelsHidden.AddListener(this, "CardPanels", [this] {
     // A finished turn closes the detail views too.
-    for (CardHoverView* v : {layer_->Interact().cardHoverViewFirst(), layer_->Interact().cardHoverViewSecond})
-      if (v) v->Hide();
+    layer_->Interact().HideCardViews();
   });
   context_.Events().describeState.AddListener(this, "CardPanels", [this](Json& s) { Describe(s); });
   context_.Events().automationRequest.AddListener(

@@ -71,7 +71,7 @@ SkillNodeView::SkillNodeView(SkillTreeUIPanel& panel) : panel_(panel) {
   unlockFlagImage->name = "UnlockFlag";
   unlockFlagImage->anchorMin = unlockFlagImage->anchorMax = {1, 0};
   unlockFlagImage->pivot = {0.5f, 0.5f};
-  unlockFlagImage->anchoredPosition = {-8, 8};
+  unlockFlagImage->anchoredPosition = {-2, 2};
   unlockFlagImage->sizeDelta = {38, 38};
   unlockFlagImage->raycastTarget = false;
   unlockFlagImage->active = false;
