@@ -20,7 +20,7 @@
 namespace tx::client {
 
 namespace {
-constexpr float kPad = 14, kTop = 12, kStrip = 40, kButtonColumn = 128;
+constexpr float kPad = 14, kTop = 12, kStrip = 40, kButtonColumn = 128, kFullCard = 148;
 }
 
 CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
@@ -47,7 +47,7 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   cardArea_->name = "RollCardRow";
   cardArea_->raycastTarget = false;
 
-  rollCardButton = Add<ui::Button>("　 刷新卡牌", 20);
+  rollCardButton = Add<ui::Button>("刷新卡牌", 20);
   rollCardButton->name = "RollButton";
   rollCardButton->picture = "images/ui/button_jade_normal";
   rollCardButton->hoverPicture = "images/ui/button_jade_hover";
@@ -107,10 +107,12 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
 }
 
 void CardHUDPanel::FitTo(float canvasWidth, float uiScale) {
-  // Between the leader heads on the left and the HUD's round buttons on the right; never
-  // narrower than 112 pixels on screen, where a face still reads.
-  const float room = canvasWidth - 2 * sideMargin - (3 * kPad + kButtonColumn + 3 * cardSpacing);
-  const float w = std::clamp(std::floor(room / 4), std::ceil(112.0f / std::max(uiScale, 0.1f)), 148.0f);
+  // Between the leader heads on the left and the HUD's round buttons on the right; the whole row
+  // shrinks with its cards, never below 112 pixels of card on screen, where a face still reads.
+  const float fixed = (3 * kPad + kButtonColumn + 3 * cardSpacing) / kFullCard;
+  const float room = canvasWidth - 2 * sideMargin;
+  const float w = std::clamp(std::floor(room / (4 + fixed)), std::ceil(112.0f / std::max(uiScale, 0.1f)),
+                             kFullCard);
   const Vec2 size{w, std::round(w * 1.4f)};
   if (size == cardSize && laidOut_) return;
   cardSize = size;
@@ -119,16 +121,32 @@ void CardHUDPanel::FitTo(float canvasWidth, float uiScale) {
 
 void CardHUDPanel::LayOut() {
   laidOut_ = true;
-  const float rowWidth = 4 * cardSize.x + 3 * cardSpacing;
-  sizeDelta = {kPad + rowWidth + kPad + kButtonColumn + kPad, kTop + cardSize.y + kStrip};
-  cardArea_->SetRect(kPad, kTop, rowWidth, cardSize.y);
-  const float bx = kPad + rowWidth + kPad;
-  const float mid = kTop + cardSize.y / 2;
-  bonusText_->SetRect(bx, mid - 92, kButtonColumn, 30);
-  rollCardButton->SetRect(bx, mid - 58, kButtonColumn, 50);
-  caption_->SetRect(bx, mid + 2, kButtonColumn, 24);
-  rollCardCostText->SetRect(bx, mid + 26, kButtonColumn, 34);
-  title_->SetRect(kPad + 4, kTop + cardSize.y + 4, 360, kStrip - 8);
+  // Everything but the cards' faces keeps its proportions to the cards.
+  const float k = cardSize.x / kFullCard;
+  const float pad = kPad * k, top = kTop * k, strip = kStrip * k, column = kButtonColumn * k;
+  const float gap = cardSpacing * k;
+  const float rowWidth = 4 * cardSize.x + 3 * gap;
+  sizeDelta = {pad + rowWidth + pad + column + pad, top + cardSize.y + strip};
+  cardArea_->SetRect(pad, top, rowWidth, cardSize.y);
+  const float bx = pad + rowWidth + pad;
+  const float mid = top + cardSize.y / 2;
+  bonusText_->SetRect(bx, mid - 92 * k, column, 30 * k);
+  bonusText_->fontSize = 24 * k;
+  rollCardButton->SetRect(bx, mid - 58 * k, column, 50 * k);
+  if (ui::Label* caption = rollCardButton->GetLabel()) {
+    caption->fontSize = 20 * k;
+    caption->wrap = false;
+    caption->Stretch(36 * k, 0, 4 * k, 0);
+  }
+  if (ui::Widget* icon = rollCardButton->FindByName("RollButton/Icon")) icon->SetRect(9 * k, 10 * k, 30 * k, 30 * k);
+  caption_->SetRect(bx, mid + 2 * k, column, 24 * k);
+  caption_->fontSize = 17 * k;
+  rollCardCostText->SetRect(bx, mid + 26 * k, column, 34 * k);
+  rollCardCostText->fontSize = 26 * k;
+  title_->SetRect(pad + 4 * k, top + cardSize.y + 4 * k, 360 * k, strip - 8 * k);
+  title_->fontSize = 19 * k;
+  packUpAndDownButton->anchoredPosition = {0, -4 * k};
+  packUpAndDownButton->sizeDelta = {54 * k, 34 * k};
   for (RollCardView* v : rollCardObjects_) v->sizeDelta = cardSize;
   PlaceCards(false);
   if (!isAnimating_) anchoredPosition.y = isPackUp ? restY_ - sizeDelta.y * kFoldShare : restY_;
@@ -206,12 +224,14 @@ void CardHUDPanel::ShowBonus(int money) {
   bonusText_->text = "+" + ResourceIcon(2) + std::to_string(money);
   bonusText_->active = true;
   bonusText_->alpha = 1;
-  bonusText_->anchoredPosition = {kPad + 4 * cardSize.x + 3 * cardSpacing + kPad, kTop + cardSize.y / 2 - 92};
+  const float k = cardSize.x / kFullCard;
+  bonusText_->anchoredPosition = {(2 * kPad + 3 * cardSpacing) * k + 4 * cardSize.x,
+                                  kTop * k + cardSize.y / 2 - 92 * k};
   Tweens().Kill(bonusText_);
   ui::Label* b = bonusText_;
   auto rise = Tweens().To<Vec2>([b] { return b->anchoredPosition; },
                                 [b](const Vec2& v) { b->anchoredPosition = v; },
-                                Vec2{b->anchoredPosition.x, b->anchoredPosition.y - 18}, 1.4f);
+                                Vec2{b->anchoredPosition.x, b->anchoredPosition.y - 18 * k}, 1.4f);
   rise->SetTarget(b).SetLink(b->AliveToken());
   auto fade = Tweens().To<float>([b] { return b->alpha; }, [b](const float& a) { b->alpha = a; },
                                  0.0f, 0.6f);
@@ -223,7 +243,7 @@ void CardHUDPanel::PlaceCards(bool animate) {
     RollCardView* v = rollCardObjects_[i];
     v->slot = int(i);
     v->name = "RollCard/" + std::to_string(i);
-    const Vec2 to{float(i) * (cardSize.x + cardSpacing), 0};
+    const Vec2 to{float(i) * (cardSize.x + cardSpacing * cardSize.x / kFullCard), 0};
     Tweens().Kill(&v->anchoredPosition);
     if (!animate) {
       v->anchoredPosition = to;

@@ -46,8 +46,8 @@ class CardHUDPanel : public ui::Widget {
   // kept free on either side (the HUD's leader heads and buttons stand there).
   Vec2 cardSize{148, 207};
   float cardSpacing = 10;
-  float topMargin = 64;
-  float sideMargin = 256;
+  float topMargin = 68;
+  float sideMargin = 272;
   // Sizes the cards to the screen's width (at most 148 units wide).
   void FitTo(float canvasWidth, float uiScale = 1);
 
