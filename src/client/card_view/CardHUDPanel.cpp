@@ -35,7 +35,7 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   frame_->name = "CardHUDPanel/Frame";
   frame_->Stretch();
   frame_->raycastTarget = false;
-  frame_->opaqueInset = 20;
+  frame_->opaqueInset = 6;  // the frame is opaque but for its rounded corners
   auto* bg = frame_->Add<ui::Image>("images/ui/panel_dark");
   bg->name = "CardHUDPanel/Background";
   bg->Stretch();
