@@ -16,7 +16,9 @@ case "$COUNT" in ''|*[!0-9]*) usage ;; esac
 MAX_ROUNDS=400
 FIRST_SEED=1
 BINARY=""
+# At most six cores: the machine is shared.
 JOBS=$(nproc 2>/dev/null || echo 2)
+[ "$JOBS" -gt 6 ] && JOBS=6
 while [ $# -gt 0 ]; do
   case "$1" in
     --max-rounds) MAX_ROUNDS=${2:?}; shift 2 ;;

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Audio.h"
+#include "ui/Button.h"
 
 namespace tx::client {
 
@@ -63,6 +64,14 @@ void SoundManager::SetSFXVolume(float v) {
   if (audio_) audio_->SetEffectsVolume(v);
 }
 
+float SoundManager::BGMVolume() const { return audio_ ? audio_->MusicVolume() : 0; }
+float SoundManager::SFXVolume() const { return audio_ ? audio_->EffectsVolume() : 0; }
+
 std::string SoundManager::CurrentBGM() const { return audio_ ? audio_->CurrentMusic() : ""; }
+
+void SoundForButton::Attach(ui::Button* button) {
+  if (!button) return;
+  button->AddListener([] { SoundPlayer::Play(AudioPathConst::SFX_Button_2); });
+}
 
 }  // namespace tx::client

@@ -11,6 +11,9 @@
 namespace tx::platform {
 class Audio;
 }
+namespace tx::ui {
+class Button;
+}
 
 namespace tx::client {
 
@@ -33,6 +36,9 @@ class SoundManager : public MonoSingletonPersistent<SoundManager>, public ISound
 
   void SetBGMVolume(float volume);
   void SetSFXVolume(float volume);
+  // The channels' volumes now (0 to 1).
+  float BGMVolume() const;
+  float SFXVolume() const;
   // The path of the music on the music channel; empty when none.
   std::string CurrentBGM() const;
 
@@ -41,6 +47,13 @@ class SoundManager : public MonoSingletonPersistent<SoundManager>, public ISound
 
  private:
   platform::Audio* audio_ = nullptr;
+};
+
+// The click sound of a button: placed on a button, every click plays SFX_Button_2.
+class SoundForButton {
+ public:
+  // Adds the click sound to the button (nothing for none).
+  static void Attach(ui::Button* button);
 };
 
 }  // namespace tx::client

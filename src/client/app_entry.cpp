@@ -13,6 +13,7 @@
 #include "client/card_view/CardPanels.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
+#include "client/screens/MainMenuScreen.h"
 #include "client/hud/UIManager.h"
 #include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
@@ -20,7 +21,10 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "game/manager/global/DataManager.h"
+#include "game/so/DataLoader.h"
 #include "platform/Application.h"
+#include "platform/ErrorMessage.h"
 
 namespace tx::client {
 
@@ -128,6 +132,24 @@ ClientArgs ParseArgs(const std::vector<std::string>& args) {
   return c;
 }
 
+// The game's content and the chosen map, checked before a window opens: a data file that is
+// broken or out of its ranges, or a map that is not there, stops the game with a message the
+// person can read. False with that message otherwise.
+bool CheckContent(int mapId, std::string& why) {
+  DataManager* data = DataManager::Instance();
+  std::string error;
+  if (!DataLoader::LoadAll(*data, &error)) {
+    why = "游戏数据有误，无法开始：\n" + error;
+    return false;
+  }
+  if (mapId < 0 || data->FindMapById(mapId)) return true;
+  std::string ids;
+  for (const MapData& m : data->mapDatas) ids += (ids.empty() ? "" : "、") + std::to_string(m.mapId);
+  why = "没有编号为 " + std::to_string(mapId) + " 的地图。现有地图：" + (ids.empty() ? "无" : ids);
+  for (const std::string& problem : data->mapLoadProblems) why += "\n未能加载：" + problem;
+  return false;
+}
+
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args) {
@@ -143,24 +165,31 @@ int RunApp(const std::vector<std::string>& args) {
   // A match given on the command line is checked and configured as the headless runner does it,
   // before the window opens.
   std::optional<headless::MatchOptions> match;
+  headless::MatchOptions options;
   if (parsed.match) {
     // Without --players the window seats two people and a computer player.
     if (std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--players") == parsed.matchArgs.end())
       parsed.matchArgs.insert(parsed.matchArgs.end(), {"--players", "human,human,ai"});
-    headless::MatchOptions options;
     if (int code = headless::ParseMatchOptions(parsed.matchArgs, options)) return code;
-    std::string why;
-    if (int code = headless::ConfigureMatch(options, why)) {
-      if (code == 2) std::fprintf(stderr, "tianxia: %s\n", why.c_str());
-      return code;
-    }
-    match = options;
   } else {
     for (size_t i = 0; i < parsed.matchArgs.size(); i += 2)
       if (parsed.matchArgs[i] != "--map") {
         std::fprintf(stderr, "tianxia: %s needs --match\n%s\n", parsed.matchArgs[i].c_str(), kWindowUsage);
         return 2;
       }
+  }
+  if (std::string why; !CheckContent(parsed.mapId, why)) {
+    Log::Error(why);
+    platform::ShowErrorMessage("天下 无法启动", why);
+    return 1;
+  }
+  if (parsed.match) {
+    std::string why;
+    if (int code = headless::ConfigureMatch(options, why)) {
+      if (code == 2) std::fprintf(stderr, "tianxia: %s\n", why.c_str());
+      return code;
+    }
+    match = options;
   }
   platform::Application app;
   if (!app.Init(parsed.app)) return 1;
@@ -170,6 +199,7 @@ int RunApp(const std::vector<std::string>& args) {
   SoundManager* sound = SoundManager::Instance();
   sound->Attach(&app.GetAudio());
 
+  SetUpFrontEnd(app);
   const int mapId = parsed.mapId;
   app.Screens().Register(BoardViewerScreen::kName,
                          [mapId] { return std::make_unique<BoardViewerScreen>(mapId); });
@@ -190,9 +220,14 @@ int RunApp(const std::vector<std::string>& args) {
   // The hand, the roll row, the card pools' panels and the skill tree on every match screen.
   MatchScreen::AddPanelFactory([](MatchContext& context) { CardPanels::Attach(context); });
   app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
+  // The game opens on the main menu; --match opens a match, --editor the map editor, --map alone
+  // the viewer of a map.
+  const bool mapGiven =
+      std::find(parsed.matchArgs.begin(), parsed.matchArgs.end(), "--map") != parsed.matchArgs.end();
   app.Screens().Load(parsed.match    ? MatchScreen::kName
                      : parsed.editor ? MapDrawScreen::kName
-                                     : BoardViewerScreen::kName);
+                     : mapGiven      ? BoardViewerScreen::kName
+                                     : MainMenuScreen::kName);
   int code = app.Run();
   SoundPlayer::Set(nullptr);
   return code;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,35 +87,80 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
   return ss.str();
 }
 
-bool Files::WriteTextAtomic(const std::string& path, const std::string& text) {
+namespace {
+
+// The file a path names once its symbolic links (and theirs) are followed; the path itself when
+// it is no link. False with the reason for a ring of links or a link that cannot be read.
+bool FollowLinks(const std::string& path, fs::path& target, std::string& why) {
   std::error_code ec;
-  fs::path target(path);
-  if (path.empty() || fs::is_directory(target, ec)) return false;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  target = fs::path(path);
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    if (hops >= 40) {
+      why = path + ": " + std::strerror(ELOOP);
+      return false;
+    }
+    fs::path to = fs::read_symlink(target, ec);
+    if (ec) {
+      why = target.string() + ": " + ec.message();
+      return false;
+    }
+    target = to.is_absolute() ? to : target.parent_path() / to;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Files::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  auto systemReason = [](int code) { return std::string(std::strerror(code)); };
+  if (path.empty()) return fail("no file name");
+  std::error_code ec;
+  // A symbolic link stays a link: the file it points to (through any further links) is the one
+  // replaced.
+  fs::path target;
+  if (std::string why; !FollowLinks(path, target, why)) return fail(why);
+  if (fs::is_directory(target, ec)) return fail(target.string() + " is a folder");
+  if (target.has_parent_path()) {
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) return fail("cannot make the folder " + target.parent_path().string() + ": " + ec.message());
+  }
+  // The file keeps its permissions (settings kept private stay private); a new one is 0644.
+  mode_t mode = 0644;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
   // A fresh temporary beside the target (same file system, so the rename is atomic): a crash
   // leaves the old file whole, never half of the new one.
-  std::string tmp = path + ".tmpXXXXXX";
+  std::string tmp = target.string() + ".tmpXXXXXX";
   int fd = mkstemp(tmp.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0644) == 0;
+  if (fd < 0) return fail("cannot create a file beside " + target.string() + ": " + systemReason(errno));
+  std::string why;
+  if (fchmod(fd, mode) != 0) why = systemReason(errno);
   size_t written = 0;
-  while (ok && written < text.size()) {
+  while (why.empty() && written < text.size()) {
     ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
+    if (n < 0)
+      why = systemReason(errno);
+    else if (n == 0)
+      why = systemReason(ENOSPC);
     else
       written += size_t(n);
   }
-  ok = ok && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) {
+  // The data must be on the disk before the rename makes it the file: a full disk may only
+  // say so here.
+  if (why.empty() && fsync(fd) != 0) why = systemReason(errno);
+  if (::close(fd) != 0 && why.empty()) why = systemReason(errno);
+  if (why.empty()) {
     fs::rename(tmp, target, ec);
-    ok = !ec;
+    if (ec) why = ec.message();
   }
-  if (!ok) {
+  if (!why.empty()) {
     fs::remove(tmp, ec);
-    return false;
+    return fail("cannot write " + target.string() + ": " + why);
   }
   // Make the rename itself durable.
   std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
@@ -123,6 +170,27 @@ bool Files::WriteTextAtomic(const std::string& path, const std::string& text) {
     ::close(dfd);
   }
   return true;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& path) {
+  std::error_code ec;
+  // The temporaries lie beside the file a link points to, where the writes go.
+  fs::path target;
+  if (std::string why; path.empty() || !FollowLinks(path, target, why)) return 0;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = target.filename().string() + ".tmp";
+  // A temporary touched within the last minute may belong to a write going on right now.
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  int removed = 0;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // mkstemp's temporaries: the file name, ".tmp" and six characters.
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code e;
+    if (!it->is_regular_file(e) || it->last_write_time(e) > cutoff || e) continue;
+    if (fs::remove(it->path(), e)) ++removed;
+  }
+  return removed;
 }
 
 bool Files::Exists(const std::string& path) {

@@ -19,8 +19,14 @@ class Files {
   static void SetExecutablePath(const std::string& argv0);
 
   static std::optional<std::string> ReadText(const std::string& path);
-  // Writes to a temporary file beside the target, then renames it over the target.
-  static bool WriteTextAtomic(const std::string& path, const std::string& text);
+  // Writes to a temporary file beside the target, then renames it over the target, so that a
+  // crash never leaves half a file. The file keeps its permissions (a new one is 0644); a
+  // symbolic link stays a link and the file it points to gets the text. On failure the old
+  // file is untouched and *error gives the system's reason. Any bytes, not only text.
+  static bool WriteTextAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+  // Removes the temporaries "<path>.tmpXXXXXX" that a write cut short left beside the file (not
+  // touched for a minute, so that a write going on now keeps its own); returns how many.
+  static int RemoveStaleTemporaries(const std::string& path);
   static bool Exists(const std::string& path);
   static bool IsDirectory(const std::string& path);
   static bool CreateDirectories(const std::string& path);

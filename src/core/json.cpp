@@ -100,8 +100,9 @@ bool WriteJsonFile(const std::string& path, const Json& value, int indent, std::
     if (error) *error = e.what();
     return false;
   }
-  if (!Files::WriteTextAtomic(path, text)) {
-    if (error) *error = "cannot write " + path;
+  std::string why;
+  if (!Files::WriteTextAtomic(path, text, &why)) {
+    if (error) *error = why;
     return false;
   }
   return true;

@@ -37,7 +37,13 @@ bool Application::Init(const AppOptions& options) {
   }
   sdlStarted_ = true;
   IMG_Init(IMG_INIT_PNG);
-  settings_ = WindowSettings::Load(options_.settingsPath);
+  // A write cut short by a crash leaves its temporary beside the settings; it is of no use now.
+  Files::RemoveStaleTemporaries(options_.settingsPath);
+  bool readable = false;
+  settings_ = WindowSettings::Load(options_.settingsPath, &readable);
+  // What the file holds: the settings are written again only when they differ from it (a
+  // broken file differs from everything).
+  if (readable) storedSettings_ = settings_;
   if (!window_.Create(options_.title, settings_, options_.software)) return false;
   renderer_ = std::make_unique<Renderer>(window_.SdlRenderer(), true);
   text_ = std::make_unique<TextRenderer>(*renderer_);
@@ -58,14 +64,25 @@ void Application::SaveSettings() {
     settings_.height = std::max(s.y, WindowSettings::kMinHeight);
   }
   settings_.fullscreen = window_.IsFullscreen();
-  if (!settings_.Save(options_.settingsPath)) Log::Warning("窗口设置无法保存：" + options_.settingsPath);
+  WriteSettings();
+}
+
+bool Application::WriteSettings() {
+  if (storedSettings_ && *storedSettings_ == settings_) return true;
+  std::string why;
+  if (!settings_.Save(options_.settingsPath, &why)) {
+    Log::Warning("窗口设置无法保存：" + options_.settingsPath + "（" + why + "）");
+    return false;
+  }
+  storedSettings_ = settings_;
+  return true;
 }
 
 void Application::SetUiScale(float scale) {
   scale = std::clamp(std::round(scale * 10) / 10, 0.5f, 3.0f);
   if (scale == settings_.uiScale) return;
   settings_.uiScale = scale;
-  settings_.Save(options_.settingsPath);
+  WriteSettings();
 }
 
 void Application::ToggleFullscreen() {
@@ -73,7 +90,7 @@ void Application::ToggleFullscreen() {
   if (!window_.IsFullscreen()) SaveSettings();
   window_.ToggleFullscreen();
   settings_.fullscreen = window_.IsFullscreen();
-  settings_.Save(options_.settingsPath);
+  WriteSettings();
 }
 
 int Application::CurrentTargetFrameRate() const {
@@ -91,11 +108,12 @@ std::string Application::SaveScreenshotToDataFolder() {
   // Two shots in one second get a number rather than overwriting each other.
   for (int n = 2; Files::Exists(path); ++n)
     path = Files::Join(folder, std::string("天下_") + stamp + "_" + std::to_string(n) + ".png");
-  if (renderer_->SavePng(path)) {
+  std::string why;
+  if (renderer_->SavePng(path, &why)) {
     Log::Info("截图已保存：" + path);
     return path;
   }
-  Log::Warning("截图保存失败：" + path);
+  Log::Warning("截图保存失败：" + path + "（" + why + "）");
   return "";
 }
 
@@ -143,10 +161,11 @@ void Application::Frame(float dt) {
     SaveScreenshotToDataFolder();
   }
   if (!options_.screenshotPath.empty() && options_.frames >= 0 && framesRun_ >= options_.frames) {
-    if (renderer_->SavePng(options_.screenshotPath)) {
+    std::string why;
+    if (renderer_->SavePng(options_.screenshotPath, &why)) {
       Log::Info("截图已保存：" + options_.screenshotPath);
     } else {
-      Log::Error("截图保存失败：" + options_.screenshotPath);
+      Log::Error("截图保存失败：" + options_.screenshotPath + "（" + why + "）");
       exitCode_ = 1;
     }
     quit_ = true;

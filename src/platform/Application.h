@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Audio.h"
@@ -49,6 +50,8 @@ class Application {
   Input& GetInput() { return input_; }
   ScreenManager& Screens() { return screens_; }
   WindowSettings& Settings() { return settings_; }
+  // Takes the window's size and full-screen state into the settings and writes them if they
+  // changed; a failed write is reported with the system's reason.
   void SaveSettings();
   FrameContext MakeContext(float dt);
 
@@ -66,8 +69,12 @@ class Application {
   int CurrentTargetFrameRate() const;
 
  private:
+  // Writes the settings unless the file already holds them; false (with a warning) on failure.
+  bool WriteSettings();
+
   AppOptions options_;
   WindowSettings settings_;
+  std::optional<WindowSettings> storedSettings_;  // what the settings file holds, when known
   Window window_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<TextRenderer> text_;

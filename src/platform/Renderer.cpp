@@ -347,12 +347,52 @@ SDL_Surface* Renderer::ReadPixels() const {
   return s;
 }
 
-bool Renderer::SavePng(const std::string& path) const {
+namespace {
+
+// An SDL stream that appends whatever is written to it to a string.
+SDL_RWops* StringSink(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    // Only "where am I" can be answered: the stream only grows at its end.
+    const Sint64 end = Sint64(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return end;
+    return SDL_SetError("a PNG being written cannot seek");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+bool Renderer::SavePng(const std::string& path, std::string* error) const {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
   SDL_Surface* s = ReadPixels();
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!s) return fail(std::string("cannot read the frame: ") + SDL_GetError());
+  // The picture is made in memory and written like every file of the game: to a temporary
+  // beside the target, renamed over it once all of it is on the disk.
+  std::string png;
+  SDL_RWops* sink = StringSink(png);
+  const bool encoded = sink && IMG_SavePNG_RW(s, sink, 1) == 0;
   SDL_FreeSurface(s);
-  return ok;
+  if (!encoded || png.empty()) return fail(std::string("cannot make the PNG: ") + SDL_GetError());
+  std::string why;
+  if (!Files::WriteTextAtomic(path, png, &why)) return fail(why);
+  return true;
 }
 
 }  // namespace tx::platform

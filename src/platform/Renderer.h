@@ -90,8 +90,9 @@ class Renderer {
   // The drawn pixels of the current frame (call before presenting), as an RGBA32 surface the
   // caller frees with SDL_FreeSurface; null on failure.
   SDL_Surface* ReadPixels() const;
-  // Writes the current frame to a PNG file.
-  bool SavePng(const std::string& path) const;
+  // Writes the current frame to a PNG file, atomically (a file cut short never replaces the old
+  // one); false with the reason in *error when the picture or the file cannot be made.
+  bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
  private:
   SDL_Renderer* renderer_ = nullptr;

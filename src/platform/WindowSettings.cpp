@@ -12,8 +12,9 @@ std::string WindowSettings::DefaultPath() {
   return Files::Join(Files::PersistentDataPath(), "window_settings.json");
 }
 
-WindowSettings WindowSettings::Load(const std::string& path) {
+WindowSettings WindowSettings::Load(const std::string& path, bool* readable) {
   WindowSettings s;
+  if (readable) *readable = false;
   if (!Files::Exists(path)) return s;
   std::string error;
   auto j = ReadJsonFile(path, &error);
@@ -21,6 +22,7 @@ WindowSettings WindowSettings::Load(const std::string& path) {
     Log::Warning("窗口设置文件无法读取，使用默认设置：" + path + " " + error);
     return s;
   }
+  if (readable) *readable = true;
   s.fullscreen = JsonBool(*j, "fullscreen", s.fullscreen);
   s.width = std::clamp(JsonInt(*j, "width", s.width), kMinWidth, 16384);
   s.height = std::clamp(JsonInt(*j, "height", s.height), kMinHeight, 16384);
@@ -28,11 +30,9 @@ WindowSettings WindowSettings::Load(const std::string& path) {
   return s;
 }
 
-bool WindowSettings::Save(const std::string& path) const {
-  size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos) Files::CreateDirectories(path.substr(0, slash));
+bool WindowSettings::Save(const std::string& path, std::string* error) const {
   Json j{{"fullscreen", fullscreen}, {"width", width}, {"height", height}, {"uiScale", uiScale}};
-  return WriteJsonFile(path, j, 2);
+  return WriteJsonFile(path, j, 2, error);
 }
 
 }  // namespace tx::platform

@@ -16,9 +16,14 @@ struct WindowSettings {
 
   // <data folder>/window_settings.json
   static std::string DefaultPath();
-  // Missing or unreadable file: the defaults (a broken file is reported and replaced later).
-  static WindowSettings Load(const std::string& path = DefaultPath());
-  bool Save(const std::string& path = DefaultPath()) const;
+  bool operator==(const WindowSettings&) const = default;
+
+  // Missing or unreadable file: the defaults (a broken file is reported, and replaced at the
+  // next save). `readable` tells whether the file held settings.
+  static WindowSettings Load(const std::string& path = DefaultPath(), bool* readable = nullptr);
+  // Writes the file atomically, keeping its permissions and writing through a symbolic link;
+  // false with the system's reason in *error.
+  bool Save(const std::string& path = DefaultPath(), std::string* error = nullptr) const;
 };
 
 }  // namespace tx::platform

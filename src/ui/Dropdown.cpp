@@ -61,18 +61,21 @@ void Dropdown::Show() {
 
   float s = canvas->uiScale > 0 ? canvas->uiScale : 1;
   platform::RectF r = ScreenRect();
+  // A list opened from a scaled panel takes the panel's scale, so that it matches its field.
+  float k = ToScreen().a / s > 0 ? ToScreen().a / s : 1;
   int shown = std::min<int>(int(options_.size()), std::max(1, maxVisibleItems));
   float h = shown * itemHeight;
   float x = r.x / s, y = (r.y + r.h) / s;
-  if (y + h > canvas->Size().y) y = r.y / s - h;  // open upwards near the bottom of the screen
+  if (y + h * k > canvas->Size().y) y = r.y / s - h * k;  // open upwards near the bottom of the screen
   auto* panel = blocker->Add<Image>();
   panel->name = "dropdown-list";
   panel->color = theme::kPanel;
-  panel->SetRect(x, y, r.w / s, h);
+  panel->SetRect(x, y, r.w / s / k, h);
+  panel->scale = {k, k};
   panel->clipChildren = true;
   auto* content = panel->Add<Widget>();
   content->raycastTarget = false;
-  content->SetRect(0, 0, r.w / s, float(options_.size()) * itemHeight);
+  content->SetRect(0, 0, r.w / s / k, float(options_.size()) * itemHeight);
   scroll_ = std::clamp(float(value_) * itemHeight - h / 2, 0.0f,
                        std::max(0.0f, content->sizeDelta.y - h));
   content->anchoredPosition.y = -scroll_;
@@ -84,7 +87,7 @@ void Dropdown::Show() {
   for (int i = 0; i < int(options_.size()); ++i) {
     auto* item = content->Add<Button>();
     item->name = "item" + std::to_string(i);
-    item->SetRect(0, float(i) * itemHeight, r.w / s, itemHeight);
+    item->SetRect(0, float(i) * itemHeight, r.w / s / k, itemHeight);
     item->baseColor = i == value_ ? theme::kPanelLight : theme::kPanel;
     item->outline = false;
     float textLeft = 10;

@@ -1,7 +1,11 @@
 #include "core/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +95,87 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   fs::permissions(root / "sub/dir", fs::perms::owner_all);
   EXPECT_EQ(Files::List((root / "sub/dir").string()).size(), 1u);
   EXPECT_FALSE(Files::WriteTextAtomic("", "x"));
+}
+
+// The file keeps its permissions, a symbolic link stays a link and its target gets the text,
+// and a new file is readable by its owner and others but writable only by its owner.
+TEST_F(FilesTest, AtomicWriteKeepsTheModeAndWritesThroughSymbolicLinks) {
+  const fs::path secret = root / "secret.json";
+  ASSERT_TRUE(Files::WriteTextAtomic(secret.string(), "1"));
+  EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(Files::WriteTextAtomic(secret.string(), "2"));
+  EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Files::ReadText(secret.string()), "2");
+
+  // A link to a file elsewhere (relative, through a second link) keeps pointing there.
+  fs::create_directories(root / "real");
+  ASSERT_TRUE(Files::WriteTextAtomic((root / "real/settings.json").string(), "old"));
+  fs::create_symlink("real/settings.json", root / "hop");
+  fs::create_symlink(root / "hop", root / "settings.json");
+  ASSERT_TRUE(Files::WriteTextAtomic((root / "settings.json").string(), "new"));
+  EXPECT_TRUE(fs::is_symlink(root / "settings.json"));
+  EXPECT_TRUE(fs::is_symlink(root / "hop"));
+  EXPECT_EQ(Files::ReadText((root / "real/settings.json").string()), "new");
+  for (const char* folder : {"", "real"})
+    for (const auto& e : fs::directory_iterator(root / folder))
+      EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "a temporary was left: " << e.path();
+  // A link pointing nowhere yet: the file is made where it points.
+  fs::create_symlink("real/later.json", root / "later.json");
+  ASSERT_TRUE(Files::WriteTextAtomic((root / "later.json").string(), "made"));
+  EXPECT_TRUE(fs::is_symlink(root / "later.json"));
+  EXPECT_EQ(Files::ReadText((root / "real/later.json").string()), "made");
+  // A ring of links is refused.
+  fs::create_symlink("ring2", root / "ring1");
+  fs::create_symlink("ring1", root / "ring2");
+  std::string why;
+  EXPECT_FALSE(Files::WriteTextAtomic((root / "ring1").string(), "x", &why));
+  EXPECT_FALSE(why.empty());
+}
+
+// A write that fails says why (the system's reason) and leaves the old file whole.
+TEST_F(FilesTest, AFailedAtomicWriteGivesTheSystemsReason) {
+  fs::create_directories(root / "d");
+  ASSERT_TRUE(Files::WriteTextAtomic((root / "d/a.json").string(), "whole"));
+  std::string why;
+  EXPECT_FALSE(Files::WriteTextAtomic((root / "d/a.json/inside").string(), "x", &why));
+  EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
+  // A full disk, as a file-size limit shows it: the write fails part way, nothing is replaced.
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  why.clear();
+  const bool wrote = Files::WriteTextAtomic((root / "d/a.json").string(), std::string(100000, 'x'), &why);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(wrote);
+  EXPECT_NE(why.find("File too large"), std::string::npos) << why;
+  EXPECT_EQ(Files::ReadText((root / "d/a.json").string()), "whole");
+  EXPECT_EQ(Files::List((root / "d").string()).size(), 1u) << "the temporary is gone";
+}
+
+// Temporaries a crash left beside a file are removed; one being written right now is not.
+TEST_F(FilesTest, StaleTemporariesAreRemoved) {
+  const std::string target = (root / "window_settings.json").string();
+  ASSERT_TRUE(Files::WriteTextAtomic(target, "{}"));
+  for (const char* name : {"window_settings.json.tmpAbC123", "window_settings.json.tmpZZZZZZ",
+                           "window_settings.json.tmpNOW123", "window_settings.json.tmpTOOLONG",
+                           "window_settings.json.bak", "other.json.tmpAbC123"})
+    ASSERT_TRUE(Files::WriteTextAtomic((root / name).string(), "half"));
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"window_settings.json.tmpAbC123", "window_settings.json.tmpZZZZZZ",
+                           "window_settings.json.tmpTOOLONG", "window_settings.json.bak", "other.json.tmpAbC123"})
+    fs::last_write_time(root / name, old);
+  EXPECT_EQ(Files::RemoveStaleTemporaries(target), 2);
+  std::vector<std::string> left;
+  for (const auto& p : Files::List(root.string())) left.push_back(Files::FileName(p));
+  EXPECT_EQ(left, (std::vector<std::string>{"other.json.tmpAbC123", "window_settings.json",
+                                            "window_settings.json.bak", "window_settings.json.tmpNOW123",
+                                            "window_settings.json.tmpTOOLONG"}));
 }
 
 TEST_F(FilesTest, ReadTextOfMissingFileOrFolderIsNothing) {

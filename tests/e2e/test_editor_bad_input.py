@@ -151,8 +151,7 @@ def run(game):
         os.rename(map3 + ".kept", map3)
     game.shot("save_failed_1280x800")
 
-    # Leaving with unsaved changes asks first; cancel stays, "不保存" leaves (and quits, as the
-    # editor was opened on its own).
+    # Leaving with unsaved changes asks first; cancel stays, "不保存" leaves for the main menu.
     game.key("Escape")
     game.wait_widget("UnsavedDialog")
     game.shot("unsaved_dialog_1280x800")
@@ -163,7 +162,8 @@ def run(game):
     game.click_widget("BackButton")
     game.wait_widget("UnsavedDialog")
     game.click_widget("UnsavedDialog/Discard")
-    code = game.wait_exit()
+    game.wait_screen("MainMenu")
+    code = game.stop()
     if code != 0:
         raise E2EFailure("exit code %s" % code)
     if open(map3, "rb").read() != original:

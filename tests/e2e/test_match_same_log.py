@@ -24,12 +24,12 @@ def run(game):
     game.wait(lambda: (game.ui() or {}).get("gameOver"), 30, "the match to end")
     game.sleep(0.3)
     seen = game.log()
-    # The window's own lines (its music, the screen opening) aside, the match's lines are the
+    # The window's own lines (its music, the screen opening, the player's data file) aside, the match's lines are the
     # headless run's.
     first = expected[0]
     if first not in seen:
         raise E2EFailure("the window never wrote " + first)
-    own = ("[I] 播放音乐", "[I] 对局界面已打开")
+    own = ("[I] 播放音乐", "[I] 对局界面已打开", "[I] 没有游戏数据", "[I] 加载游戏数据成功", "[I] 保存游戏数据成功")
     window = [l for l in seen[seen.index(first):] if not l.startswith(own)]
     expected = [l for l in expected if not l.startswith(own)]
     for i, (a, b) in enumerate(zip(window, expected)):

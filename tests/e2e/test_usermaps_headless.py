@@ -15,7 +15,7 @@ def write_map(folder, name, map_id, map_name, cells):
         json.dump({"mapId": map_id, "mapName": map_name, "tiles": tiles}, f, indent=4)
 
 
-def headless(game, *args):
+def headless(game, *args, expect_code=0):
     env = dict(os.environ)
     env["TIANXIA_DATA_DIR"] = game.data_dir
     if game.assets_dir:
@@ -26,9 +26,9 @@ def headless(game, *args):
                        text=True, timeout=60 * game.timeout_scale)
     lines = r.stdout.splitlines()
     result = [l for l in lines if l.startswith("RESULT ")]
-    if r.returncode != 0 or not result:
+    if r.returncode != expect_code or (expect_code == 0 and not result):
         raise E2EFailure("headless %s ended with %s:\n%s" % (args, r.returncode, r.stdout[-2000:] + r.stderr))
-    return lines, json.loads(result[-1][len("RESULT "):])
+    return lines, json.loads(result[-1][len("RESULT "):]) if result else None
 
 
 def run(game):
@@ -61,14 +61,16 @@ def run(game):
     if not any("出生在位置" in l for l in lines):
         raise E2EFailure("the shipped map 0 was shadowed")
 
-    # Too few passable cells: the refusal line, no pioneers, the rounds still run.
-    lines, result = headless(game, "--map", "43", "--players", "ai,ai,ai,ai", "--max-rounds", "3", "--seed", "5")
+    # Too few passable cells: the refusal lines, no pioneers, and the headless run ends with an
+    # error instead of playing empty rounds.
+    lines, result = headless(game, "--map", "43", "--players", "ai,ai,ai,ai", "--max-rounds", "3", "--seed", "5",
+                             expect_code=1)
     if "[W] 可用位置(3)不足以为所有玩家(4)生成起始位置" not in lines:
         raise E2EFailure("no refusal line for a map too small for four pioneers")
     if any("出生在位置" in l for l in lines):
         raise E2EFailure("a pioneer was placed anyway")
-    if result["rounds"] != 3 or len(result["players"]) != 4:
-        raise E2EFailure("the crowded match did not run as expected: %s" % result)
+    if not any(l.startswith("[E] headless: 地图 43 ") for l in lines):
+        raise E2EFailure("the crowded match was not refused")
 
 
 main(run)

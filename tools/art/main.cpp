@@ -1,6 +1,6 @@
 // artgen: paints every picture of the game into assets/images from the data files.
 //   artgen ASSETS [section]       sections: terrain city building unit leader card icon ui badge
-//                                 hud cardview editor boardfx
+//                                 hud cardview editor boardfx menu
 //   artgen --sheet OUT.png DIR... a contact sheet of every PNG under the folders, for review
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Menu.h"
 #include "BoardFx.h"
 #include "Hud.h"
 #include "Painters.h"
@@ -265,6 +266,44 @@ void Ui() {
   }
 }
 
+// The screens around the match: menu backgrounds, the title stroke, menu buttons, store pieces.
+void MenuPictures() {
+  for (int i = 0; i < MenuBackgroundCount(); ++i) {
+    Canvas c(1920, 1080, 2);
+    PaintMenuBackground(c, i);
+    Save(c, "menu/bg_" + std::to_string(i));
+  }
+  Canvas title(900, 260, 2);
+  PaintTitleStroke(title);
+  Save(title, "menu/title_stroke");
+  const char* states[] = {"normal", "hover", "pressed", "disabled"};
+  for (int s = 0; s < 4; ++s) {
+    Canvas b(420, 84, 3);
+    PaintMenuButton(b, s);
+    Save(b, std::string("menu/menu_button_") + states[s]);
+  }
+  Canvas frame(280, 344, 3);
+  PaintPortraitFrame(frame);
+  Save(frame, "menu/portrait_frame");
+  Canvas glow(340, 404, 2);
+  PaintSelectGlow(glow);
+  Save(glow, "menu/select_glow");
+  Canvas lock(96, 96, 4);
+  PaintLock(lock);
+  Save(lock, "menu/lock");
+  Canvas shade(640, 16, 1);
+  PaintSideShade(shade);
+  Save(shade, "menu/side_shade");
+  Canvas random(64, 64, 4);
+  PaintRandomLeader(random);
+  Save(random, "menu/random_leader");
+  for (int dir : {-1, 1}) {
+    Canvas arrow(96, 96, 4);
+    PaintArrowButton(arrow, dir);
+    Save(arrow, dir < 0 ? "menu/arrow_left" : "menu/arrow_right");
+  }
+}
+
 void Hud() {
   for (const UiPicture& p : HudPictures()) {
     Canvas c(p.w, p.h, 4);
@@ -324,7 +363,7 @@ int Sheet(const std::string& out, const std::vector<std::string>& dirs) {
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--sheet") return Sheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   if (argc < 2) {
-    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge|hud|cardview|editor|boardfx]\n");
+    std::fprintf(stderr, "usage: artgen ASSETS_FOLDER [terrain|city|building|unit|leader|card|icon|ui|badge|hud|cardview|editor|boardfx|menu]\n");
     return 2;
   }
   gOut = argv[1];
@@ -339,6 +378,7 @@ int main(int argc, char** argv) {
   if (want("icon")) Icons();
   if (want("ui")) Ui();
   if (want("badge")) Badges();
+  if (want("menu")) MenuPictures();
   if (want("hud")) Hud();
   if (want("cardview")) CardView();
   if (want("editor")) EditorTiles();

@@ -32,7 +32,7 @@ void PanelPullAnimation::Slide(Vec2 from, bool setFrom, Vec2 to, bool in, const 
   if (setFrom) p->anchoredPosition = from;
   auto t = Tweens().To<Vec2>([p] { return p->anchoredPosition; },
                              [p](const Vec2& v) { p->anchoredPosition = v; }, to, kSlide);
-  t->SetEase(in ? Ease::OutBack : Ease::InBack).SetDelay(kDelay).SetTarget(this).SetLink(p->AliveToken());
+  t->SetEase(in ? Ease::OutBack : Ease::InBack).SetDelay(kDelay).SetTarget(this).SetLink(p->AliveToken()).SetUpdate(clock);
 }
 
 void PanelPullAnimation::PullUpAnimation() {
@@ -77,7 +77,7 @@ void PanelPullAnimation::PopupShowAnimation() {
   Vec2 target{originalScale.x, originalScale.y};
   auto t = Tweens().To<Vec2>([p] { return p->scale; }, [p](const Vec2& v) { p->scale = v; }, target,
                              kPopShow);
-  t->SetEase(Ease::OutBack).SetTarget(this).SetLink(p->AliveToken());
+  t->SetEase(Ease::OutBack).SetTarget(this).SetLink(p->AliveToken()).SetUpdate(clock);
 }
 
 void PanelPullAnimation::PopupHideAnimation() {
@@ -89,7 +89,7 @@ void PanelPullAnimation::PopupHideAnimation() {
   Vec2 pos = originalPosition;
   Vec2 scale{originalScale.x, originalScale.y};
   // Back in place afterwards, still shown: the owner hides it.
-  t->SetEase(Ease::InBack).SetTarget(this).SetLink(p->AliveToken()).OnComplete([p, pos, scale] {
+  t->SetEase(Ease::InBack).SetTarget(this).SetLink(p->AliveToken()).SetUpdate(clock).OnComplete([p, pos, scale] {
     p->anchoredPosition = pos;
     p->scale = scale;
   });

@@ -2,6 +2,7 @@
 // left) and back out, or pop up by growing from nothing and shrink away. Every call starts its
 // animation and returns at once.
 #pragma once
+#include "core/tween.h"
 #include "core/types.h"
 
 namespace tx::ui {
@@ -21,6 +22,9 @@ class PanelPullAnimation {
   ui::Widget* panelRect;
   Vec2 originalPosition;
   Vec3 originalScale;
+  // Panels that must move while the game is frozen (the settings over an ended match) run on
+  // real time.
+  TweenClock clock = TweenClock::Game;
 
   static constexpr float kDelay = 0.1f;
   static constexpr float kSlide = 0.5f;

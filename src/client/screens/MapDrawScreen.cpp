@@ -14,9 +14,11 @@
 #include "client/editor/EditorWidgets.h"
 #include "core/log.h"
 #include "game/manager/global/DataManager.h"
+#include "game/map/UserMaps.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
 #include "platform/Utf8.h"
 #include "ui/Image.h"
@@ -269,29 +271,29 @@ ui::Widget* MapDrawScreen::BuildLeftPanel(ui::Widget& root) {
   y += 56;
 
   Section(*content, y, "笔刷　<size=75%><color=#C8B48C>B 开关 · 1/3/5 大小</color></size>");
-  brushButton_ = AddButton(*content, "BrushToggle", "笔刷：关　B", 18, y, kPanelWidth - 36, 42,
+  brushButton_ = AddButton(*content, "BrushToggle", "笔刷：关　B", 18, y, kPanelWidth - 36, 40,
                            [this] { DoToggleBrush(); });
   brushButton_->tooltip = "打开笔刷后，按住左键在地图上绘制";
-  y += 52;
+  y += 48;
   for (const EditorTileKind& k : MapEditor::TileKinds()) {
     auto* b = AddButton(*content, "Palette/" + std::to_string(k.tileID), "", 18, y,
-                        kPanelWidth - 36, 56, [this, id = k.tileID] { SetBrushKind(id); });
+                        kPanelWidth - 36, 48, [this, id = k.tileID] { SetBrushKind(id); });
     b->tooltip = k.description;
     auto* pic = b->Add<ui::Image>(k.picture);
     pic->raycastTarget = false;
     pic->preserveAspect = true;
-    pic->SetRect(10, 4, 84, 48);
+    pic->SetRect(12, 3, 74, 42);
     auto* text = b->Add<ui::Label>("<b>" + std::string(k.name) + "</b>　<size=80%><color=#C8B48C>" +
                                    std::to_string(k.tileID) + " 号</color></size>");
     text->raycastTarget = false;
-    text->SetRect(104, 0, kPanelWidth - 36 - 110, 56);
+    text->SetRect(100, 0, kPanelWidth - 36 - 106, 48);
     text->verticalAlign = ui::VerticalAlign::Middle;
     text->fontSize = 20;
     text->wrap = false;
     text->shadow = true;
     text->color = ui::theme::kText;
     kindButtons_.push_back(b);
-    y += 62;
+    y += 54;
   }
   SmallLabel(*content, "大小", 18, y, 50);
   const float sw = (kPanelWidth - 36 - 52 - 16) / 3;
@@ -299,17 +301,26 @@ ui::Widget* MapDrawScreen::BuildLeftPanel(ui::Widget& root) {
     const int size = 1 + 2 * i;
     auto* b = AddButton(*content, "BrushSize/" + std::to_string(size),
                         std::to_string(size) + "×" + std::to_string(size),
-                        70 + i * (sw + 8), y - 3, sw, 42, [this, size] { SetBrushSize(size); });
+                        70 + i * (sw + 8), y - 2, sw, 40, [this, size] { SetBrushSize(size); });
     b->tooltip = "笔刷一次绘制 " + std::to_string(size) + " × " + std::to_string(size) + " 格（键 " +
                  std::to_string(size) + "）";
     sizeButtons_.push_back(b);
   }
-  y += 52;
+  y += 48;
   const float hw = (kPanelWidth - 36 - 8) / 2;
-  undoButton_ = AddButton(*content, "UndoButton", "撤销　Ctrl+Z", 18, y, hw, 42, [this] { DoUndo(); });
-  redoButton_ = AddButton(*content, "RedoButton", "重做　Ctrl+Y", 26 + hw, y, hw, 42, [this] { DoRedo(); });
-  y += 56;
+  undoButton_ = AddButton(*content, "UndoButton", "撤销　Ctrl+Z", 18, y, hw, 40, [this] { DoUndo(); });
+  redoButton_ = AddButton(*content, "RedoButton", "重做　Ctrl+Y", 26 + hw, y, hw, 40, [this] { DoRedo(); });
+  y += 52;
 
+  Section(*content, y, "地图概况");
+  summary_ = content->Add<ui::Label>();
+  summary_->name = "MapSummary";
+  summary_->SetRect(18, y, kPanelWidth - 36, 52);
+  summary_->fontSize = 17;
+  summary_->lineSpacing = 1.15f;
+  summary_->color = ui::theme::kText;
+  summary_->raycastTarget = false;
+  y += 56;
   MakeScrollable(panel, content, y);
   return panel;
 }
@@ -577,6 +588,8 @@ void MapDrawScreen::DoCreate() {
       Play(AudioPathConst::SFX_Building_Build);
       savedSomething_ = true;
       AfterMapChange();
+    } else {
+      Play(AudioPathConst::SFX_Cancel_Select);
     }
   };
   if (wouldMake)
@@ -590,6 +603,8 @@ void MapDrawScreen::DoSave() {
     savedSomething_ = true;
     ++mapListVersion_;
     Play(AudioPathConst::SFX_Clock_Gear);
+  } else {
+    Play(AudioPathConst::SFX_Cancel_Select);
   }
   RefreshPanels();
 }
@@ -600,6 +615,8 @@ void MapDrawScreen::DoSaveAs() {
     Play(AudioPathConst::SFX_Clock_Gear);
     AfterMapChange();
     fitPending_ = false;
+  } else {
+    Play(AudioPathConst::SFX_Cancel_Select);
   }
   RefreshPanels();
 }
@@ -617,6 +634,8 @@ void MapDrawScreen::DoSelect() {
     if (editor_.SelectMap()) {
       Play(AudioPathConst::SFX_PullUp);
       AfterMapChange();
+    } else {
+      Play(AudioPathConst::SFX_Cancel_Select);
     }
   };
   if (other && editor_.GetMap(editor_.selectMapID))
@@ -779,6 +798,21 @@ void MapDrawScreen::RefreshPanels() {
   saveAsButton_->interactable = hasMap;
   nameInput_->interactable = hasMap;
   if (!hasMap) nameInput_->SetTextWithoutNotify("");
+  if (hasMap) {
+    // What a match will make of the map: how many cells the pioneers may start on.
+    int kinds[3] = {0, 0, 0};
+    for (const TileData& t : editor_.currentMap->tiles) ++kinds[t.tileID == 1 ? 1 : t.tileID == 2 ? 2 : 0];
+    const int passable = UserMaps::SureStartCells(*editor_.currentMap, {});
+    std::string text = "随机地形 " + std::to_string(kinds[0]) + "　水 " + std::to_string(kinds[1]) + "　山脉 " +
+                       std::to_string(kinds[2]) + "\n可通行 " + std::to_string(passable) + " 格：";
+    if (passable < 4)
+      text += "<color=#F08C70>不够 4 名玩家各放一个开拓者</color>";
+    else
+      text += "<color=#9FD29A>够 4 名玩家出生</color>";
+    summary_->text = text;
+  } else {
+    summary_->text = "<color=#A89E8C>没有正在编辑的地图</color>";
+  }
   std::string status = editor_.StatusText();
   if (dirty) status += "　<color=#F08C70>未保存</color>";
   if (hoverOnMap_) status += "　<color=#C8B48C>指针 " + hovered_.ToString() + "</color>";
@@ -924,8 +958,9 @@ void MapDrawScreen::Update(platform::FrameContext& ctx) {
   if (!DialogOpen() && (!ctx.pointerTaken || cam->IsDragging() || ctx.input.Wheel() == 0))
     cam->Tick(ctx.input, ctx.pointerTaken, Name());
   const bool typing = hadFocus || canvas_.Focused() != nullptr || panels_.Focused() != nullptr;
-  if (!typing) HandleKeys(ctx);
+  // The brush first, then the keys, as the editor has always checked them.
   HandlePointer(ctx);
+  if (!typing) HandleKeys(ctx);
   UpdateCameraBounds();
   if (tipTime_ > 0) {
     tipTime_ -= ctx.deltaTime;
@@ -997,48 +1032,48 @@ uint64_t MapDrawScreen::PanelSignature() {
 }
 
 void MapDrawScreen::DrawPanels(platform::FrameContext& ctx) {
-  // The panels change far less often than the board under the brush: they are drawn into a
-  // picture of their own when something in them changed, and the picture is copied otherwise.
+  // The panels change far less often than the board under the brush: they are drawn into
+  // pictures of their own when something in them changed, and the pictures are shown otherwise.
   platform::Renderer& r = ctx.renderer;
-  const int w = r.OutputWidth(), h = r.OutputHeight();
-  if (!panelsCache_ || panelsCache_->Width() != w || panelsCache_->Height() != h) {
-    panelsCache_.reset();
-    if (SDL_Texture* t = SDL_CreateTexture(r.Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      panelsCache_ = std::make_unique<platform::Texture>(t, w, h);
-    }
-    panelsCacheValid_ = false;
-  }
-  if (!panelsCache_) {
+  // A blinking caret or a tooltip (which may reach out of the panels): drawn as they are.
+  if (panels_.Focused() || !panels_.ShownTooltip().empty()) {
     panels_.Draw(r, ctx.text);
+    panelsCacheValid_ = false;
     return;
   }
-  const uint64_t sig = PanelSignature();
-  // A focused field's caret blinks: it is drawn again every frame.
-  if (!panelsCacheValid_ || sig != panelsSignature_ || panels_.Focused()) {
-    SDL_Texture* previous = SDL_GetRenderTarget(r.Sdl());
-    SDL_SetRenderTarget(r.Sdl(), panelsCache_->Sdl());
-    r.ClearClip();
-    r.Clear({0, 0, 0, 0});
+  const int w = r.OutputWidth(), h = r.OutputHeight();
+  const uint64_t sig = PanelSignature() ^ (uint64_t(w) << 40) ^ (uint64_t(h) << 20);
+  if (!panelsCacheValid_ || sig != panelsSignature_) {
+    if (!panelsCanvas_ || panelsCanvas_->Width() != w || panelsCanvas_->Height() != h)
+      panelsCanvas_ = platform::CreateTargetTexture(r, w, h);
+    panelsCacheValid_ = false;
+    if (!panelsCanvas_) {
+      panels_.Draw(r, ctx.text);
+      return;
+    }
+    platform::RenderTargetScope scope(r, *panelsCanvas_);
+    if (!scope.Ok()) {
+      panels_.Draw(r, ctx.text);
+      return;
+    }
     panels_.Draw(r, ctx.text);
     r.ClearClip();
-    SDL_SetRenderTarget(r.Sdl(), previous);
+    ui::Widget* panels[2] = {leftPanel_, rightPanel_};
+    for (int k = 0; k < 2; ++k) {
+      panelPictures_[k].reset();
+      if (!panels[k]->active) continue;
+      const platform::RectF pr = panels[k]->ScreenRect();
+      const int x0 = std::max(0, int(std::floor(pr.x)) - 1), y0 = std::max(0, int(std::floor(pr.y)) - 1);
+      const int x1 = std::min(w, int(std::ceil(pr.x + pr.w)) + 1), y1 = std::min(h, int(std::ceil(pr.y + pr.h)) + 1);
+      panelRects_[k] = {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+      // Copied out with straight alpha: the frame's soft edges show as drawn on the screen.
+      panelPictures_[k] = platform::CopyOutStraight(r, x0, y0, x1 - x0, y1 - y0);
+    }
     panelsSignature_ = sig;
     panelsCacheValid_ = true;
   }
-  if (!panels_.ShownTooltip().empty()) {
-    // A tooltip may reach out of the panels.
-    SDL_RenderCopy(r.Sdl(), panelsCache_->Sdl(), nullptr, nullptr);
-    return;
-  }
-  for (ui::Widget* panel : {leftPanel_, rightPanel_}) {
-    if (!panel->active) continue;
-    const platform::RectF pr = panel->ScreenRect();
-    SDL_Rect rect{int(std::floor(pr.x)) - 1, int(std::floor(pr.y)) - 1, int(std::ceil(pr.w)) + 2, int(std::ceil(pr.h)) + 2};
-    SDL_Rect screen{0, 0, w, h};
-    SDL_Rect cut;
-    if (SDL_IntersectRect(&rect, &screen, &cut)) SDL_RenderCopy(r.Sdl(), panelsCache_->Sdl(), &cut, &cut);
-  }
+  for (int k = 0; k < 2; ++k)
+    if (panelPictures_[k]) r.DrawTexture(*panelPictures_[k], panelRects_[k]);
 }
 
 // ---- end-to-end tests ----

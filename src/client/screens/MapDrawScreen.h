@@ -18,6 +18,7 @@
 #include "client/editor/EditorMapView.h"
 #include "client/editor/MapEditor.h"
 #include "platform/Screen.h"
+#include "platform/Renderer.h"
 #include "platform/Texture.h"
 #include "ui/Canvas.h"
 
@@ -135,7 +136,9 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   EditorMapView view_;
   ui::Canvas canvas_;   // the bars, the tip and the dialog
   ui::Canvas panels_;   // the two side panels, drawn through a picture of their own
-  std::unique_ptr<platform::Texture> panelsCache_;
+  std::unique_ptr<platform::Texture> panelsCanvas_;        // drawn into
+  std::unique_ptr<platform::Texture> panelPictures_[2];    // the left and right panel as shown
+  platform::RectF panelRects_[2];
   uint64_t panelsSignature_ = 0;
   bool panelsCacheValid_ = false;
   platform::Application* app_ = nullptr;
@@ -180,6 +183,7 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   Vec2 laidOutFor_{0, 0};  // the canvas size the layout was last fitted to
   ui::Label* help_ = nullptr;
   ui::Label* emptyHint_ = nullptr;
+  ui::Label* summary_ = nullptr;
   PlateButton* panelsButton_ = nullptr;
   int saveAsId_ = 1;
 };

@@ -381,6 +381,7 @@ Json MatchScreen::ScreenState() {
   s["canEndTurn"] = CanEndTurn();
   s["banner"] = banner_;
   s["timeScale"] = Clock().timeScale;
+  s["victoryInfluence"] = Board().VictoryInfluence();
   s["gameTime"] = Clock().time;
   Json j;
   j["cell"] = sel.cell ? CellJson(*sel.cell) : Json();

@@ -1,11 +1,13 @@
 // Scenario commands of the computer players: a whole computer turn, single behaviour-tree nodes,
 // unit orders, the blackboard's fields, a dump of the computer players' memory, and the board
 // invariant check.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/runtime.h"
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/AISupMethods.h"
@@ -102,8 +104,9 @@ Json BlackBoardJson(const AIBlackBoard& bb) {
 
 bool SetBlackBoardField(AIBlackBoard& bb, const std::string& field, const Json& v, std::string& why) {
   auto number = [&](auto& target) {
-    if (!v.is_number()) {
-      why = "\"value\" must be a number";
+    // Within ±1000000 like every scenario number: a larger one would not fit the field.
+    if (!v.is_number() || !(std::fabs(v.get<double>()) <= double(kScenarioIntLimit))) {
+      why = "\"value\" must be a number within ±" + std::to_string(kScenarioIntLimit);
       return false;
     }
     target = v.get<std::remove_reference_t<decltype(target)>>();
@@ -116,11 +119,12 @@ bool SetBlackBoardField(AIBlackBoard& bb, const std::string& field, const Json& 
   if (field == "attackPlayerID") return number(bb.attackPlayerID);
   if (field == "attackCountDown") return number(bb.attackCountDown);
   if (field == "attackTargetCityV3Int") {
-    if (!v.is_array() || v.size() < 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+    int x = 0, y = 0;
+    if (!v.is_array() || v.size() < 2 || !ScenarioInteger(v[0], x) || !ScenarioInteger(v[1], y)) {
       why = "\"value\" must be [x, y]";
       return false;
     }
-    bb.attackTargetCityV3Int = V3Int(v[0].get<int>(), v[1].get<int>(), 0);
+    bb.attackTargetCityV3Int = V3Int(x, y, 0);
     return true;
   }
   if (field == "currentMilStrategy" || field == "currentMacroStrategy") {
@@ -148,16 +152,16 @@ bool SetBlackBoardField(AIBlackBoard& bb, const std::string& field, const Json& 
     }
     std::map<int, int> enemies;
     for (auto it = v.begin(); it != v.end(); ++it) {
-      if (!it.value().is_number_integer()) {
+      int turns = 0, id = 0;
+      if (!ScenarioInteger(it.value(), turns)) {
         why = "turns must be integers";
         return false;
       }
-      try {
-        enemies[std::stoi(it.key())] = it.value().get<int>();
-      } catch (...) {
+      if (!ParseIntegerAs(it.key(), -kScenarioIntLimit, kScenarioIntLimit, id)) {
         why = "player ids must be integers";
         return false;
       }
+      enemies[id] = turns;
     }
     bb.enemyPlayers = enemies;
     return true;

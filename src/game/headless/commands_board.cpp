@@ -31,9 +31,7 @@ struct FieldWriter {
   const Json& value;
   bool Int(int& field) {
     if (!value.is_number_integer()) return Fail("an integer");
-    const long long v = value.get<long long>();
-    if (v < -kScenarioIntLimit || v > kScenarioIntLimit) return Fail("an integer within ±1000000");
-    field = int(v);
+    if (!ScenarioInteger(value, field)) return Fail("an integer within ±1000000");
     return true;
   }
   bool Bool(bool& field) {

@@ -49,7 +49,7 @@ const SkillNodeData* ArgNode(ScenarioCall& call, const PlayerBoard& board) {
   }
   const Json& v = call.command["node"];
   for (const SkillNodeData& n : tree->skillNodes)
-    if ((v.is_number_integer() && n.nodeID == v.get<int>()) || (v.is_string() && n.nodeName == v.get<std::string>()))
+    if (int id = 0; (ScenarioInteger(v, id) && n.nodeID == id) || (v.is_string() && n.nodeName == v.get<std::string>()))
       return &n;
   call.Fail("no node " + v.dump() + " in " + tree->name);
   return nullptr;

@@ -105,11 +105,14 @@ void TraceTurns() {
   });
 }
 
+// The ids of the loaded maps, and what kept other map files out, for a map id that is missing.
 std::string MapList() {
+  DataManager* dm = DataManager::Instance();
   std::string s;
-  for (const auto& m : DataManager::Instance()->mapDatas)
-    s += (s.empty() ? "" : ", ") + std::to_string(m.mapId);
-  return s.empty() ? "none" : s;
+  for (const auto& m : dm->mapDatas) s += (s.empty() ? "" : ", ") + std::to_string(m.mapId);
+  if (s.empty()) s = "none";
+  for (const std::string& problem : dm->mapLoadProblems) s += "; not loaded: " + problem;
+  return s;
 }
 
 }  // namespace
@@ -276,6 +279,13 @@ int RunHeadlessMatch(const std::vector<std::string>& args) {
   StartMatch();
 
   MatchManager* mm = MatchManager::Instance();
+  // A map with fewer passable cells than players gets no pioneers (the set-up said so in its
+  // warning): nobody could ever found a city, and the match would only pass empty turns.
+  if (mm->startPioneersMissing) {
+    Log::Error("headless: 地图 " + std::to_string(GameManager::Instance()->mapData.mapId) + " 的可通行格子不足以放置每位玩家的开拓者，对局无法进行");
+    FreshStart();
+    return 1;
+  }
   long endedTurn = -1;
   long checkedTurn = -1;
   bool invariantsBroken = false;
@@ -425,7 +435,7 @@ bool SetUpMap(const Json& d, std::string& why) {
     }
     const MapData* map = dm->FindMapById(m["id"].get<int>());
     if (!map) {
-      why = "unknown map id " + std::to_string(m["id"].get<int>());
+      why = "unknown map id " + std::to_string(m["id"].get<int>()) + " (maps: " + MapList() + ")";
       return false;
     }
     gm->mapData = *map;
@@ -451,8 +461,8 @@ bool SetUpMap(const Json& d, std::string& why) {
     }
     for (const Json& e : t) {
       int index = -1;
-      if (e.is_number_integer())
-        index = e.get<int>();
+      if (e.is_number_integer() && e.is_number_unsigned() && e.get<uint64_t>() < dm->territoryDataSOs.size())
+        index = static_cast<int>(e.get<uint64_t>());
       else if (e.is_string())
         if (auto type = EnumFromName<TerritoryType>(e.get<std::string>()))
           index = static_cast<int>(*type);

@@ -12,12 +12,24 @@ std::optional<V3Int> ScenarioCall::Cell(const char* key) {
     Fail(std::string("\"") + key + "\" must be [x, y]");
     return std::nullopt;
   }
-  for (const auto& e : v)
-    if (!e.is_number_integer()) {
-      Fail(std::string("\"") + key + "\" must hold integers");
+  int xyz[3] = {0, 0, 0};
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!ScenarioInteger(v[i], xyz[i])) {
+      Fail(std::string("\"") + key + "\" must hold integers within ±" + std::to_string(kScenarioIntLimit));
       return std::nullopt;
     }
-  return V3Int(v[0].get<int>(), v[1].get<int>(), v.size() == 3 ? v[2].get<int>() : 0);
+  return V3Int(xyz[0], xyz[1], xyz[2]);
+}
+
+bool ScenarioInteger(const Json& value, int& out) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t(kScenarioIntLimit)
+                                 : value.get<long long>() < -kScenarioIntLimit)
+    return false;
+  const long long v = value.get<long long>();
+  if (v > kScenarioIntLimit) return false;
+  out = static_cast<int>(v);
+  return true;
 }
 
 std::optional<int> ScenarioCall::Int(const char* key) {
@@ -25,12 +37,12 @@ std::optional<int> ScenarioCall::Int(const char* key) {
     Fail(std::string("\"") + key + "\" must be an integer");
     return std::nullopt;
   }
-  const long long v = command[key].get<long long>();
-  if (v < -kScenarioIntLimit || v > kScenarioIntLimit) {
+  int v = 0;
+  if (!ScenarioInteger(command[key], v)) {
     Fail(std::string("\"") + key + "\" must lie within ±" + std::to_string(kScenarioIntLimit));
     return std::nullopt;
   }
-  return int(v);
+  return v;
 }
 
 }  // namespace tx::headless

@@ -29,6 +29,10 @@ struct ScenarioCall {
 // Scenario numbers stay within this bound, so that no sum the rules form from them can overflow.
 inline constexpr long long kScenarioIntLimit = 1000000;
 
+// True when the value is a whole number within ±kScenarioIntLimit (a number too large for 64
+// bits is not), with the number in `out`.
+bool ScenarioInteger(const Json& value, int& out);
+
 using ScenarioHandler = std::function<void(ScenarioCall&)>;
 
 class ScenarioCommands {

@@ -188,7 +188,8 @@ void MatchManager::GenerateStartPioneer() {
   int players = 0;
   for (PlayerBoard* b : playerBoards)
     if (b) ++players;
-  if (static_cast<int>(candidates.size()) < players) {
+  startPioneersMissing = static_cast<int>(candidates.size()) < players;
+  if (startPioneersMissing) {
     Log::Warning("可用位置(" + std::to_string(candidates.size()) + ")不足以为所有玩家(" +
                  std::to_string(players) + ")生成起始位置");
     return;

@@ -57,6 +57,9 @@ class MatchManager : public SelfRegistering<MatchManager> {
   bool isSetUp = false;
   // Scenarios may leave out the starting pioneers.
   bool skipStartPioneers = false;
+  // Set by the set-up when the map had fewer passable cells than players and so no pioneer was
+  // placed (the match then has players who own nothing).
+  bool startPioneersMissing = false;
 
  private:
   bool started_ = false;

@@ -74,8 +74,10 @@ void UnitActionManager::SelectUnit(Unit* unit) {
           AttackRangeMethod::GetAttackRangeSimple(unit->currentGridPos, unit->unitAttr.atkRange), unit);
       GridMapManager* map = GridMapManager::Instance();
       for (const V3Int& c : canAttackTargets) {
+        // A unit of the player's own standing on an enemy city is not what the blow strikes:
+        // the city is marked.
         Unit* target = map->GetUnitFromV3Int(c);
-        if (target) {
+        if (target && target->playerID != unit->playerID) {
           if (target->unitView) target->unitView->ShowAttackMarker(true);
         } else if (view) {
           view->ShowCityAttackMarker(c, true);

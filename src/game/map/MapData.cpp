@@ -69,8 +69,8 @@ std::optional<MapData> MapData::FromJson(const Json& json, std::string* why, int
     // Searches walk a long way past the edge of the map; coordinates near the ends of the integer
     // range would overflow on the way.
     constexpr int kMaxCoordinate = 1000000;
-    if (std::abs(tile.position.x) > kMaxCoordinate || std::abs(tile.position.y) > kMaxCoordinate ||
-        std::abs(tile.position.z) > kMaxCoordinate) {
+    auto far = [](int c) { return c > kMaxCoordinate || c < -kMaxCoordinate; };  // no abs: −2³¹ has none
+    if (far(tile.position.x) || far(tile.position.y) || far(tile.position.z)) {
       if (why) *why = where + ".position 超出范围（坐标绝对值不能超过 " + std::to_string(kMaxCoordinate) + "）";
       return std::nullopt;
     }

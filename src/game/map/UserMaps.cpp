@@ -209,13 +209,17 @@ std::optional<MapData> UserMaps::ParsePlainMap(std::string_view text, int* dupli
   return PlainReader(text).Map(duplicates);
 }
 
-int UserMaps::AppendTo(std::vector<MapData>& maps, const std::string& folder) {
+int UserMaps::AppendTo(std::vector<MapData>& maps, const std::string& folder,
+                       std::vector<std::string>* problems) {
   if (!Files::IsDirectory(folder)) return 0;
+  auto problem = [problems](const std::string& text) {
+    Log::Warning(text);
+    if (problems) problems->push_back(text);
+  };
   std::vector<MapData> found;
   for (MapFile& f : ReadFolder(folder)) {
-    const std::string name = Files::FileName(f.path);
     if (!f.map) {
-      Log::Warning("地图文件 " + f.path + " 解析失败：" + f.why);
+      problem("地图文件 " + f.path + " 解析失败：" + f.why);
       continue;
     }
     if (f.duplicates > 0)
@@ -236,11 +240,11 @@ int UserMaps::AppendTo(std::vector<MapData>& maps, const std::string& folder) {
     if (auto it = taken.find(m.mapId); it != taken.end()) {
       const MapData& owner = maps[it->second];
       if (owner.isUserMap)
-        Log::Warning("玩家地图 " + m.sourcePath + " 的编号 " + std::to_string(m.mapId) + " 与 " +
-                     owner.sourcePath + " 相同，已跳过");
+        problem("玩家地图 " + m.sourcePath + " 的编号 " + std::to_string(m.mapId) + " 与 " +
+                owner.sourcePath + " 相同，已跳过");
       else
-        Log::Warning("玩家地图 " + m.sourcePath + " 的编号 " + std::to_string(m.mapId) +
-                     " 与游戏自带的地图「" + owner.mapName + "」相同，已跳过");
+        problem("玩家地图 " + m.sourcePath + " 的编号 " + std::to_string(m.mapId) +
+                " 与游戏自带的地图「" + owner.mapName + "」相同，已跳过");
       continue;
     }
     taken.emplace(m.mapId, maps.size());

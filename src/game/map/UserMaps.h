@@ -44,8 +44,9 @@ class UserMaps {
   // A file that is not a map is skipped with a warning naming it and the reason; a map whose
   // id is already in `maps` (a shipped map, or a user map read before it) is skipped with a
   // warning naming the file. Logs "已加载玩家地图：{0}" when the folder exists. Returns the
-  // number of maps added.
-  static int AppendTo(std::vector<MapData>& maps, const std::string& folder = Folder());
+  // number of maps added. Each file that was skipped, and why, is added to `problems`.
+  static int AppendTo(std::vector<MapData>& maps, const std::string& folder = Folder(),
+                      std::vector<std::string>* problems = nullptr);
 
   // The tiles of the map that are certain to be passable when a match builds it: water and
   // mountains by their terrain, the drawn kinds only when every terrain they may draw is

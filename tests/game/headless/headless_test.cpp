@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -167,14 +168,86 @@ TEST_F(ScenarioFile, HugeNumbersAreRefused) {
   Log::EnableConsole(false);
   LogCapture log;
   std::string path = Write(R"({"players": [{"leader": 0}, {"leader": 1}], "startPioneers": false,
+      "map": {"inline": {"mapId": 9, "mapName": "田", "tiles": [
+                  {"position": {"x": 0, "y": 1, "z": 0}, "tileID": 0}, {"position": {"x": 1, "y": 1, "z": 0}, "tileID": 0},
+                  {"position": {"x": 2, "y": 1, "z": 0}, "tileID": 0}]}, "terrain": [0, 0, 0]},
       "commands": [{"do": "startMatch"},
                    {"do": "score", "player": 0, "points": 2147483647},
                    {"do": "score", "player": 0, "points": 2147483647},
                    {"do": "set", "player": 0, "field": "moneyNum", "value": 9000000000},
-                   {"do": "score", "player": 0, "points": 1000000}]})");
+                   {"do": "set", "player": 0, "field": "moneyNum", "value": 18446744073709551615},
+                   {"do": "summon", "player": 0, "unit": 1, "cell": [4294967296, 0]},
+                   {"do": "aiSet", "player": 1, "field": "baseMilPressure", "value": 1e300},
+                   {"do": "aiSet", "player": 1, "field": "enemyPlayers", "value": {"99999999999": 3}},
+                   {"do": "score", "player": 0, "points": 1000000},
+                   {"do": "summon", "player": 0, "unit": 1, "cell": [1, 1]},
+                   {"do": "set", "unitAt": [1, 1], "field": "unitAttr.atkRange", "value": 1000000},
+                   {"do": "set", "unitAt": [1, 1], "field": "unitAttr.moveDist", "value": 1000000},
+                   {"do": "range", "unitAt": [1, 1]}]})");
   EXPECT_EQ(RunScenario({"--scenario", path}), 0);
   EXPECT_EQ(log.Count("scenario: score: \"points\" must lie within"), 2u);
-  EXPECT_TRUE(log.Contains("scenario: set: field \"moneyNum\" takes an integer within"));
+  EXPECT_EQ(log.Count("scenario: set: field \"moneyNum\" takes an integer within"), 2u);
+  EXPECT_TRUE(log.Contains("scenario: summon: \"cell\" must hold integers within ±1000000"));
+  EXPECT_TRUE(log.Contains("scenario: aiSet: \"value\" must be a number within ±1000000"));
+  EXPECT_TRUE(log.Contains("scenario: aiSet: player ids must be integers"));
+  // A range of a million cells is answered within the map (it asked for gigabytes once).
+  EXPECT_FALSE(log.Contains("scenario: range:"));
+  Log::EnableConsole(true);
+}
+
+// A folder of assets with the shipped data and maps of the test's own.
+class OwnMaps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    dir_ = fs::temp_directory_path() / ("tx_maps_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "MapsJson");
+    fs::create_directory_symlink(fs::absolute(fs::path(Files::AssetsPath()) / "data"), dir_ / "data");
+    const char* old = std::getenv("TIANXIA_ASSETS_DIR");
+    oldAssets_ = old ? old : "";
+    setenv("TIANXIA_ASSETS_DIR", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldAssets_.empty())
+      unsetenv("TIANXIA_ASSETS_DIR");
+    else
+      setenv("TIANXIA_ASSETS_DIR", oldAssets_.c_str(), 1);
+    std::filesystem::remove_all(dir_);
+  }
+  void Map(const std::string& name, const std::string& text) {
+    Files::WriteTextAtomic((dir_ / "MapsJson" / (name + ".json")).string(), text);
+  }
+  static std::string Sea(int id, int cells) {
+    std::string tiles;
+    for (int i = 0; i < cells; ++i)
+      tiles += std::string(i ? "," : "") + R"({"position": {"x": )" + std::to_string(i) +
+               R"(, "y": 0, "z": 0}, "tileID": 1})";
+    return R"({"mapId": )" + std::to_string(id) + R"(, "mapName": "海", "tiles": [)" + tiles + "]}";
+  }
+  std::filesystem::path dir_;
+  std::string oldAssets_;
+};
+
+// An unknown map id lists the maps there are and why the others did not load.
+TEST_F(OwnMaps, AnUnknownMapListsTheMapsAndTheFilesThatFailed) {
+  Map("Map0", Sea(0, 3));
+  Map("Map4", "{\"mapId\": 4,\n \"tiles\": [}");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunHeadlessMatch({"--headless", "--map", "4"}), 2);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("unknown map id 4 (maps: 0; not loaded: Map4：JSON 无法解析: "), std::string::npos) << err;
+  EXPECT_NE(err.find("line 2, column 12"), std::string::npos) << err;
+}
+
+// A map with too few passable cells for the players' pioneers is refused, not played empty.
+TEST_F(OwnMaps, AMapTooSmallForThePioneersIsRefused) {
+  Map("Map8", Sea(8, 3));
+  Log::EnableConsole(false);
+  LogCapture log;
+  EXPECT_EQ(RunHeadlessMatch({"--headless", "--map", "8", "--seed", "1"}), 1);
+  EXPECT_TRUE(log.Contains("可用位置(0)不足以为所有玩家(2)生成起始位置"));
+  EXPECT_TRUE(log.Contains("headless: 地图 8 的可通行格子不足以放置每位玩家的开拓者，对局无法进行"));
   Log::EnableConsole(true);
 }
 

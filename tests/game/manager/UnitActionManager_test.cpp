@@ -56,6 +56,19 @@ TEST_F(UnitActions, SelectingAnOwnUnitShowsItsRangeAndTargets) {
   EXPECT_TRUE(log.Contains(" TerritoryData 为空"));
 }
 
+// A comrade standing on an enemy city next to the selected unit: the city is the target, and
+// the city is marked, not the comrade.
+TEST_F(UnitActions, AnEnemyCityUnderAComradeIsMarkedAsTheCity) {
+  Found(1, V3Int(3, 1));
+  Unit* comrade = Summon(0, infantry, V3Int(3, 1));
+  Unit* u = Summon(0, infantry, V3Int(2, 1));
+  actions->SelectTerritory(V3Int(2, 1));
+  actions->SelectUnit(u);
+  EXPECT_EQ(actions->canAttackTargets, (std::vector<V3Int>{{3, 1}}));
+  EXPECT_FALSE(ViewOf(comrade)->attackMarker);
+  EXPECT_TRUE(actionView.cityMarkers[V3Int(3, 1)]);
+}
+
 TEST_F(UnitActions, AnEnemyUnitIsSelectedForInspectionOnly) {
   Unit* enemy = Summon(1, infantry, V3Int(2, 1));
   Summon(0, infantry, V3Int(3, 1));

@@ -43,6 +43,8 @@ TEST(MapData, RejectsWhatIsNotAMap) {
       // so far out that the searches beyond the map's edge would overflow
       R"({"mapId": 1, "tiles": [{"position": {"x": 2147483647, "y": 0}, "tileID": 0}]})",
       R"({"mapId": 1, "tiles": [{"position": {"x": 0, "y": -1000001}, "tileID": 0}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": -2147483648, "y": 0}, "tileID": 0}]})",
+      R"({"mapId": 1, "tiles": [{"position": {"x": 0, "y": 0, "z": -2147483648}, "tileID": 0}]})",
   };
   for (const char* text : bad) {
     std::string why;
@@ -74,11 +76,27 @@ TEST(MapData, LoaderSkipsBrokenFilesWithTheirWarning) {
                          {"Map0", R"({"mapId": 0, "mapName": "b", "tiles": []})"}});
   ASSERT_EQ(dm->mapDatas.size(), 2u);
   EXPECT_EQ(dm->mapDatas[0].mapId, 7);
-  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"地图文件 broken 解析失败", "地图文件 notamap 解析失败",
-                                                   "已加载地图：2"}));
+  // Each failure says why, the parser's position included.
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{
+                "地图文件 broken 解析失败",
+                "地图文件 broken：JSON 无法解析: [json.exception.parse_error.101] parse error at line 1, column 2: "
+                "syntax error while parsing object key - unexpected end of input; expected string literal",
+                "地图文件 notamap 解析失败", "地图文件 notamap：tiles[0].position \"x\" 不是整数", "已加载地图：2"}));
   EXPECT_EQ(log.entries[0].level, LogLevel::Warning);
+  EXPECT_EQ(dm->mapLoadProblems.size(), 2u);
   ASSERT_NE(dm->FindMapById(0), nullptr);
   EXPECT_EQ(dm->FindMapById(0)->mapName, "b");
+
+  // Two files with one mapId: the first loaded stays, and the warning names both files.
+  log.Clear();
+  dm->LoadMapsFromTexts({{"Map3", R"({"mapId": 3, "mapName": "first", "tiles": []})"},
+                         {"Copy", R"({"mapId": 3, "mapName": "second", "tiles": []})"}});
+  ASSERT_EQ(dm->mapDatas.size(), 1u);
+  EXPECT_EQ(dm->FindMapById(3)->mapName, "first");
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"地图文件 Copy 与 Map3 的 mapId 都是 3，保留先加载的 Map3",
+                                                   "已加载地图：1"}));
+  EXPECT_EQ(log.entries[0].level, LogLevel::Warning);
 
   log.Clear();
   dm->LoadMapsFromTexts({});

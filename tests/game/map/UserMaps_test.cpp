@@ -55,7 +55,9 @@ TEST_F(UserMapsTest, UserMapsFollowTheShippedOnesByIdAndNeverTakeATakenId) {
   Write("Map2b.json", MapText(2, "又一个二", {{{0, 0, 0}, 0}}));
   Write("broken.json", "{\"mapId\": 3");
   Write("readme.txt", "not a map");
-  EXPECT_EQ(UserMaps::AppendTo(maps, folder), 2);
+  std::vector<std::string> problems;
+  EXPECT_EQ(UserMaps::AppendTo(maps, folder, &problems), 2);
+  EXPECT_EQ(problems.size(), 3u);  // the broken file and the two taken ids
   ASSERT_EQ(maps.size(), 4u);
   EXPECT_EQ(maps[2].mapId, 2);
   EXPECT_EQ(maps[2].mapName, "二");

@@ -1,5 +1,7 @@
 #include "game/manager/global/DataManager.h"
 
+#include <map>
+
 #include "core/files.h"
 #include "core/log.h"
 #include "core/runtime.h"
@@ -51,22 +53,35 @@ void DataManager::LoadAllMaps() {
   for (auto& r : Resources::LoadAllText("MapsJson")) texts.emplace_back(r.name, std::move(r.text));
   LoadMapsFromTexts(texts);
   // Then the maps the player made in the map editor.
-  UserMaps::AppendTo(mapDatas);
+  UserMaps::AppendTo(mapDatas, UserMaps::Folder(), &mapLoadProblems);
 }
 
 void DataManager::LoadMapsFromTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
   mapDatas.clear();
+  mapLoadProblems.clear();
   if (texts.empty()) {
     Log::Info("未找到地图文件，请检查 Resources/MapsJson 文件夹");
     Log::Info("已加载地图：0");
     return;
   }
+  std::map<int, std::string> fileOfMapId;
   for (const auto& [name, text] : texts) {
     std::string why;
     int duplicates = 0;
     auto map = MapData::FromText(text, &why, &duplicates);
     if (!map) {
       Log::Warning("地图文件 " + name + " 解析失败");
+      // Why, with the parser's line and column: the one who wrote the file can mend it.
+      Log::Warning("地图文件 " + name + "：" + why);
+      mapLoadProblems.push_back(name + "：" + why);
+      continue;
+    }
+    // A map is chosen by its id: of two files with one id the first loaded stays.
+    if (auto [first, fresh] = fileOfMapId.emplace(map->mapId, name); !fresh) {
+      const std::string problem = "地图文件 " + name + " 与 " + first->second + " 的 mapId 都是 " +
+                                  std::to_string(map->mapId) + "，保留先加载的 " + first->second;
+      Log::Warning(problem);
+      mapLoadProblems.push_back(problem);
       continue;
     }
     // A repeated cell keeps its first tile.

@@ -32,6 +32,9 @@ class DataManager : public MonoSingletonPersistent<DataManager> {
   std::vector<const UnitDataSO*> unitDataSOs;
   std::vector<const BuildingDataSO*> buildingDataSOs;
   std::vector<MapData> mapDatas;
+  // What kept a map file out of mapDatas at the last load ("name：why"), for the messages that
+  // list the maps when a chosen one is missing.
+  std::vector<std::string> mapLoadProblems;
   // Every skill tree by name (leaders refer to theirs).
   std::vector<const LeaderSkillSO*> leaderSkillSOs;
   // The authored card pools (GameManager.cardPoolConfigs points here).
