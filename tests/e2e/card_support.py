@@ -118,8 +118,20 @@ def aim(game, index, cell, shot=None):
     steps = 10
     for i in range(1, steps + 1):
         game.move(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
-    game.sleep(0.1)
-    seen = state(game)["screen"]
+
+    def aimed():
+        s = state(game)["screen"]
+        c = s["cards"]
+        if not any(h["aiming"] for h in c["hand"]["cards"]) or not c.get("arrowNodes"):
+            return None
+        head = c["arrowNodes"][-1]
+        return s if abs(head[0] - end[0]) < 3 and abs(head[1] - end[1]) < 3 else None
+    # A loaded machine may take a few frames to catch up with the pointer; a card that cannot be
+    # aimed now (a computer player's turn) is simply let go.
+    try:
+        seen = game.wait(aimed, 3, "the arrow to reach %s" % (cell,))
+    except E2EFailure:
+        seen = state(game)["screen"]
     if shot:
         game.shot(shot)
     game.release()

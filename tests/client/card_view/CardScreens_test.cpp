@@ -106,18 +106,23 @@ TEST_F(CardScreens, AKeywordLinkInADetailViewOpensTheSecondOverIt) {
   EXPECT_TRUE(second->IsShown());
   EXPECT_EQ(second->Card(), Card("招募剑士"));
   Frames(0.5f);
-  // It stands over the first; its unit link opens the unit's panel.
+  // It stands over the first; the close button hides it alone.
   EXPECT_GT(second->SiblingIndex(), first->SiblingIndex());
   Shot("detail_over_detail");
   auto unitLinks = second->face->LinkCentersOnScreen(*gfx.text);
   ASSERT_FALSE(unitLinks.empty());
-  Click(unitLinks[0].second);
-  ASSERT_EQ(unitDetails.size(), 1u);
-  EXPECT_EQ(unitDetails[0]->unitName, "剑士");
-  // The close buttons hide them.
   Click(Center(second->closeButton));
   EXPECT_FALSE(second->IsShown());
   EXPECT_TRUE(first->IsShown());
+  // A unit link opens the unit's panel, and the card views make way for it.
+  Click(links[0].second);
+  Frames(0.5f);
+  ASSERT_TRUE(second->IsShown());
+  Click(second->face->LinkCentersOnScreen(*gfx.text)[0].second);
+  ASSERT_EQ(unitDetails.size(), 1u);
+  EXPECT_EQ(unitDetails[0]->unitName, "剑士");
+  EXPECT_FALSE(first->IsShown());
+  EXPECT_FALSE(second->IsShown());
 }
 
 TEST_F(CardScreens, APointedCardAimedAtAMarkedCellIsPlayedThere) {
