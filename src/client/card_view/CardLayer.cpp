@@ -29,9 +29,9 @@ class DropArea : public ui::Widget {
     sizeDelta = {0, 0};
     active = false;
     label_ = Add<ui::Label>("<b>拖到此处使用卡牌</b>");
-    label_->Stretch();
+    label_->Stretch(0, 0, 0, 18);
     label_->align = platform::TextAlign::Center;
-    label_->verticalAlign = ui::VerticalAlign::Middle;
+    label_->verticalAlign = ui::VerticalAlign::Bottom;
     label_->fontSize = 34;
     label_->shadow = true;
     label_->color = ui::theme::kParchment;
@@ -39,7 +39,8 @@ class DropArea : public ui::Widget {
   void Draw(ui::DrawContext& ctx) override {
     const bool over = IsHovered();
     const platform::RectF r = ScreenRect();
-    ctx.renderer.FillRect(r, ui::MultiplyAlpha({0.95f, 0.78f, 0.36f, over ? 0.24f : 0.12f}, ctx.alpha));
+    ctx.renderer.FillRect(r, ui::MultiplyAlpha({0.08f, 0.06f, 0.04f, 0.35f}, ctx.alpha));
+    ctx.renderer.FillRect(r, ui::MultiplyAlpha({0.95f, 0.78f, 0.36f, over ? 0.22f : 0.1f}, ctx.alpha));
     // A dashed golden border.
     const float w = std::max(2.0f, 3 * (GetCanvas() ? GetCanvas()->uiScale : 1));
     const RGBA gold = ui::MultiplyAlpha({0.95f, 0.78f, 0.36f, over ? 1.0f : 0.7f}, ctx.alpha);
@@ -73,8 +74,9 @@ CardLayer::~CardLayer() {
 }
 
 void CardLayer::Build(ui::Widget& board, ui::Widget& panels, ui::Widget& top) {
-  cardDragArea = board.Add<DropArea>();
   cardHUDPanel = board.Add<CardHUDPanel>(*this);
+  // Over the roll row while a card is dragged, under the dragged card.
+  cardDragArea = board.Add<DropArea>();
   hand = board.Add<HandView>(*this);
   residentCardPoolPanel = panels.Add<ResidentCardPoolPanel>(*this);
   interact_.Build(top);
