@@ -1,10 +1,12 @@
 """A unit card aimed with the arrow at a cell of the person's land where a unit may stand: while
 aimed, the arrow runs from the card to the pointer and the card's cells are marked on the board;
 let go there, the city pays the production, the card leaves the hand and the unit stands on the
-cell. A pointed card with no city cost, aimed at the person's unit, strengthens it."""
+cell. A pointed card with no city cost, selected with a click and then played by a click on the
+person's unit, strengthens it."""
 from tianxia_e2e import E2EFailure, main
-from card_support import (aim, city_of, found_city, free_territory, give, hand_names, me,
-                          open_match, setup, unit_on)
+from card_support import (aim, city_of, found_city, free_territory, give, hand_card_center, hand_names,
+                          hand_still, open_match, setup, unit_on, wait_cards)
+from hud_support import cell_pixel
 from match_support import screen
 
 
@@ -33,9 +35,12 @@ def run(game):
         raise E2EFailure("markers left on the board: %s" % screen(game)["views"]["targetEffects"])
     game.shot("unit_summoned")
 
-    # The whetstone on the new swordsman: its attack grows by 3.
+    # The whetstone, selected and then clicked onto the new swordsman: its attack grows by 3.
     before = unit_on(game, target)["unitAttr"]
-    aim(game, 0, target)
+    hand_still(game)
+    game.click(*hand_card_center(game, 0))
+    wait_cards(game, lambda c: c["hand"]["selected"] == 0 and c["arrowShown"], "the whetstone to aim")
+    game.click(*cell_pixel(game, target))
     game.wait(lambda: not hand_names(game), 5, "the card to be played")
     after = unit_on(game, target)["unitAttr"]
     if after["maxAtk"] != before["maxAtk"] + 3 or after["minAtk"] != before["minAtk"] + 3:

@@ -74,12 +74,27 @@ CardLayer::~CardLayer() {
 }
 
 void CardLayer::Build(ui::Widget& board, ui::Widget& panels, ui::Widget& top) {
+  // Under everything of the cards: the whole board takes the clicks of a click-aimed card.
+  aimCatcher = board.Add<ui::Widget>();
+  aimCatcher->name = "AimCatcher";
+  aimCatcher->Stretch();
+  aimCatcher->active = false;
+  aimCatcher->onClick = [this](ui::PointerEventData& e) {
+    if (auto* card = static_cast<HandCardView*>(aimCard_.Get())) card->OnAimClick(e.position);
+    else SetAimCatcher(nullptr);
+  };
   cardHUDPanel = board.Add<CardHUDPanel>(*this);
   // Over the roll row while a card is dragged, under the dragged card.
   cardDragArea = board.Add<DropArea>();
   hand = board.Add<HandView>(*this);
   residentCardPoolPanel = panels.Add<ResidentCardPoolPanel>(*this);
   interact_.Build(top);
+}
+
+void CardLayer::SetAimCatcher(HandCardView* card) {
+  if (!aimCatcher) return;
+  aimCatcher->active = card != nullptr;
+  aimCard_ = ui::WidgetRef(card);
 }
 
 void CardLayer::SetDragAreaVisible(bool visible) {

@@ -4,6 +4,7 @@
 #include "client/card_view/CardLayer.h"
 #include "client/card_view/CardRules.h"
 #include "client/card_view/CardHoverView.h"
+#include "client/card_view/HandCardView.h"
 #include "client/card_view/InteractManager.h"
 #include "client/card_view/ResidentCardPoolPanel.h"
 #include "client/board_view/BoardViewManager.h"
@@ -104,8 +105,9 @@ void CardPanels::Build() {
   context_.RegisterPanel(kResidentCards, layer_->residentCardPoolPanel, {}, &adapters_->resident);
   context_.RegisterPanel(kSkillTree, skillTree, {}, &adapters_->tree);
   context_.Events().turnPanelsHidden.AddListener(this, "CardPanels", [this] {
-    // A finished turn closes the detail views too.
+    // A finished turn closes the detail views too and puts a selected card down.
     layer_->Interact().HideCardViews();
+    if (HandCardView::currentlyHoveredCard) HandCardView::currentlyHoveredCard->CancelHover();
   });
   context_.Events().describeState.AddListener(this, "CardPanels", [this](Json& s) { Describe(s); });
   context_.Events().automationRequest.AddListener(

@@ -158,6 +158,36 @@ TEST_F(CardScreens, APointedCardAimedAtAMarkedCellIsPlayedThere) {
   EXPECT_EQ(sound.Count("Audio/SFX/card/兵卒"), 1);
 }
 
+TEST_F(CardScreens, ASelectedPointedCardIsPlayedByAClickOnAMarkedCell) {
+  StartWithCards({"招募剑士", "招募剑士"});
+  rome->productionNum = 9;
+  Click(Center(HandCard(0)));
+  EXPECT_TRUE(HandCard(0)->IsClickAiming());
+  EXPECT_TRUE(layer->Interact().ArrowShown());
+  EXPECT_EQ(markers.size(), 8u);
+  Frames(0.5f);
+  // A click beside the marked cells puts the card down and plays nothing.
+  Click(CellPixel(9, 9));
+  EXPECT_FALSE(HandCard(0)->IsClickAiming());
+  EXPECT_TRUE(markers.empty());
+  EXPECT_EQ(Board(0)->handCards.size(), 2u);
+  Frames(0.5f);
+  EXPECT_EQ(HandCardView::currentlyHoveredCard, nullptr);
+  // Selected again, a click on a marked cell plays it there.
+  Click(Center(HandCard(1)));
+  Frames(0.5f);
+  Click(CellPixel(5, 3));
+  ASSERT_NE(match->Board().UnitAt({5, 3, 0}), nullptr);
+  EXPECT_EQ(rome->productionNum, 5);
+  EXPECT_EQ(Board(0)->handCards.size(), 1u);
+  EXPECT_FALSE(layer->Interact().ArrowShown());
+  EXPECT_TRUE(markers.empty());
+  // Selecting and deselecting a card with no aim leaves no catcher over the board.
+  Click(Center(HandCard(0)));
+  Click(Center(HandCard(0)));
+  EXPECT_FALSE(layer->aimCatcher->active);
+}
+
 TEST_F(CardScreens, APointedCardLetGoAnywhereElseStaysInTheHandAndCostsNothing) {
   StartWithCards({"招募剑士"});
   rome->productionNum = 9;
