@@ -55,7 +55,6 @@ void BM_CardPanelsOverMatch(benchmark::State& state) {
   input.SimulatePointer({-100, -100});
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   DataManager* dm = DataManager::Instance();
   std::string error;
   if (dm->territoryDataSOs.empty() && !headless::LoadGameData(&error)) {

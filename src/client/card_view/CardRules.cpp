@@ -2,17 +2,20 @@
 
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
-#include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/match/Match.h"
 #include "game/so/CardDataSO.h"
 
 namespace tx::client {
 
+namespace {
+// An object of the match's scene that only tells, by going, that the match has gone.
+class MatchPresence : public SceneObject {};
+}  // namespace
+
 CardRules::CardRules(Match& match) : match_(match) {
-  // The match's hub lives as long as the match's scene: its end tells that the match is gone.
-  EventManager& hub = match_.Hub();
-  if (Scene* scene = hub.GetScene()) alive_ = scene->RefOf(&hub);
+  Scene& scene = match_.GetScene();
+  alive_ = scene.RefOf(static_cast<SceneObject*>(scene.Add<MatchPresence>()));
   match_.Events().turnBegan.AddListener(this, "CardRules", [this](const TurnBegan&) { ++turns_; });
 }
 
