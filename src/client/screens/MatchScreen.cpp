@@ -471,7 +471,9 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
     reply["sound"] = problems.empty();
     return true;
   }
-  return false;
+  // The panels' own requests.
+  events_.automationRequest.Raise(command, args, reply);
+  return reply.is_object() && reply.value("handled", false);
 }
 
 }  // namespace tx::client
