@@ -395,6 +395,8 @@ void HUDPanel::ToggleCityList() {
     cityList->active = false;
     return;
   }
+  // The two lists open under the top band in the same place: one at a time.
+  if (unitList->active) ToggleUnitList();
   FillCityList();
   cityList->active = true;
 }
@@ -406,6 +408,7 @@ void HUDPanel::ToggleUnitList() {
     unitList->active = false;
     return;
   }
+  if (cityList->active) ToggleCityList();
   FillUnitList();
   unitList->active = true;
 }

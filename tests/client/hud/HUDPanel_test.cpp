@@ -132,6 +132,9 @@ TEST_F(HUDPanelTest, ListsHoldTheCitiesAndUnitsAndGlideTheCamera) {
 
   Click(Hud().unitListButton);
   ASSERT_TRUE(Hud().UnitListOpen());
+  // The lists share their place under the top band: the city list made way.
+  EXPECT_FALSE(Hud().CityListOpen());
+  EXPECT_TRUE(Hud().cityListCells.empty());
   ASSERT_EQ(Hud().unitListCells, (std::vector<V3Int>{free[0], free[1]}));
   Frame();
   ui::Widget* list = Hud().unitList;
