@@ -20,7 +20,7 @@ build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
-	./$(BUILD)/tianxia --match --players human,human,ai
+	./$(BUILD)/tianxia
 
 test: deps build
 	cd $(BUILD) && $(HEADLESS_ENV) ctest $(CTEST_FLAGS)
