@@ -17,6 +17,7 @@
 #include "client/panels/BuildingDetailPanel.h"
 #include "client/panels/MatchPanels.h"
 #include "client/panels/UnitDetailPanel.h"
+#include "client/panels/UnitOperationPanel.h"
 #include "client/panels/TerritoryDetailPanel.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
@@ -24,6 +25,7 @@
 #include "game/board/unit/Unit.h"
 #include "game/manager/global/DataManager.h"
 #include "game/match/PlayerOperations.h"
+#include "ui/Button.h"
 #include "ui/Widget.h"
 #include "core/log.h"
 #include "core/runtime.h"
@@ -320,6 +322,18 @@ TEST_F(MatchScreenInput, TheTerritoryPanelOfANeutralCellAndOfACity) {
   EXPECT_NE(panel.CityOutputText(), output);
   EXPECT_NE(panel.CityOutputText().find(" " + std::to_string(city->moneySpeed()) + "/回合"), std::string::npos)
       << panel.CityOutputText();
+}
+
+// A shut occupy button says why: a neutral cell that touches none of the player's land is not
+// "owned by someone".
+TEST_F(MatchScreenInput, TheOccupyButtonSaysWhyItIsShut) {
+  const V3Int home = Board().Player(0)->units.front()->currentGridPos;
+  ClickCell(home);
+  ASSERT_EQ(State(), OperationState::单位操作);
+  const ui::Button* occupy = run.screen->Panels()->UnitOperation().OccupyButton();
+  ASSERT_TRUE(occupy->active);
+  EXPECT_FALSE(occupy->interactable);
+  EXPECT_EQ(occupy->tooltip, "只能占领与己方城市领土相邻的中立领土");
 }
 
 // Cards open the building and unit detail panels with a data record (keyword links, previews).

@@ -23,7 +23,16 @@ namespace tx::client {
 
 namespace {
 constexpr float kWidth = 392, kHeight = 212;
+
+// Why the unit cannot occupy its cell, in the person's words: a neutral cell is refused because it
+// touches none of the player's cities' land, which the rules' reason does not tell apart from a
+// cell someone owns.
+std::string OccupyRefusalTip(const OpCheck& check, const TerritoryData* under) {
+  if (check.refusal == Refusal::NotNeutral && under && under->playerID == -1 && !under->belongCity)
+    return "只能占领与己方城市领土相邻的中立领土";
+  return check.Tip();
 }
+}  // namespace
 
 UnitOperationPanel::UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& detail,
                                        MatchContext& context)
@@ -70,8 +79,8 @@ UnitOperationPanel::UnitOperationPanel(ui::Widget& parent, UnitDetailPanel& deta
   buildCity_->AddListener([this] { Command("found"); });
   occupy_->AddListener([this] { Command("occupy"); });
   destroy_->AddListener([this] { Command("destroy"); });
+  // The detail panel's pop-up plays its own sound.
   detailButton_->AddListener([this] {
-    SoundPlayer::Play(AudioPathConst::SFX_Button_0);
     if (const Unit* u = context_.Board().CurrentSelection().unit) detail_.Show(*u);
   });
 }
@@ -141,7 +150,7 @@ void UnitOperationPanel::UpdatePanel(int) {
     destroy_->interactable = acts && destroy;
     const std::string notNow = "现在不是你的回合";
     buildCity_->tooltip = !acts ? notNow : found ? "开拓者在脚下建立一座城市" : found.Tip();
-    occupy_->tooltip = !acts ? notNow : occupy ? "占领脚下的中立领地（需要数回合）" : occupy.Tip();
+    occupy_->tooltip = !acts ? notNow : occupy ? "占领脚下的中立领地（需要数回合）" : OccupyRefusalTip(occupy, under);
     destroy_->tooltip = !acts ? notNow : destroy ? "破坏脚下敌方领地上的建筑（需要数回合）" : destroy.Tip();
   }
   // The shown buttons stand side by side from the left.
