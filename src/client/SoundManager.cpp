@@ -52,6 +52,9 @@ bool SoundManager::GetAudio(const std::string& path) {
 }
 
 void SoundManager::PlaySound(const std::string& path) {
+  ++effectsRequested;
+  recentEffects.push_back(path);
+  if (recentEffects.size() > kRecentEffects) recentEffects.pop_front();
   if (!GetAudio(path) || !audio_) return;
   audio_->PlayEffect(path);
 }

@@ -2,6 +2,7 @@
 // menu music everywhere else) and every sound effect, with a cache of what was loaded. It is the
 // sound player the rules call; it lives for the whole run.
 #pragma once
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -44,6 +45,11 @@ class SoundManager : public MonoSingletonPersistent<SoundManager>, public ISound
 
   // path -> whether it loaded
   std::unordered_map<std::string, bool> dictAudioClips;
+  // Every effect asked for so far, and the last few of them (the end-to-end tests listen here,
+  // where there is no sound device).
+  long long effectsRequested = 0;
+  std::deque<std::string> recentEffects;
+  static constexpr size_t kRecentEffects = 48;
 
  private:
   platform::Audio* audio_ = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "client/SoundManager.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/runtime.h"
@@ -129,6 +130,11 @@ void Automation::WriteUi(platform::Application& app) {
                  {"keyDowns", n.keyDowns},
                  {"keyUps", n.keyUps},
                  {"characters", n.characters}};
+  if (SoundManager* sound = SoundManager::Existing()) {
+    Json recent = Json::array();
+    for (const std::string& path : sound->recentEffects) recent.push_back(path);
+    ui["sounds"] = {{"requested", sound->effectsRequested}, {"recent", recent}};
+  }
   ui["timeScale"] = Clock().timeScale;
   Json widgets = Json::array();
   auto* target = dynamic_cast<AutomationTarget*>(app.Screens().Current());
