@@ -324,6 +324,34 @@ TEST_F(MatchScreenInput, TheTerritoryPanelOfANeutralCellAndOfACity) {
       << panel.CityOutputText();
 }
 
+// A city's flag stands over the cells behind the city; while a unit stands there the flag lets
+// it show through. A unit beside the city leaves the flag whole.
+TEST_F(MatchScreenInput, ACityFlagTurnsSeeThroughOverAUnit) {
+  const V3Int home = Board().Player(0)->units.front()->currentGridPos;
+  ASSERT_TRUE(run.screen->Operations().FoundCityWithUnit(0, home));
+  run.screen->Camera().camera.position = {Board().CellCenter(home).x, Board().CellCenter(home).y};
+  CityView* view = run.screen->BoardViews().CityViewAt(home);
+  ASSERT_NE(view, nullptr);
+  auto frames = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) run.Frame(1.0f / 60, true);
+  };
+  const UnitDataSO* sword = DataManager::Instance()->FindUnitByName("剑士");
+  // Level with the city, well to its left or right; then straight above it on screen.
+  bool besideTaken = false;
+  for (V3Int aside : {V3Int{home.x + 2, home.y - 2, 0}, V3Int{home.x - 2, home.y + 2, 0}})
+    if (!besideTaken) besideTaken = run.screen->Operations().Summon(0, sword, aside).Allowed();
+  ASSERT_TRUE(besideTaken);
+  const V3Int behind{home.x + 1, home.y + 1, 0};
+  frames(0.3);
+  EXPECT_FLOAT_EQ(view->FlagAlpha(), 1);
+  ASSERT_TRUE(run.screen->Operations().Summon(0, sword, behind));
+  frames(0.05);
+  EXPECT_GT(view->FlagAlpha(), CityView::kSeeThroughAlpha);  // it fades rather than blinks
+  EXPECT_LT(view->FlagAlpha(), 1);
+  frames(0.3);
+  EXPECT_FLOAT_EQ(view->FlagAlpha(), CityView::kSeeThroughAlpha);
+}
+
 // A shut occupy button says why: a neutral cell that touches none of the player's land is not
 // "owned by someone".
 TEST_F(MatchScreenInput, TheOccupyButtonSaysWhyItIsShut) {

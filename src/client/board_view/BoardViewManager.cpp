@@ -319,6 +319,7 @@ platform::WorldRect BoardViewManager::BoardExtent() const {
 
 void BoardViewManager::Update(platform::Renderer& renderer, double now, float dt) {
   now_ = now;
+  frameSeconds_ = dt;
   if (match_) terrain_.Sync(Reader().Tiles(), renderer);
   if (overlayDirty_) {
     overlayDirty_ = false;
@@ -403,10 +404,22 @@ void BoardViewManager::Draw(platform::Renderer& renderer, platform::TextRenderer
   for (const UnitView* u : order) u->Draw(p);
   for (const UnitView* u : order) u->DrawOverlay(p);
   for (auto& l : looseLines_) l->Draw(p);
-  // City flags over everything on the ground.
-  for (auto& c : cities_)
-    if (c->GetCity() && visible(Reader().CellCenter(c->GetCity()->currentV3Int), 2.5f))
-      c->Draw(p);
+  // City flags over everything on the ground. A flag turns see-through while a unit stands
+  // under it (a city's flag covers the cells behind the city), so that no unit, its health or
+  // its markers are lost behind a city's name.
+  std::vector<platform::RectF> figures;
+  figures.reserve(order.size());
+  for (const UnitView* u : order)
+    if (!u->Dying()) figures.push_back(u->FigureRect(p));
+  for (auto& c : cities_) {
+    if (!c->GetCity() || !visible(Reader().CellCenter(c->GetCity()->currentV3Int), 2.5f)) continue;
+    const platform::RectF flag = c->FlagRect(p);
+    const bool covers = std::any_of(figures.begin(), figures.end(), [&](const platform::RectF& u) {
+      return u.x < flag.x + flag.w && flag.x < u.x + u.w && u.y < flag.y + flag.h && flag.y < u.y + u.h;
+    });
+    c->FadeFlag(covers ? CityView::kSeeThroughAlpha : 1.0f, frameSeconds_);
+    c->Draw(p);
+  }
   // Buff glows: a golden ring widening and fading, with a rising glow.
   for (const Buff& b : buffs_) {
     const float t = float(std::clamp((now_ - b.start) / kBuffSeconds, 0.0, 1.0));
@@ -469,6 +482,7 @@ Json BoardViewManager::Describe() const {
     c["health"] = v->HealthText();
     c["stability"] = v->StabilityText();
     c["attackMarker"] = v->AttackMarkerShown();
+    c["flagAlpha"] = std::round(v->FlagAlpha() * 100) / 100;
     c["detail"] = v->DetailShown();
     c["borderLines"] = v->Border().borderLines.size();
     if (v->DetailShown()) {

@@ -153,6 +153,7 @@ class BoardViewManager {
   };
   std::vector<Buff> buffs_;
   double now_ = 0;
+  float frameSeconds_ = 0;
   float flagWorldScale_ = 1;
   bool overlayDirty_ = true;
   BoardTextCache texts_;

@@ -159,6 +159,29 @@ void CityView::PlaceDetailWidgets(const BoardPaint& p) {
   }
 }
 
+namespace {
+// The stack's bottom over the city's centre: just over its walls.
+float FlagBottom(const BoardPaint& p, float baseY) {
+  const float f = p.flagScale * CityView::kFlagSize;
+  return baseY - std::min(0.62f * p.camera.PixelsPerUnit(), 56 * f);
+}
+}  // namespace
+
+platform::RectF CityView::FlagRect(const BoardPaint& p) const {
+  if (!city_) return {};
+  const Vec2 base = p.ToScreen(owner_.Reader().CellCenter(city_->currentV3Int));
+  const float f = p.flagScale * kFlagSize;
+  const float bottom = FlagBottom(p, base.y);
+  // The flag is 150 wide; produce row, two bars and the flag with its capital mark are 98 high.
+  return {base.x - 75 * f, bottom - 98 * f, 150 * f, 98 * f};
+}
+
+void CityView::FadeFlag(float wanted, float dt) {
+  const float step = dt / kFlagFadeSeconds;
+  if (flagAlpha_ < wanted) flagAlpha_ = std::min(wanted, flagAlpha_ + step);
+  else flagAlpha_ = std::max(wanted, flagAlpha_ - step);
+}
+
 void CityView::Draw(const BoardPaint& p) const {
   // In detail mode the territory flags and the territory panel tell the city's story.
   if (!city_ || detailShown_) return;
@@ -171,8 +194,7 @@ void CityView::Draw(const BoardPaint& p) const {
     }
   }
   const float f = p.flagScale * kFlagSize;
-  // The stack's bottom sits just over the city's walls.
-  const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 56 * f);
+  const float bottom = FlagBottom(p, base.y);
   // The flag, bars and produce are drawn once into a picture of their own and copied while
   // nothing on them changes.
   const int w = int(std::ceil(kStackWidth * f)), h = int(std::ceil(kStackHeight * f));
@@ -204,8 +226,10 @@ void CityView::Draw(const BoardPaint& p) const {
     }
   }
   if (stack_) {
+    platform::SpriteStyle fade;
+    fade.tint = {1, 1, 1, flagAlpha_};
     p.renderer.DrawTexture(*stack_, {std::round(base.x - float(w) / 2), std::round(bottom - float(h)),
-                                     float(w), float(h)});
+                                     float(w), float(h)}, fade);
   } else {
     DrawStack(p, base.x, bottom);
   }

@@ -4,6 +4,7 @@
 // border, and the detail mode: one territory flag with a worker button per territory of the
 // city and the city's free workers.
 #pragma once
+#include "platform/Renderer.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,14 @@ class CityView {
   void Detach();
 
   void Draw(const BoardPaint& paint) const;
+  // Where the flag, its bars and its produce stand on screen.
+  platform::RectF FlagRect(const BoardPaint& paint) const;
+  // The flag turns see-through while a unit stands under it, and back: it moves towards the
+  // wanted opacity over kFlagFadeSeconds.
+  static constexpr float kSeeThroughAlpha = 0.4f;
+  static constexpr float kFlagFadeSeconds = 0.15f;
+  void FadeFlag(float wanted, float dt);
+  float FlagAlpha() const { return flagAlpha_; }
   // Room the stack of flag, bars and produce takes, in interface units (its bottom centre is
   // where it stands).
   static constexpr float kStackWidth = 230, kStackHeight = 100;
@@ -108,6 +117,7 @@ class CityView {
   float healthFill_ = 1, stabilityFill_ = 1;
   bool attackMarker_ = false;
   bool detailShown_ = false;
+  float flagAlpha_ = 1;
   std::vector<std::unique_ptr<CityTerritoryInfoFlagView>> flags_;
   void DrawStack(const BoardPaint& paint, float centreX, float bottom) const;
   ui::Widget* detailRoot_ = nullptr;

@@ -248,4 +248,23 @@ void UnitView::Draw(const BoardPaint& p) const {
 
 void UnitView::DrawOverlay(const BoardPaint& p) const { line_.Draw(p); }
 
+platform::RectF UnitView::FigureRect(const BoardPaint& p) const {
+  const float size = kPictureScale * p.camera.PixelsPerUnit();
+  const Vec2 feet = p.camera.WorldToScreen({shown_.x, shown_.y});
+  const platform::RectF whole{feet.x - size * kFeet.x, feet.y - size * kFeet.y, size, size};
+  platform::RectF figure = whole;
+  if (platform::Texture* tex = p.Picture(picture_)) {
+    const platform::RectF box = OpaqueBounds(picture_, tex->Width(), tex->Height());
+    const float kx = size / float(tex->Width()), ky = size / float(tex->Height());
+    figure = {whole.x + box.x * kx, whole.y + box.y * ky, box.w * kx, box.h * ky};
+  }
+  // The health bar and its badge over the head, as Draw puts them.
+  const float d = p.decorScale, barW = 46 * d, barH = 7 * d, badge = 20 * d;
+  const float top = whole.y + size * 0.12f;
+  const float left = std::min(figure.x, feet.x - barW / 2 - badge * 0.8f);
+  const float right = std::max(figure.x + figure.w, feet.x + barW / 2);
+  const float up = std::min(figure.y, top - barH / 2 - badge / 2);
+  return {left, up, right - left, figure.y + figure.h - up};
+}
+
 }  // namespace tx::client

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/so/Enums.h"
+#include "platform/Renderer.h"
 
 namespace tx {
 class Unit;
@@ -63,6 +64,8 @@ class UnitView {
   void Draw(const BoardPaint& paint) const;
   // Drawn after every unit: markers over neighbours, the attack line.
   void DrawOverlay(const BoardPaint& paint) const;
+  // Where the figure and its health bar stand on screen.
+  platform::RectF FigureRect(const BoardPaint& paint) const;
 
   // What the picture shows (tests and the screen's state read these).
   const Unit* GetUnit() const { return unit_; }
