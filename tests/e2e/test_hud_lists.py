@@ -13,16 +13,19 @@ def camera(game):
 
 
 def glide_to(game, cell, what):
-    # The cell's centre on screen is the window's middle once the camera stands over it.
+    # Once the camera stands over it, the cell's centre is the middle of the board the HUD leaves
+    # free (the screen's "focus": between the top band with the card shop and the hand).
     def arrived():
         s = state(game)
         cam = s["screen"]["camera"]
         if abs(cam["zoom"] - 5) > 0.05:
             return None
         spot = game.request("cell", cell[0], cell[1])["screen"]
-        u = game.ui()
-        w, h = u["window"]
-        return cam if math.hypot(spot[0] - w / 2, spot[1] - h / 2) < 3 else None
+        fx, fy = cam["focus"]
+        w, h = game.ui()["window"]
+        if abs(fx - w / 2) > 0.5 or not 0 < fy < h:
+            raise E2EFailure("the focus %s is not across the window's middle" % cam["focus"])
+        return cam if math.hypot(spot[0] - fx, spot[1] - fy) < 3 else None
     return game.wait(arrived, 5, "the camera over " + what)
 
 

@@ -17,7 +17,7 @@ def run(game):
     s = state(game)
     if s["screen"]["personOnScreen"] != 0 or s["dump"]["currentTurnPlayerID"] != 0:
         raise E2EFailure("the first turn is player 0's")
-    if not near(s["screen"]["camera"]["position"], game.request("cell", *first)["world"]):
+    if not near(game.request("cell", *first)["screen"], s["screen"]["camera"]["focus"], 8):
         raise E2EFailure("the camera should start on player 0's pioneer")
 
     # Player 1's pioneer, looked at during player 0's turn: no orders, no movable cells.
@@ -33,7 +33,7 @@ def run(game):
     s = state(game)
     if s["screen"]["personOnScreen"] != 1:
         raise E2EFailure("the screen should show player 1 now")
-    if not near(s["screen"]["camera"]["position"], game.request("cell", *second)["world"]):
+    if not near(game.request("cell", *second)["screen"], s["screen"]["camera"]["focus"], 8):
         raise E2EFailure("the camera should go to player 1's pioneer")
     if s["screen"]["OperationState"] != "默认" or s["screen"]["panels"]["UnitOperationPanel"]:
         raise E2EFailure("the turn change should drop the selection and its panel")

@@ -58,7 +58,7 @@ UIManager::UIManager(MatchContext& context, Host host)
   raycastTarget = false;
   if (!host_.moveCamera)
     host_.moveCamera = [this](Vec3 target, float zoom, float seconds) {
-      context_.Camera().SmoothMoveTo(target, zoom, seconds);
+      context_.GlideCameraTo(target, zoom, seconds);
     };
   hudPanel = Add<HUDPanel>(board_);
   hudPanel->onInfluenceLog = [this] { ToggleInfluenceLog(); };

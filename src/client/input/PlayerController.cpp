@@ -85,7 +85,7 @@ void PlayerController::HandleMouseClick(V3Int cell) {
       const TerritoryData* here = board.Cell(cell);
       const City* city = here ? here->city : nullptr;
       if (city && !here->buildingSlot && city->playerID == person && ops.OpenCityDetail(cell)) {
-        context_.Camera().SmoothMoveTo(board.CellCenter(cell), kDetailZoom, kGlideSeconds);
+        context_.GlideCameraTo(board.CellCenter(cell), kDetailZoom, kGlideSeconds);
         context_.PlaySound(AudioPathConst::SFX_PullUp);
       } else {
         ops.CancelSelection();

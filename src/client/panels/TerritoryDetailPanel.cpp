@@ -1,5 +1,6 @@
 #include "client/panels/TerritoryDetailPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/animation/PanelPullAnimation.h"
@@ -13,6 +14,8 @@
 #include "game/board/unit/NumberText.h"
 #include "game/match/BoardReader.h"
 #include "game/match/Match.h"
+#include "core/runtime.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Theme.h"
@@ -23,6 +26,11 @@ namespace {
 
 constexpr float kWidth = 360;
 constexpr float kHeaderH = 150;
+// The share of the screen's width the panel may take, and the scale it keeps at the least.
+constexpr float kWidthShare = 0.40f;
+constexpr float kSmallestScale = 0.6f;
+// What of the HUD the panel keeps clear of on the right-hand side.
+constexpr const char* kKeepClearOf[] = {"RoundPlate", "PanelButtons", "CardHUDPanel", "EndTurn"};
 
 std::string Signed(int v) { return std::to_string(v); }
 
@@ -200,6 +208,37 @@ const std::string& TerritoryDetailPanel::CityTitleText() const { return cityTitl
 const std::string& TerritoryDetailPanel::CityPeopleText() const { return cityPeople_->text; }
 const std::string& TerritoryDetailPanel::CityOutputText() const { return cityOutput_->text; }
 
-void TerritoryDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.40f, 0.74f}); }
+void TerritoryDetailPanel::Fit() {
+  ui::Canvas* canvas = root_->GetCanvas();
+  if (!canvas || root_->sizeDelta.x <= 0 || root_->sizeDelta.y <= 0) return;
+  const Vec2 room = canvas->Size();
+  const float unit = canvas->uiScale > 0 ? canvas->uiScale : 1;
+  const Vec2 size = root_->sizeDelta;
+  const float right = room.x + root_->anchoredPosition.x;
+  float fit = std::min({1.0f, room.x * kWidthShare / size.x, room.y * 0.74f / size.y});
+  // The panel stands in the band of the right-hand side the HUD leaves free: under the round
+  // plate, the panel buttons and the card shop (when they reach over the panel's side), over the
+  // end-turn drum.
+  float top = 8, bottom = room.y - 8, lowest = room.y - 8;
+  for (const char* name : kKeepClearOf) {
+    ui::Widget* w = canvas->Root().FindByName(name);
+    if (!w || !w->IsActiveInHierarchy()) continue;
+    const platform::RectF r = w->ScreenRect();
+    const float x0 = r.x / unit, x1 = (r.x + r.w) / unit, y0 = r.y / unit, y1 = (r.y + r.h) / unit;
+    if (r.w <= 0 || r.h <= 0 || x1 <= right - size.x * fit || x0 >= right) continue;
+    if ((y0 + y1) / 2 < room.y / 2) top = std::max(top, y1 + 8);
+    else bottom = std::min(bottom, y0 - 8);
+  }
+  // Rather than shrink past reading, the panel may stand over the drum (the turn is ended once
+  // the cell is let go).
+  if (bottom - top < size.y * std::min(fit, kSmallestScale)) bottom = lowest;
+  fit = std::max(0.2f, std::min(fit, (bottom - top) / size.y));
+  pull_->originalScale = {fit, fit, 1};
+  pull_->originalPosition = {root_->anchoredPosition.x, (top + bottom) / 2 - room.y / 2};
+  if (!Tweens().IsTweening(pull_.get())) {
+    root_->scale = {fit, fit};
+    root_->anchoredPosition = pull_->originalPosition;
+  }
+}
 
 }  // namespace tx::client

@@ -118,6 +118,13 @@ class MatchContext {
   virtual void ShowUnitDetail(const UnitDataSO* unit) = 0;
   virtual void ShowBuildingDetail(const BuildingDataSO* building) = 0;
 
+  // Glides the camera over the world point (zoom and seconds as CameraController::SmoothMoveTo)
+  // so that the point comes to stand in the middle of the board the HUD leaves free: below the
+  // top band and, while it is open, the card shop.
+  virtual void GlideCameraTo(Vec3 point, float zoom, float seconds) = 0;
+  // The window pixel where such a glide puts its point.
+  virtual Vec2 FocusPixel() const = 0;
+
   // The map cell under a window pixel, and the window pixel of a cell's centre.
   virtual V3Int CellAtScreen(Vec2 pixel) const = 0;
   virtual Vec2 CellToScreen(V3Int cell) const = 0;

@@ -113,8 +113,8 @@ void MatchScreen::Listen() {
     events_.turnStarted.Raise(e.playerID);
     if (e.isAI) return;
     // A person's turn opens on their capital, with their hand.
-    CameraController::Instance()->SmoothMoveTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)),
-                                               kTurnCameraZoom, kTurnCameraSeconds);
+    GlideCameraTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)), kTurnCameraZoom,
+                  kTurnCameraSeconds);
     events_.handCards.Raise(e.playerID);
   });
   ev.roundChanged.AddListener(this, "MatchScreen", [this](const RoundChanged& e) { events_.roundChanged.Raise(e.round); });
@@ -221,9 +221,11 @@ void MatchScreen::FitCamera(int w, int h) {
   cam->camera.viewportHeight = h;
   platform::WorldRect r = boardViews_.BoardExtent();
   if (r.maxX <= r.minX) return;
-  // The camera's centre stays over the board, so the board never leaves the screen.
+  // The camera's centre stays over the board, so the board never leaves the screen; above the
+  // board's top it may go as far as a glide takes it to show a cell of the top row below the
+  // HUD and the card shop (GlideCameraTo).
   cam->customMin = {r.minX, r.minY};
-  cam->customMax = {r.maxX, r.maxY};
+  cam->customMax = {r.maxX, r.maxY + 0.4f * cam->maxZoom};
   cam->enableBoundary = true;
   cam->camera.position = cam->ClampToBounds({(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2});
   cam->SetZoom(5);
@@ -361,6 +363,40 @@ void MatchScreen::ShowBuildingDetail(const BuildingDataSO* building) {
   if (panels_) panels_->BuildingDetail().Show(building);
 }
 
+Vec2 MatchScreen::FocusPixel() const {
+  CameraController* cam = CameraController::Existing();
+  if (!cam) return {};
+  const float w = float(cam->camera.viewportWidth), h = float(cam->camera.viewportHeight);
+  ui::Widget& root = const_cast<ui::Canvas&>(canvas_).Root();
+  // What covers the board across its middle: the HUD's band and the card shop at the top, the
+  // hand's cards at the bottom.
+  auto across = [&](const ui::Widget* piece, platform::RectF& r) {
+    if (!piece || !piece->IsActiveInHierarchy()) return false;
+    r = piece->ScreenRect();
+    return r.w > 0 && r.h > 0 && r.x < w * 0.75f && r.x + r.w > w * 0.25f;
+  };
+  // Without cards in hand the place they would take is kept: the hand rises about three tenths
+  // of the window, and the next card bought must not cover what the camera was brought to.
+  float top = 0, bottom = h * kHandRise;
+  platform::RectF r;
+  for (const char* name : {"TopBar", "CardHUDPanel"})
+    if (across(root.FindByName(name), r) && r.y < h / 2) top = std::max(top, r.y + r.h);
+  if (ui::Widget* hand = root.FindByName("HandView"))
+    for (const auto& card : hand->Children())
+      if (across(card.get(), r) && r.y > h / 2) bottom = std::min(bottom, r.y);
+  return {w / 2, (top + bottom) / 2};
+}
+
+void MatchScreen::GlideCameraTo(Vec3 point, float zoom, float seconds) {
+  CameraController* cam = CameraController::Instance();
+  const float h = float(std::max(1, cam->camera.viewportHeight));
+  const float z = std::clamp(zoom, cam->minZoom, cam->maxZoom);
+  // At the glide's zoom a pixel is 2·zoom / height world units; the camera stands that far above
+  // the point as the point is to stand below the window's middle.
+  const float below = FocusPixel().y - h / 2;
+  cam->SmoothMoveTo({point.x, point.y + below * 2 * z / h, point.z}, zoom, seconds);
+}
+
 V3Int MatchScreen::CellAtScreen(Vec2 pixel) const {
   CameraController* cam = CameraController::Existing();
   if (!cam || !match_) return {9999, 9999, 0};
@@ -405,9 +441,11 @@ Json MatchScreen::ScreenState() {
   for (auto& e : panelEntries_) panels[e.name] = e.root->active;
   s["panels"] = panels;
   if (CameraController* cam = CameraController::Existing()) {
+    const Vec2 focus = FocusPixel();
     s["camera"] = {{"position", {cam->camera.position.x, cam->camera.position.y}},
                    {"zoom", cam->Zoom()},
-                   {"dragging", cam->IsDragging()}};
+                   {"dragging", cam->IsDragging()},
+                   {"focus", {focus.x, focus.y}}};
   }
   s["views"] = boardViews_.Describe();
   if (panels_) s["panelViews"] = panels_->Describe();

@@ -32,6 +32,8 @@ class MatchScreen : public platform::Screen, public AutomationTarget, public Mat
  public:
   static constexpr const char* kName = "MatchScene";
   static constexpr RGBA kBackground{0.07f, 0.09f, 0.11f, 1};
+  // Where the top of the hand's cards stands, as a share of the window's height.
+  static constexpr float kHandRise = 0.69f;
 
   // GameManager holds the match to play. With options (the command line's): its first and last
   // round. Without: the configuration screen's match, played to its end.
@@ -82,6 +84,8 @@ class MatchScreen : public platform::Screen, public AutomationTarget, public Mat
   bool IsPanelShown(const std::string& name) override;
   void ShowUnitDetail(const UnitDataSO* unit) override;
   void ShowBuildingDetail(const BuildingDataSO* building) override;
+  void GlideCameraTo(Vec3 point, float zoom, float seconds) override;
+  Vec2 FocusPixel() const override;
   V3Int CellAtScreen(Vec2 pixel) const override;
   Vec2 CellToScreen(V3Int cell) const override;
 
