@@ -79,6 +79,8 @@ struct LateMatch {
     setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 0);
     Log::ClearSinks();
     TTF_Init();
+  // Pictures made in code scale smoothly, as in the game's window.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer = platform::Renderer::CreateOffscreen(1920, 1080);
     text = std::make_unique<platform::TextRenderer>(*renderer);
     text->Open();

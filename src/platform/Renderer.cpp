@@ -170,12 +170,13 @@ void Renderer::ClearTextureCache() {
 
 size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
   uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
-  for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = (h ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
+  for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, int(k.tint)}) h = (h ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
   return size_t(h ^ (h >> 29));
 }
 
-const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, int sh, int w, int h) {
-  const ScaledKey key{texture.Id(), sx, sy, sw, sh, w, h};
+const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, int sh, int w, int h,
+                                uint32_t tint) {
+  const ScaledKey key{texture.Id(), sx, sy, sw, sh, w, h, tint};
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUse = ++uses_;
@@ -198,11 +199,12 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
   SDL_GetTextureAlphaMod(t, &a);
   bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
   if (ok) {
-    // The picture's own pixels, transparency and all, scaled as the picture scales when drawn.
+    // The picture's own pixels, transparency and all, scaled as the picture scales when drawn
+    // and tinted as it is tinted then.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureColorMod(t, Uint8(tint >> 24), Uint8(tint >> 16), Uint8(tint >> 8));
+    SDL_SetTextureAlphaMod(t, Uint8(tint));
     const SDL_Rect from{sx, sy, sw, sh}, to{0, 0, w, h};
     ok = SDL_RenderCopy(renderer_, t, &from, &to) == 0;
     SDL_SetRenderTarget(renderer_, previous);
@@ -290,19 +292,24 @@ void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle&
   }
   const bool plain = style.rotation == 0 && !flipX && !flipY;
   const Texture* drawn = &texture;
-  if (plain && software_ && texture.Immutable()) {
+  RGBA tint = style.tint;
+  if (plain && software_ && texture.Immutable() && scaledCopyBudget > 0) {
     // The software renderer draws at whole pixels, cutting the rectangle's position and size.
     const int w = int(dst.w), h = int(dst.h);
-    if (w > 0 && h > 0 && (w != src.w || h != src.h))
-      if (const Texture* copy = Scaled(texture, src.x, src.y, src.w, src.h, w, h)) {
+    const SDL_Color c = ToSdl(style.tint);
+    if (c.a == 0 && !style.opaque) return;  // nothing shows
+    const uint32_t bytes = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+    if (w > 0 && h > 0 && (w != src.w || h != src.h || bytes != 0xFFFFFFFFu))
+      if (const Texture* copy = Scaled(texture, src.x, src.y, src.w, src.h, w, h, bytes)) {
         drawn = copy;
         srcp = nullptr;
         dst.w = float(w);
         dst.h = float(h);
+        tint = {1, 1, 1, 1};
       }
   }
   SDL_Texture* t = drawn->Sdl();
-  ApplyTint(t, style.tint);
+  ApplyTint(t, tint);
   SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   if (plain) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;

@@ -72,9 +72,11 @@ class Renderer {
 
   // Whether this is SDL's software renderer (every pixel drawn by the processor).
   bool Software() const { return software_; }
-  // The software renderer scales an immutable picture drawn at another size than its own once
-  // into a copy of that size, kept while it is in use, and then copies it pixel for pixel:
-  // the same pixels for a fraction of the work. The copies take at most this many pixels.
+  // The software renderer scales (and tints) an immutable picture drawn at another size than
+  // its own, or in another colour, once into a copy of that size and colour, kept while it is in
+  // use, and then only blends the copy: the same picture for a fraction of the work (a tinted
+  // blend takes five times as long as a plain one, scaling longer still). The copies take at
+  // most this many pixels; 0 turns them off.
   size_t scaledCopyBudget = size_t(6) << 20;
   size_t ScaledCopyCount() const { return scaled_.size(); }
   size_t ScaledCopyPixels() const { return scaledPixels_; }
@@ -112,6 +114,7 @@ class Renderer {
   struct ScaledKey {
     uint64_t texture;
     int sx, sy, sw, sh, w, h;
+    uint32_t tint;  // the colour and opacity it is drawn in, as RGBA bytes
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledKeyHash {
@@ -121,8 +124,10 @@ class Renderer {
     std::unique_ptr<Texture> texture;
     uint64_t lastUse = 0;
   };
-  // The copy of the picture's part at w×h pixels, made when missing; null when it cannot be.
-  const Texture* Scaled(const Texture& texture, int sx, int sy, int sw, int sh, int w, int h);
+  // The copy of the picture's part at w×h pixels in the tint, made when missing; null when it
+  // cannot be.
+  const Texture* Scaled(const Texture& texture, int sx, int sy, int sw, int sh, int w, int h,
+                        uint32_t tint);
   void TrimScaled();
 
   SDL_Renderer* renderer_ = nullptr;

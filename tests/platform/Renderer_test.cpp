@@ -1,6 +1,6 @@
-// The software renderer's scaled copies of pictures: the same pixels as scaling the picture at
-// every draw, reused while the size stays, never kept for a picture that can change, and held
-// within their budget.
+// The software renderer's scaled and tinted copies of pictures: the same pixels as scaling and
+// tinting the picture at every draw, reused while the size and tint stay, never kept for a
+// picture that can change, and held within their budget.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@ std::unique_ptr<Texture> Sprite(Renderer& r) {
   });
 }
 
+// Pixels differing by more than the rounding of a blend (a tinted picture blended in one step
+// or tinted first and blended after may differ by a step or two in a channel).
 int DifferingPixels(SDL_Surface* a, SDL_Surface* b) {
   int bad = 0;
   for (int y = 0; y < a->h; ++y)
@@ -33,7 +35,7 @@ int DifferingPixels(SDL_Surface* a, SDL_Surface* b) {
       const uint8_t* pa = static_cast<uint8_t*>(a->pixels) + y * a->pitch + x * 4;
       const uint8_t* pb = static_cast<uint8_t*>(b->pixels) + y * b->pitch + x * 4;
       for (int c = 0; c < 4; ++c)
-        if (pa[c] != pb[c]) {
+        if (std::abs(pa[c] - pb[c]) > 2) {
           ++bad;
           break;
         }
@@ -41,7 +43,7 @@ int DifferingPixels(SDL_Surface* a, SDL_Surface* b) {
   return bad;
 }
 
-TEST(RendererScaledCopies, DrawTheSamePixelsAsScalingAtEveryDraw) {
+TEST(RendererScaledCopies, DrawTheSamePixelsAsScalingAndTintingAtEveryDraw) {
   test::RenderFixture cached{320, 200}, direct{320, 200};
   direct.renderer->scaledCopyBudget = 0;  // never a copy: every draw scales the picture
   ASSERT_TRUE(cached.renderer->Software());
@@ -60,6 +62,8 @@ TEST(RendererScaledCopies, DrawTheSamePixelsAsScalingAtEveryDraw) {
       {{100, 60, 70, 50}, {1, 1, 1, 1}, {10, 8, 60, 50}, false, false},          // a part of it
       {{60, 130, 90, 60}, {1, 1, 1, 0.7f}, {}, false, true},                     // a flash of light
       {{200, 40, 64, 48}, {1, 1, 1, 1}, {20, 20, 40, 30}, true, false},          // opaque part
+      {{150, 100, 96, 80}, {0.9f, 0.5f, 0.2f, 1}, {}, false, false},             // own size, tinted
+      {{10, 150, 96, 80}, {1, 1, 1, 0}, {}, false, false},                        // invisible
   };
   auto draw = [&](Renderer& r, const Texture& t) {
     for (const Case& c : cases) {
