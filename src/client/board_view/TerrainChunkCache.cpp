@@ -293,6 +293,9 @@ void TerrainChunkCache::DrawPiece(platform::Renderer& renderer, const Placement&
 void TerrainChunkCache::StandIn(platform::Renderer& renderer, const platform::Camera& camera,
                                 const Level& wanted, const std::array<int, 4>& area) {
   const float ppu = camera.PixelsPerUnit();
+  // A coarser scale's pieces may end before this one's reaches past the board's edge.
+  renderer.FillRect({float(area[0]), float(area[1]), float(area[2] - area[0]), float(area[3] - area[1])},
+                    {background.r, background.g, background.b, 1});
   // The area in the world, a hair inside its edges (a piece merely touching it is not needed).
   const float e = 0.25f;
   const Vec2 a = camera.ScreenToWorld({float(area[0]) + e, float(area[1]) + e});
@@ -368,7 +371,11 @@ void TerrainChunkCache::Trim() {
 void TerrainChunkCache::Draw(platform::Renderer& renderer, const platform::Camera& camera) {
   ++frame_;
   lastRendered_ = lastStretched_ = lastDrawn_ = lastStoodIn_ = 0;
-  if (tiles_.empty()) return;
+  const RGBA backdrop{background.r, background.g, background.b, 1};
+  if (tiles_.empty()) {
+    renderer.Clear(backdrop);
+    return;
+  }
   const float ppu = camera.PixelsPerUnit();
   if (ppu != lastPpu_) stableFrames_ = 0;
   else ++stableFrames_;
@@ -400,6 +407,23 @@ void TerrainChunkCache::Draw(platform::Renderer& renderer, const platform::Camer
   std::sort(todo_.begin(), todo_.end());
   missing_.clear();
   const int screen[4] = {0, 0, camera.viewportWidth, camera.viewportHeight};
+  // The background around the board's pieces (they cover all of the board and a little more).
+  {
+    int a[4], b[4];
+    PieceRect(place, range.i0, range.j0, a);
+    PieceRect(place, range.i1, range.j1, b);
+    const float w = float(screen[2]), h = float(screen[3]);
+    if (range.i1 < range.i0 || range.j1 < range.j0) {
+      renderer.FillRect({0, 0, w, h}, backdrop);
+    } else {
+      const float x0 = float(std::clamp(a[0], 0, screen[2])), x1 = float(std::clamp(b[2], 0, screen[2]));
+      const float y0 = float(std::clamp(a[1], 0, screen[3])), y1 = float(std::clamp(b[3], 0, screen[3]));
+      if (y0 > 0) renderer.FillRect({0, 0, w, y0}, backdrop);
+      if (y1 < h) renderer.FillRect({0, y1, w, h - y1}, backdrop);
+      if (x0 > 0) renderer.FillRect({0, y0, x0, y1 - y0}, backdrop);
+      if (x1 < w) renderer.FillRect({x1, y0, w - x1, y1 - y0}, backdrop);
+    }
+  }
   for (const auto& [d, ij] : todo_) {
     const auto [i, j] = ij;
     Chunk* chunk = Find(*level, i, j);

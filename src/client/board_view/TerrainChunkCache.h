@@ -66,7 +66,8 @@ class TerrainChunkCache {
   // old and new lines touch; an empty list removes them.
   void SetLines(const void* owner, const std::vector<std::pair<Vec2, Vec2>>& lines, RGBA color,
                 float width);
-  // Draws the ground the camera sees.
+  // Draws the ground the camera sees, and the background colour over the rest of the screen
+  // (the screen needs no clearing first).
   void Draw(platform::Renderer& renderer, const platform::Camera& camera);
   // Drops every piece (the renderer is going away, or the pictures changed).
   void Clear();

@@ -281,9 +281,11 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
 }
 
 void MatchScreen::Draw(platform::FrameContext& ctx) {
-  ctx.renderer.Clear(kBackground);
+  // The board's ground covers the screen with its background colour.
   if (started_)
     boardViews_.Draw(ctx.renderer, ctx.text, CameraController::Instance()->camera, canvas_.uiScale);
+  else
+    ctx.renderer.Clear(kBackground);
   canvas_.Draw(ctx.renderer, ctx.text);
 }
 
