@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/files.h"
 #include "core/log.h"
@@ -240,6 +245,84 @@ void Renderer::TrimScaled() {
     scaledPixels_ -= size_t(it->second.texture->Width()) * size_t(it->second.texture->Height());
     scaled_.erase(it);
   }
+}
+
+SDL_Surface* Renderer::ScreenPixels() {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* s = target_;
+  if (!s)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+  if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+  // Everything asked of the renderer so far lands on the pixels first.
+  SDL_RenderFlush(renderer_);
+  return s;
+}
+
+namespace {
+
+// One row of pixels, written past the caches: the screen is far larger than they are, and
+// what is written now is read again only by the blending of the sprites over it.
+void CopyRow(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15); ++i) d[i] = s[i];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+  for (; i < n; ++i) d[i] = s[i];
+}
+
+void GatherRow(uint32_t* d, const uint32_t* s, const int* u, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15); ++i) d[i] = s[u[i]];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_set_epi32(int(s[u[i + 3]]), int(s[u[i + 2]]), int(s[u[i + 1]]), int(s[u[i]])));
+#endif
+  for (; i < n; ++i) d[i] = s[u[i]];
+}
+
+}  // namespace
+
+bool Renderer::DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]) {
+  if (!pixels || pixels->format->BytesPerPixel != 4 || pixels->w <= 0 || pixels->h <= 0) return false;
+  SDL_Surface* screen = ScreenPixels();
+  if (!screen || screen->format->format != pixels->format->format) return false;
+  int x0 = std::max({rect[0], clip[0], 0}), y0 = std::max({rect[1], clip[1], 0});
+  int x1 = std::min({rect[2], clip[2], screen->w}), y1 = std::min({rect[3], clip[3], screen->h});
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
+    x1 = std::min(x1, c.x + c.w), y1 = std::min(y1, c.y + c.h);
+  }
+  if (x0 >= x1 || y0 >= y1) return true;
+  const int rw = rect[2] - rect[0], rh = rect[3] - rect[1];
+  if (rw <= 0 || rh <= 0) return true;
+  auto row = [](const SDL_Surface* s, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+  };
+  auto out = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch); };
+  const int n = x1 - x0;
+  if (rw == pixels->w && rh == pixels->h) {
+    for (int y = y0; y < y1; ++y) CopyRow(out(y) + x0, row(pixels, y - rect[1]) + (x0 - rect[0]), n);
+  } else {
+    // The nearest picture pixel to the middle of each screen pixel.
+    static thread_local std::vector<int> columns;
+    columns.resize(size_t(n));
+    const double kx = double(pixels->w) / rw, ky = double(pixels->h) / rh;
+    for (int i = 0; i < n; ++i)
+      columns[size_t(i)] = std::clamp(int((double(x0 + i - rect[0]) + 0.5) * kx), 0, pixels->w - 1);
+    for (int y = y0; y < y1; ++y) {
+      const int v = std::clamp(int((double(y - rect[1]) + 0.5) * ky), 0, pixels->h - 1);
+      GatherRow(out(y) + x0, row(pixels, v), columns.data(), n);
+    }
+  }
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+  return true;
 }
 
 void Renderer::Clear(RGBA c) {

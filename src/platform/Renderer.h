@@ -81,6 +81,15 @@ class Renderer {
   size_t ScaledCopyCount() const { return scaled_.size(); }
   size_t ScaledCopyPixels() const { return scaledPixels_; }
 
+  // The pixels the software renderer is drawing the screen into, with everything drawn so far on
+  // them, to be written directly; null on another renderer or while it draws into a picture.
+  SDL_Surface* ScreenPixels();
+  // Opaque pixels (in OutputFormat) straight onto the screen: the picture stretched, nearest
+  // pixel, over the whole-pixel rectangle rect (x0, y0, x1, y1), of which only the part inside
+  // `clip` (and the renderer's clip) is drawn. Without stretching it is a plain copy. False when
+  // the screen's pixels cannot be reached (nothing is drawn then).
+  bool DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]);
+
   void Clear(RGBA color);
   void FillRect(RectF rect, RGBA color);
   void DrawRectOutline(RectF rect, float width, RGBA color);

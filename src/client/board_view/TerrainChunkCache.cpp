@@ -12,10 +12,13 @@
 
 namespace tx::client {
 
+void TerrainChunkCache::FreeSurface::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
 TerrainChunkCache::TerrainChunkCache() = default;
 TerrainChunkCache::~TerrainChunkCache() = default;
 
 void TerrainChunkCache::Clear() {
+  scratch_.reset();
   exact_ = Level{};
   levels_.clear();
   overview_ = Level{};
@@ -224,15 +227,28 @@ void TerrainChunkCache::PieceRect(const Placement& p, int i, int j, int out[4]) 
 void TerrainChunkCache::RenderChunk(platform::Renderer& renderer, const Level& level, Chunk& chunk,
                                     int i, int j) {
   SDL_Renderer* r = renderer.Sdl();
-  if (!chunk.texture) {
-    // In the screen's own layout, so that copying the piece onto it converts no pixel.
+  // In the screen's own layout, so that copying the piece onto it converts no pixel.
+  auto target = [&]() -> std::unique_ptr<platform::Texture> {
     SDL_Texture* t = SDL_CreateTexture(r, renderer.OutputFormat(), SDL_TEXTUREACCESS_TARGET, kChunk, kChunk);
-    if (!t) return;
+    if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     // Stretched only while the zoom moves, where the nearest pixel is as good and far cheaper.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    chunk.texture = std::make_unique<platform::Texture>(t, kChunk, kChunk);
+    return std::make_unique<platform::Texture>(t, kChunk, kChunk);
+  };
+  platform::Texture* into = nullptr;
+  if (direct_) {
+    chunk.texture.reset();
+    if (!scratch_) scratch_ = target();
+    if (!chunk.pixels)
+      chunk.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, kChunk, kChunk, 32, renderer.OutputFormat()));
+    into = chunk.pixels ? scratch_.get() : nullptr;
+  } else {
+    chunk.pixels.reset();
+    if (!chunk.texture) chunk.texture = target();
+    into = chunk.texture.get();
   }
+  if (!into) return;
   const float unit = float(kChunk) / level.ppu;
   const float x0 = originX_ + float(i) * unit, y1 = originY_ - float(j) * unit;
   const float x1 = x0 + unit, y0 = y1 - unit;
@@ -240,7 +256,7 @@ void TerrainChunkCache::RenderChunk(platform::Renderer& renderer, const Level& l
   SDL_Rect clip;
   const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
   if (clipped) SDL_RenderGetClipRect(r, &clip);
-  SDL_SetRenderTarget(r, chunk.texture->Sdl());
+  SDL_SetRenderTarget(r, into->Sdl());
   SDL_RenderSetClipRect(r, nullptr);
   renderer.Clear(background);
   const float k = level.ppu / picturePixelsPerUnit;
@@ -256,6 +272,10 @@ void TerrainChunkCache::RenderChunk(platform::Renderer& renderer, const Level& l
     }
   }
   DrawLines(renderer, x0, y1, level.ppu);
+  if (into == scratch_.get()) {
+    SDL_Surface* px = chunk.pixels.get();
+    if (SDL_RenderReadPixels(r, nullptr, px->format->format, px->pixels, px->pitch) != 0) chunk.pixels.reset();
+  }
   SDL_SetRenderTarget(r, previous);
   if (clipped) SDL_RenderSetClipRect(r, &clip);
   chunk.dirty = false;
@@ -285,6 +305,20 @@ void TerrainChunkCache::DrawPiece(platform::Renderer& renderer, const Placement&
     const int v1 = std::clamp(int(std::ceil(float(y1 - r[1]) * sy)), v0 + 1, kChunk);
     src = {u0, v0, u1 - u0, v1 - v0};
     ++lastStretched_;
+  }
+  if (chunk.pixels) {
+    if (renderer.DrawOpaquePixels(chunk.pixels.get(), r, clip)) {
+      ++lastDrawn_;
+      return;
+    }
+    // The screen's pixels are out of reach after all: the piece becomes a picture.
+    if (!chunk.texture)
+      if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer.Sdl(), chunk.pixels.get())) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        chunk.texture = std::make_unique<platform::Texture>(t, kChunk, kChunk);
+      }
+    if (!chunk.texture) return;
   }
   SDL_RenderCopy(renderer.Sdl(), chunk.texture->Sdl(), &src, &dst);
   ++lastDrawn_;
@@ -381,6 +415,7 @@ void TerrainChunkCache::Draw(platform::Renderer& renderer, const platform::Camer
   else ++stableFrames_;
   lastPpu_ = ppu;
   const bool settled = stableFrames_ >= settleFrames;
+  direct_ = useScreenPixels && renderer.ScreenPixels() != nullptr;
   int budget = settled ? refreshPerFrame : refreshWhileMoving;
   Level* level = nullptr;
   if (!drawn_) {
@@ -429,7 +464,7 @@ void TerrainChunkCache::Draw(platform::Renderer& renderer, const platform::Camer
     Chunk* chunk = Find(*level, i, j);
     if (!Ready(chunk)) {
       // A changed cell on the screen shows at once; other pieces as the budget allows.
-      const bool changedOnScreen = chunk && chunk->texture && chunk->lastUse == frame_ - 1;
+      const bool changedOnScreen = chunk && chunk->Has() && chunk->lastUse == frame_ - 1;
       if (changedOnScreen || budget > 0) {
         if (!chunk) chunk = &level->chunks[Key(i, j)];
         RenderChunk(renderer, *level, *chunk, i, j);
@@ -453,7 +488,7 @@ void TerrainChunkCache::Draw(platform::Renderer& renderer, const platform::Camer
     bool done = false;
     for (int i = all.i0; i <= all.i1 && !done; ++i)
       for (int j = all.j0; j <= all.j1 && !done; ++j)
-        if (Chunk& c = overview_.chunks[Key(i, j)]; !c.texture) {
+        if (Chunk& c = overview_.chunks[Key(i, j)]; !c.Has()) {
           RenderChunk(renderer, overview_, c, i, j);
           done = true;
         }

@@ -22,6 +22,8 @@
 #include "core/types.h"
 #include "platform/Camera.h"
 
+struct SDL_Surface;
+
 namespace tx {
 class TileLayer;
 }
@@ -55,6 +57,10 @@ class TerrainChunkCache {
   // ones unused for longest go first.
   size_t maxChunks = 64;
   RGBA background{0, 0, 0, 1};
+  // On the software renderer the pieces are kept as pixels and copied (or stretched) straight
+  // onto the screen's pixels, twice as fast as the renderer stretches them; off, they are
+  // pictures drawn by the renderer, as on any other renderer.
+  bool useScreenPixels = true;
   // World units of a cell and picture pixels per world unit (the rules' layout).
   Vec2 cellSize{1.0f, 0.5f};
   float picturePixelsPerUnit = 128.0f;
@@ -81,6 +87,8 @@ class TerrainChunkCache {
   int LastRendered() const { return lastRendered_; }
   int LastStretched() const { return lastStretched_; }
   int LastDrawn() const { return lastDrawn_; }
+  // Whether the last frame's pieces went straight onto the screen's pixels.
+  bool DrewOntoScreenPixels() const { return direct_; }
   // Pieces of the last frame that came from another scale than the one it asked for.
   int LastStoodIn() const { return lastStoodIn_; }
 
@@ -91,10 +99,15 @@ class TerrainChunkCache {
     RGBA color;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;  // world box of its picture
   };
+  struct FreeSurface {
+    void operator()(SDL_Surface* s) const;
+  };
   struct Chunk {
     std::unique_ptr<platform::Texture> texture;
+    std::unique_ptr<SDL_Surface, FreeSurface> pixels;  // on the software renderer
     bool dirty = true;
     long lastUse = -1;
+    bool Has() const { return texture || pixels; }
   };
   // The pieces of one scale: piece (i, j) covers kChunk / ppu world units from the board's
   // top-left corner, i to the right and j downwards.
@@ -120,7 +133,7 @@ class TerrainChunkCache {
   Placement Place(const Level& level, const platform::Camera& camera) const;
   // The screen rectangle (whole pixels: x0, y0, x1, y1) of piece (i, j).
   void PieceRect(const Placement& p, int i, int j, int out[4]) const;
-  bool Ready(const Chunk* chunk) const { return chunk && chunk->texture && !chunk->dirty; }
+  bool Ready(const Chunk* chunk) const { return chunk && chunk->Has() && !chunk->dirty; }
   Chunk* Find(Level& level, int i, int j);
   void RenderChunk(platform::Renderer& renderer, const Level& level, Chunk& chunk, int i, int j);
   // Copies piece (i, j) of a level onto the part `clip` (x0, y0, x1, y1) of the screen.
@@ -156,6 +169,8 @@ class TerrainChunkCache {
   long frame_ = 0;
   bool drawn_ = false;  // the board has been drawn once
   int lastRendered_ = 0, lastStretched_ = 0, lastDrawn_ = 0, lastStoodIn_ = 0;
+  bool direct_ = false;  // this frame's pieces go straight onto the screen's pixels
+  std::unique_ptr<platform::Texture> scratch_;  // where a piece kept as pixels is drawn
   // Scratch space kept from frame to frame.
   std::vector<std::pair<float, std::pair<int, int>>> todo_;
   std::vector<std::array<int, 4>> missing_;
