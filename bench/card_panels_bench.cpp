@@ -20,7 +20,7 @@
 #include "core/runtime.h"
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/CardPoolManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -20,8 +21,8 @@
 #include "core/runtime.h"
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
-#include "game/headless/MatchHarness.h"
-#include "game/headless/headless.h"
+#include "headless/MatchHarness.h"
+#include "headless/headless.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/match/BoardReader.h"
@@ -35,6 +36,14 @@ using namespace tx;
 namespace {
 
 constexpr int kLateRound = 40;
+
+// The frame's own processor time: on a machine shared with other work the wall clock also
+// counts the time the frame waited for a processor.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
@@ -64,7 +73,6 @@ struct LateMatch {
     input.SimulatePointer({-100, -100});
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     DataManager* dm = DataManager::Instance();
     std::string error;
     if (dm->territoryDataSOs.empty() && !headless::LoadGameData(&error)) return false;
@@ -130,7 +138,7 @@ void BM_MatchScreenFrame(benchmark::State& state) {
   Clock().timeScale = 0;
   cam->SetZoom(zoom);
   const Vec2 centre = cam->camera.position;
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   long frame = 0;
   for (auto _ : state) {
     ++frame;
@@ -143,11 +151,14 @@ void BM_MatchScreenFrame(benchmark::State& state) {
       cam->SetZoom(zoom * (0.8f + 0.2f * t));
     }
     auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadMs();
     m.Frame(1.0f / 120);
+    cpu.push_back(ThreadMs() - cpuStart);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
   state.counters["units"] = m.Units();
   state.counters["cities"] = m.Cities();
 }
@@ -155,7 +166,7 @@ void BM_MatchScreenFrame(benchmark::State& state) {
 // Computer players' turns inside the frame loop: every frame as the game runs it at 120 frames
 // a second, over three rounds of four computer players late in the match.
 void BM_MatchScreenComputerTurns(benchmark::State& state) {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   int units = 0, cities = 0;
   for (auto _ : state) {
     LateMatch m;
@@ -167,7 +178,9 @@ void BM_MatchScreenComputerTurns(benchmark::State& state) {
     const int endRound = match.Board().CurrentRound() + 3;
     while (!match.IsOver() && match.Board().CurrentRound() < endRound) {
       auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadMs();
       m.Frame(1.0f / 120);
+      cpu.push_back(ThreadMs() - cpuStart);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     units = m.Units();
@@ -177,6 +190,8 @@ void BM_MatchScreenComputerTurns(benchmark::State& state) {
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["longest_ms"] = Percentile(ms, 1.0);
+  state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
+  state.counters["cpu_longest_ms"] = Percentile(cpu, 1.0);
   state.counters["units"] = units;
   state.counters["cities"] = cities;
 }

@@ -71,7 +71,7 @@ void CameraController::Tick(const platform::Input& in, bool overUI, const std::s
     if (in.ButtonUp(PointerButton::Left) || !in.ButtonHeld(PointerButton::Left)) dragging_ = false;
   }
   // Zooming: the wheel, or a pinch of two fingers neither of which is on the interface.
-  float amount = in.Wheel() * wheelNotch;
+  float amount = overUI && !wheelOverUI ? 0.0f : in.Wheel() * wheelNotch;
   Vec2 about = p;
   if (touches == 2) {
     const auto& t = in.Touches();

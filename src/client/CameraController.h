@@ -27,6 +27,9 @@ class CameraController : public MonoSingleton<CameraController> {
   Vec2 customMax{50, 30};
   // One notch of the wheel counts as this much of the scroll axis.
   float wheelNotch = 0.1f;
+  // Whether the wheel zooms while the pointer is over the interface (off on the match screen,
+  // where the wheel over a panel or list belongs to it).
+  bool wheelOverUI = true;
   // The city flags follow the zoom when on; the listener gets the flag scale.
   bool flagScaling = false;
   std::function<void(float)> onFlagScale;

@@ -11,10 +11,24 @@
 
 #include "client/CameraController.h"
 #include "client/SoundManager.h"
+#include "client/board_view/BoardViewManager.h"
+#include "client/board_view/CityView.h"
+#include "client/board_view/UnitView.h"
+#include "client/panels/BuildingDetailPanel.h"
+#include "client/panels/MatchPanels.h"
+#include "client/panels/UnitDetailPanel.h"
+#include "client/panels/TerritoryDetailPanel.h"
+#include "game/board/PlayerBoard.h"
+#include "game/board/TerritoryData.h"
+#include "game/board/city/City.h"
+#include "game/board/unit/Unit.h"
+#include "game/manager/global/DataManager.h"
+#include "game/match/PlayerOperations.h"
+#include "ui/Widget.h"
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/scene.h"
-#include "game/headless/headless.h"
+#include "headless/headless.h"
 #include "game/manager/EventManager.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -46,7 +60,6 @@ class QuietStdout {
 void FreshProcess() {
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
 }
 
 std::vector<std::string> Lines(const LogCapture& log) {
@@ -134,6 +147,196 @@ TEST(MatchScreenTest, ComputerMatchWritesTheSameLogAsTheHeadlessRunner) {
   EXPECT_EQ(windowLines.size(), headlessLines.size());
   for (size_t i = 0; i < std::min(windowLines.size(), headlessLines.size()); ++i)
     ASSERT_EQ(windowLines[i], headlessLines[i]) << "line " << i;
+}
+
+}  // namespace
+}  // namespace tx::client
+
+namespace tx::client {
+namespace {
+
+// A person's match (two people on the smallest map) in the screen, driven by simulated input.
+class MatchScreenInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshProcess();
+    Log::EnableConsole(false);
+    ASSERT_EQ(headless::ParseMatchOptions({"--players", "human,human", "--seed", "4", "--map", "0"}, options), 0);
+    std::string why;
+    ASSERT_EQ(headless::ConfigureMatch(options, why), 0) << why;
+    run.Open(options);
+    for (int i = 0; i < 200 && !run.screen->PersonActs(); ++i) run.Frame(1.0f / 60, false);
+    ASSERT_TRUE(run.screen->PersonActs());
+    Settle();
+  }
+  // Frames until the camera's glides are over.
+  void Settle(double seconds = 0.8) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) run.Frame(1.0f / 60, false);
+  }
+  const BoardReader& Board() { return run.screen->Board(); }
+  OperationState State() { return Board().CurrentSelection().state; }
+  // A press on the pixel, held for `hold` seconds of game time, then released.
+  void Click(Vec2 pixel, double hold = 0.05) {
+    run.input.BeginFrame();
+    run.input.SimulatePointer(pixel);
+    run.input.SimulateButton(platform::PointerButton::Left, true);
+    {
+      auto ctx = run.Context(0);
+      run.screen->Update(ctx);
+    }
+    Runtime::Get().Frame(hold);
+    run.input.BeginFrame();
+    run.input.SimulateButton(platform::PointerButton::Left, false);
+    {
+      auto ctx = run.Context(0);
+      run.screen->Update(ctx);
+    }
+    Runtime::Get().Frame(1.0 / 120);
+  }
+  void ClickCell(V3Int cell, double hold = 0.05) { Click(run.screen->CellToScreen(cell), hold); }
+  // A passable cell without anything on it, near the given one.
+  V3Int EmptyNear(V3Int from) {
+    for (int r = 1; r < 6; ++r)
+      for (int dx = -r; dx <= r; ++dx)
+        for (int dy = -r; dy <= r; ++dy) {
+          V3Int c{from.x + dx, from.y + dy, 0};
+          const TerritoryData* t = Board().Cell(c);
+          if (t && !t->IsImpassable() && !t->unit && !t->city && !t->buildingSlot) return c;
+        }
+    return from;
+  }
+
+  headless::MatchOptions options;
+  ScreenRun run;
+};
+
+TEST_F(MatchScreenInput, AClickIsAPressOfAtMostTheThresholdInGameTime) {
+  const V3Int pioneer = Board().Player(0)->units.front()->currentGridPos;
+  const V3Int cell = EmptyNear(pioneer);
+  ClickCell(cell, 0.25);  // held too long: the camera's drag, not a click
+  EXPECT_EQ(State(), OperationState::默认);
+  ClickCell(cell, 0.2);   // exactly the threshold still clicks
+  EXPECT_EQ(State(), OperationState::初步选择);
+  ASSERT_TRUE(Board().CurrentSelection().cell);
+  EXPECT_EQ(*Board().CurrentSelection().cell, cell);
+}
+
+TEST_F(MatchScreenInput, TheStatesFollowTheClicks) {
+  PlayerOperations& ops = run.screen->Operations();
+  const Unit* pioneer0 = Board().Player(0)->units.front();
+  const V3Int home = pioneer0->currentGridPos;
+  const V3Int other = Board().Player(1)->units.front()->currentGridPos;
+  // Another person's unit: selected to be looked at, with nowhere to go; any click ends it.
+  ClickCell(other);
+  EXPECT_EQ(State(), OperationState::单位操作);
+  EXPECT_TRUE(Board().CurrentSelection().movableRange.empty());
+  EXPECT_TRUE(Board().CurrentSelection().attackTargets.empty());
+  ClickCell(EmptyNear(other));
+  EXPECT_EQ(State(), OperationState::默认);
+  // The person's own pioneer: a click outside its cells only deselects, and it stays.
+  ClickCell(home);
+  ASSERT_EQ(State(), OperationState::单位操作);
+  ASSERT_FALSE(Board().CurrentSelection().movableRange.empty());
+  const V3Int far{home.x + 7, home.y - 7, 0};
+  ClickCell(far);
+  EXPECT_EQ(State(), OperationState::默认);
+  EXPECT_EQ(pioneer0->currentGridPos, home);
+  // The person's own city: select, open the detail, close it.
+  ASSERT_TRUE(ops.FoundCityWithUnit(0, home));
+  run.Frame(1.0f / 60, false);
+  ClickCell(home);
+  EXPECT_EQ(State(), OperationState::初步选择);
+  ClickCell(home);
+  EXPECT_EQ(State(), OperationState::城市细览);
+  Settle();
+  EXPECT_NEAR(run.screen->Camera().Zoom(), 3, 0.01);
+  const CityView* view = run.screen->BoardViews().CityViewAt(home);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->DetailShown());
+  EXPECT_EQ(view->TerritoryFlags().size(), Board().CityAt(home)->territorys.size());
+  ClickCell(EmptyNear({home.x - 3, home.y + 3, 0}));
+  EXPECT_EQ(State(), OperationState::默认);
+  Settle();
+  EXPECT_FALSE(view->DetailShown());
+  EXPECT_NEAR(run.screen->Camera().Zoom(), 5, 0.01);
+}
+
+TEST_F(MatchScreenInput, APressOnAPanelNeverReachesTheMap) {
+  const V3Int cell = EmptyNear(Board().Player(0)->units.front()->currentGridPos);
+  ClickCell(cell);
+  ASSERT_EQ(State(), OperationState::初步选择);
+  Settle();
+  ui::Widget* panel = run.screen->FindPanel("TerritoryDetailPanel");
+  ASSERT_TRUE(panel && panel->active);
+  const platform::RectF r = panel->ScreenRect();
+  // The map under the panel is another cell; the click stays on the panel.
+  Click({r.x + r.w / 2, r.y + r.h / 2});
+  EXPECT_EQ(State(), OperationState::初步选择);
+  EXPECT_EQ(*Board().CurrentSelection().cell, cell);
+}
+
+TEST_F(MatchScreenInput, UnitsAreDarkOnlyOnceTheyHaveMovedAndAttacked) {
+  const V3Int home = Board().Player(0)->units.front()->currentGridPos;
+  const V3Int cell = EmptyNear(home);
+  const Unit* guard = nullptr;
+  ASSERT_TRUE(run.screen->Operations().Summon(0, DataManager::Instance()->FindUnitByName("剑士"), cell, &guard));
+  const UnitView* view = run.screen->BoardViews().FindUnitView(guard);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FLOAT_EQ(view->Tint().r, 0.25f);  // a new unit waits for its owner's next turn
+  ASSERT_TRUE(run.screen->Operations().EndTurn(0));
+  Settle();
+  ASSERT_TRUE(run.screen->Operations().EndTurn(1));
+  Settle();
+  EXPECT_FLOAT_EQ(view->Tint().r, 1);
+  ClickCell(cell);
+  const auto range = Board().CurrentSelection().movableRange;
+  ASSERT_FALSE(range.empty());
+  ClickCell(range.front());
+  EXPECT_TRUE(guard->isMoved);
+  EXPECT_FALSE(guard->isAttacked);
+  EXPECT_FLOAT_EQ(view->Tint().r, 1);  // moved but not attacked: drawn as it is
+}
+
+TEST_F(MatchScreenInput, TheTerritoryPanelOfANeutralCellAndOfACity) {
+  const V3Int home = Board().Player(0)->units.front()->currentGridPos;
+  ClickCell(EmptyNear(home));
+  TerritoryDetailPanel& panel = run.screen->Panels()->TerritoryDetail();
+  ASSERT_TRUE(panel.Shown());
+  EXPECT_EQ(panel.OwnerText(), "中立");
+  EXPECT_FALSE(panel.BuildingShown());
+  EXPECT_FALSE(panel.CityShown());
+  ASSERT_TRUE(run.screen->Operations().FoundCityWithUnit(0, home));
+  ClickCell(home);
+  ASSERT_TRUE(panel.CityShown());
+  const City* city = Board().CityAt(home);
+  EXPECT_EQ(panel.CityTitleText(), city->cityDataSO->cityName + "  <size=70%>(" +
+                                       EnumName(Board().Player(0)->leaderBaseDataSO->countryType) + ")</size>");
+  EXPECT_EQ(panel.OwnerText(), city->cityDataSO->cityName + "(" +
+                                   EnumName(Board().Player(0)->leaderBaseDataSO->countryType) + ")");
+}
+
+// Cards open the building and unit detail panels with a data record (keyword links, previews).
+TEST_F(MatchScreenInput, DetailPanelsOpenFromTheirRecords) {
+  run.screen->ShowBuildingDetail(DataManager::Instance()->FindBuildingByName("农场"));
+  BuildingDetailPanel& building = run.screen->Panels()->BuildingDetail();
+  ASSERT_TRUE(building.Shown());
+  EXPECT_EQ(building.NameText(), "农场");
+  EXPECT_EQ(building.TypeText(), "类型：\n普通");
+  EXPECT_EQ(building.TerrainText(), "<size=20><color=#D8C395>放置地形：</color></size>平原、草原");
+  building.Close();
+  Settle(0.3);
+  EXPECT_FALSE(building.Shown());
+
+  run.screen->ShowUnitDetail(DataManager::Instance()->FindUnitByName("长枪兵"));
+  UnitDetailPanel& preview = run.screen->Panels()->PreviewUnitDetail();
+  ASSERT_TRUE(preview.Shown());
+  EXPECT_TRUE(preview.isPreview);
+  // A kind shows its full health twice and its own badges.
+  EXPECT_EQ(preview.HealthText(), "45/45");
+  EXPECT_EQ(preview.AttackText(), "16~23");
+  EXPECT_EQ(preview.Badges().size(), 2u);
+  EXPECT_EQ(preview.CurrentTab(), UnitDetailPanel::Tab::Detail);
+  EXPECT_FALSE(run.screen->Panels()->UnitDetail().Shown());  // the unit panel's own stays shut
 }
 
 }  // namespace

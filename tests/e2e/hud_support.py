@@ -1,6 +1,8 @@
 """What the HUD's end-to-end tests share: opening a match, reading the screen's state (the
 headless dump plus the screen's own fields, the HUD's under "hud"), waiting on it, and the
 person's first moves."""
+import time
+
 from tianxia_e2e import E2EFailure
 
 
@@ -90,3 +92,18 @@ def found_city_with_pioneer(game, player_id=0):
 def end_turn(game):
     game.wait_widget("EndTurnButton", interactable=True)
     game.click_widget("EndTurnButton")
+
+
+def score_with_debug_key(game, target, timeout=20):
+    """Presses S (five points to the person on screen) until the HUD shows `target` influence or
+    more. A loaded machine may fold two quick presses into one frame, so it counts what shows."""
+    end = time.time() + game.timeout_scale * timeout
+    while True:
+        have = int(hud(game)["influence"].split(":")[1])
+        if have >= target:
+            return
+        if time.time() > end:
+            raise E2EFailure("the debug key did not bring the influence to %d" % target)
+        for _ in range((target - have + 4) // 5):
+            game.key("s")
+            game.sleep(0.06)

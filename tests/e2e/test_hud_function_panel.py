@@ -1,5 +1,6 @@
 """The function panel: back to the main menu asks first, with the exact warning; cancel keeps
-the match as it was; the quit button asks the same way."""
+the match as it was; confirmed, the main menu opens with game time running; the quit button asks
+the same way and, confirmed, closes the game."""
 from hud_support import click_when_still, hud, start_match, state, wait_hud
 from tianxia_e2e import E2EFailure, main
 
@@ -13,6 +14,12 @@ def run(game):
     game.click_widget("FunctionButton")
     wait_hud(game, lambda h: "MatchSceneFunctionPanel" in h["openPanels"], "the function panel")
     game.shot("function_panel_1280")
+    # Its settings open the game's settings panel over the match.
+    click_when_still(game, "Function/SettingsButton")
+    game.wait_widget("SettingPanel/BGMSlider")
+    game.shot("function_settings_1280")
+    click_when_still(game, "SettingPanel/CloseCross")
+    game.wait_no_widget("SettingPanel/BGMSlider")
     click_when_still(game, "Function/BackMenuButton")
     h = wait_hud(game, lambda h: h["functionPanel"]["page"] == "confirm", "the confirmation page")
     if h["functionPanel"]["tip"] != BACK_TIP:
@@ -35,7 +42,17 @@ def run(game):
         raise E2EFailure("the match did not go on as it was")
     if s["dump"]["players"] != before["players"]:
         raise E2EFailure("the players changed")
-    # Now quit for real: the game closes.
+    # Confirmed, the main menu opens.
+    game.click_widget("FunctionButton")
+    click_when_still(game, "Function/BackMenuButton")
+    click_when_still(game, "Function/ConfirmButton")
+    u = game.wait_screen("MainMenu")
+    if u["timeScale"] != 1:
+        raise E2EFailure("time scale %s in the main menu" % u["timeScale"])
+    game.stop()
+
+    # Quit for real: the game closes.
+    start_match(game, "human:1,ai:0")
     game.click_widget("FunctionButton")
     click_when_still(game, "Function/QuitButton")
     click_when_still(game, "Function/ConfirmButton")

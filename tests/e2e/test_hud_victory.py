@@ -1,15 +1,14 @@
 """A low winning influence reached with the debug key (S: five points to the person on screen)
 ends the match on the end panel: game time stands still, the players are ranked by influence,
 and its button lets time run again and asks for the main menu."""
-from hud_support import hud, start_match, state, wait_hud
+from hud_support import hud, score_with_debug_key, start_match, state, wait_hud
 from tianxia_e2e import E2EFailure, main
 
 
 def run(game):
     start_match(game, "human:1,ai:0,ai:3", "--victory", "100")
     mark = game.mark()
-    for _ in range(19):  # 1 + 19 × 5 = 96: not yet
-        game.key("s")
+    score_with_debug_key(game, 96)  # 1 + 19 × 5: not yet
     wait_hud(game, lambda h: h["influence"] == "影响力:96", "96 influence")
     if "MatchEndPanel" in hud(game)["openPanels"]:
         raise E2EFailure("the match ended early")
@@ -31,12 +30,9 @@ def run(game):
     if game.widget("TurnBanner"):
         raise E2EFailure("the turn banner stays over the end of the match")
     game.shot("match_end_1280")
-    mark = game.mark()
     game.click_widget("MatchEnd/BackButton")
-    # Back to the main menu: time runs again, and the screen of that name is asked for (until the
-    # main menu is part of the game, the screen manager says it has none).
-    game.wait(lambda: game.screen() == "MainMenu" or game.find_log("没有这个界面：MainMenu", after=mark),
-              10, "the main menu")
+    # Back to the main menu, with game time running again.
+    game.wait_screen("MainMenu")
     u = game.fresh_ui()
     if u["timeScale"] != 1:
         raise E2EFailure("time scale %s after leaving" % u["timeScale"])

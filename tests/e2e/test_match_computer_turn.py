@@ -19,11 +19,12 @@ def run(game):
     button = game.widget("EndTurnButton")
     if button["interactable"]:
         raise E2EFailure("the end-turn button should be disabled")
-    # Frames keep coming while the computer player's turn goes on.
+    # Frames keep coming while the computer player's turn goes on (a frozen window draws none;
+    # a sanitizer build on a busy machine draws slowly, but draws).
     first = game.fresh_ui()["frame"]
     game.sleep(0.5)
     second = game.fresh_ui()["frame"]
-    if second - first < 20:
+    if second - first < 5:
         raise E2EFailure("only %d frames in half a second" % (second - first))
     game.shot("computer_turn")
     game.wait(lambda: dump(game)["currentTurnPlayerID"] == 0 and screen(game)["canEndTurn"], 6,

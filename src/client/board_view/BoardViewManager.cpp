@@ -1,5 +1,7 @@
 #include "client/board_view/BoardViewManager.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -160,7 +162,9 @@ void BoardViewManager::ShowSelection() {
   }
   for (auto& v : cities_) v->ShowAttackMarker(false);
   for (const V3Int& c : s.attackTargets) {
-    if (const Unit* u = Reader().UnitAt(c)) {
+    // A comrade standing on an enemy city is not what the blow strikes: the city is marked.
+    const Unit* u = Reader().UnitAt(c);
+    if (u && s.unit && u->playerID != s.unit->playerID) {
       if (UnitView* v = FindUnitView(u)) v->ShowAttackMarker(true);
     } else {
       ShowCityAttackMarker(c, true);
@@ -259,6 +263,41 @@ void BoardViewManager::ShowBuffEffect(V3Int cell) {
   buffs_.push_back({Reader().CellCenter(cell), Clock().time});
 }
 
+platform::Texture* BoardViewManager::TypeBadge(platform::Renderer& renderer, UnitType type, RGBA c) {
+  const std::string key = std::to_string(int(type)) + ":" + std::to_string(int(c.r * 255)) + "," +
+                          std::to_string(int(c.g * 255)) + "," + std::to_string(int(c.b * 255));
+  auto it = badges_.find(key);
+  if (it != badges_.end()) return it->second.get();
+  constexpr int kSize = 48;
+  std::unique_ptr<platform::Texture>& slot = badges_[key];
+  SDL_Renderer* r = renderer.Sdl();
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSize, kSize);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  SDL_Rect clip;
+  const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
+  if (clipped) SDL_RenderGetClipRect(r, &clip);
+  SDL_SetRenderTarget(r, t);
+  SDL_RenderSetClipRect(r, nullptr);
+  renderer.Clear({0, 0, 0, 0});
+  platform::SpriteStyle tint;
+  tint.tint = c;
+  if (platform::Texture* disc = renderer.LoadTexture("images/ui/unit_type_badge"))
+    renderer.DrawTexture(*disc, {0, 0, float(kSize), float(kSize)}, tint);
+  else
+    renderer.FillRect({4, 4, kSize - 8.0f, kSize - 8.0f}, c);
+  const char* icon = type == UnitType::骑 ? "images/ui/unit_type_骑"
+                     : type == UnitType::远程 ? "images/ui/unit_type_远程"
+                                              : "images/ui/unit_type_步";
+  if (platform::Texture* i = renderer.LoadTexture(icon))
+    renderer.DrawTexture(*i, {kSize * 0.15f, kSize * 0.15f, kSize * 0.7f, kSize * 0.7f});
+  SDL_SetRenderTarget(r, previous);
+  if (clipped) SDL_RenderSetClipRect(r, &clip);
+  slot = std::make_unique<platform::Texture>(t, kSize, kSize);
+  return slot.get();
+}
+
 void BoardViewManager::ShowDamagePopup(int number, RGBA color, Vec3 at) {
   popups_.emplace_back();
   popups_.back().Show(number, color, at);
@@ -307,8 +346,10 @@ BoardPaint BoardViewManager::MakePaint(platform::Renderer& renderer, platform::T
   const float ppu = camera.PixelsPerUnit();
   const float ppuAt5 = float(std::max(1, camera.viewportHeight)) / 10.0f;
   p.decorScale = std::clamp(ppu / ppuAt5, 0.6f, 1.6f) * p.uiScale;
-  // Coarse steps keep the texts' sizes few while the zoom glides.
-  float flag = flagWorldScale_ * ppu / ppuAt5 * p.uiScale;
+  // Coarse steps keep the texts' sizes few while the zoom glides. In a smaller window the flags
+  // shrink a little less than the board, so their texts stay readable without covering it.
+  const float window = std::clamp(std::sqrt(float(std::max(1, camera.viewportHeight)) / 1080.0f), 0.75f, 1.25f);
+  float flag = flagWorldScale_ * ppu / ppuAt5 * p.uiScale * window;
   p.flagScale = std::round(flag * 16) / 16;
   p.decorScale = std::round(p.decorScale * 16) / 16;
   p.texts = &texts_;

@@ -16,6 +16,7 @@
 #include "client/vfx/DamageTMPPopup.h"
 #include "core/json.h"
 #include "core/types.h"
+#include "game/so/Enums.h"
 #include "platform/IsoTileMap.h"
 
 namespace tx::platform {
@@ -104,6 +105,8 @@ class BoardViewManager {
   float FlagWorldScale() const { return flagWorldScale_; }
 
   void ShowDamagePopup(int number, RGBA color, Vec3 at);
+  // The arm's badge in a player's colour, the disc and its icon drawn into one picture once.
+  platform::Texture* TypeBadge(platform::Renderer& renderer, UnitType type, RGBA color);
   const std::vector<DamageTMPPopup>& Popups() const { return popups_; }
 
   // Per frame: the rules' tiles, replayed walks, fades and popups.
@@ -153,6 +156,7 @@ class BoardViewManager {
   float flagWorldScale_ = 1;
   bool overlayDirty_ = true;
   BoardTextCache texts_;
+  std::unordered_map<std::string, std::unique_ptr<platform::Texture>> badges_;
 };
 
 }  // namespace tx::client

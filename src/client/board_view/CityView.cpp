@@ -21,15 +21,11 @@
 
 namespace tx::client {
 
-namespace {
-
-// The turns until the food stock reaches the threshold, as the city's flag counts them: a
-// single-precision division rounded up.
-int TurnsTo(float threshold, int foodNum, int net) {
+int TurnsToFoodThreshold(int foodNum, int net) {
+  if (net == 0) return 0;
+  const float threshold = net > 0 ? 10.0f : -10.0f;
   return int(std::ceil((threshold - float(foodNum)) / float(net)));
 }
-
-}  // namespace
 
 CityView::CityView(BoardViewManager& owner, const City& city) : owner_(owner), city_(&city) {}
 
@@ -63,8 +59,8 @@ void CityView::UpdateResources() {
   const int net = c.foodSpeed() - c.workPeopleNum() - c.freePeopleNum;
   growthText_.clear();
   lossText_.clear();
-  if (net > 0) growthText_ = std::to_string(TurnsTo(10, c.foodNum, net)) + "↑";
-  if (net < 0) lossText_ = std::to_string(TurnsTo(-10, c.foodNum, net)) + "↓";
+  if (net > 0) growthText_ = std::to_string(TurnsToFoodThreshold(c.foodNum, net)) + "↑";
+  if (net < 0) lossText_ = std::to_string(TurnsToFoodThreshold(c.foodNum, net)) + "↓";
   foodText_ = std::to_string(c.foodNum);
   productionText_ = std::to_string(c.productionNum);
   moneyText_ = std::to_string(c.moneySpeed());
@@ -174,9 +170,9 @@ void CityView::Draw(const BoardPaint& p) const {
       platform::DrawWorldSprite(p.renderer, p.camera, *t, {centre.x, centre.y}, s);
     }
   }
-  const float f = p.flagScale;
+  const float f = p.flagScale * kFlagSize;
   // The stack's bottom sits just over the city's walls.
-  const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 70 * f);
+  const float bottom = base.y - std::min(0.62f * p.camera.PixelsPerUnit(), 56 * f);
   // The flag, bars and produce are drawn once into a picture of their own and copied while
   // nothing on them changes.
   const int w = int(std::ceil(kStackWidth * f)), h = int(std::ceil(kStackHeight * f));
@@ -216,7 +212,7 @@ void CityView::Draw(const BoardPaint& p) const {
 }
 
 void CityView::DrawStack(const BoardPaint& p, float cx, float bottom) const {
-  const float f = p.flagScale;
+  const float f = p.flagScale * kFlagSize;
   const Vec2 base{cx, bottom};
   const float w = 150 * f;
   const float x0 = base.x - w / 2;
@@ -268,10 +264,15 @@ void CityView::DrawStack(const BoardPaint& p, float cx, float bottom) const {
   p.Image(face_, {x0 + 3 * f, flagY + 2 * f, face, face}, {1, 1, 1, 1}, {0.3f, 0.25f, 0.2f, 1});
   if (capital_)
     p.Image("images/ui/capital_flag", {x0 + w - 16 * f, flagY - 16 * f, 14 * f, 21 * f});
-  p.TextLeft(name_, {x0 + face + 8 * f, flagY + flagH / 2}, 17 * f, {1, 1, 1, 1}, true);
   platform::Texture* sheet = p.Picture("images/ui/资源图标精灵图集");
   const float pw = p.Measure(peopleText_, 16 * f, true).x;
   const float px = x0 + w - 8 * f - pw;
+  // A long name is written smaller rather than run into the people count.
+  const float room = px - 21 * f - (x0 + face + 8 * f);
+  float nameSize = 17 * f;
+  const float nameWidth = p.Measure(name_, nameSize, true).x;
+  if (nameWidth > room && nameWidth > 0) nameSize = std::max(11 * f, nameSize * room / nameWidth);
+  p.TextLeft(name_, {x0 + face + 8 * f, flagY + flagH / 2}, nameSize, {1, 1, 1, 1}, true);
   if (sheet) {
     platform::SpriteStyle s;
     s.source = {3 * 64, 0, 64, 64};

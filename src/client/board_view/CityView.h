@@ -28,6 +28,11 @@ class BoardViewManager;
 class CityTerritoryInfoFlagView;
 struct BoardPaint;
 
+// The turns until a city's food stock reaches +10 (net food above 0) or −10 (below 0): the
+// division is single-precision and rounded up, as the city's flag and panel count them; 0 when
+// the net food is 0.
+int TurnsToFoodThreshold(int foodNum, int net);
+
 class CityView {
  public:
   CityView(BoardViewManager& owner, const City& city);
@@ -64,6 +69,8 @@ class CityView {
   // Room the stack of flag, bars and produce takes, in interface units (its bottom centre is
   // where it stands).
   static constexpr float kStackWidth = 230, kStackHeight = 100;
+  // The flag stack's size against the board's other marks.
+  static constexpr float kFlagSize = 1.25f;
   // Places the detail mode's widgets over their cells (every frame while shown).
   void PlaceDetailWidgets(const BoardPaint& paint);
 

@@ -55,8 +55,9 @@ void ProvinceBorderRenderer::UpdateCityTerritoryBoard(const BoardReader& board, 
 void ProvinceBorderRenderer::BuildBorder(const std::vector<V3Int>& cells, RGBA c, const BoardReader* board) {
   Clear();
   color = c;
-  territoryCells = cells;
-  std::unordered_set<V3Int> inside(cells.begin(), cells.end());
+  std::unordered_set<V3Int> inside;
+  for (const V3Int& cell : cells)
+    if (inside.insert(cell).second) territoryCells.push_back(cell);
   for (const V3Int& cell : territoryCells) {
     const auto neighbours = SquareGridMethod::GetSquareNeighbors(cell, false);
     const auto corners = Corners(cell, board);

@@ -230,10 +230,12 @@ void TerrainChunkCache::DrawGeneration(platform::Renderer& renderer, const platf
     if (needs) {
       // A changed cell is redrawn at once; a missing piece when there is budget for it.
       const bool changedCell = chunk && chunk->texture && chunk->dirty;
-      if (changedCell || (renderMissing && budget > 0)) {
+      // A piece nothing else stands in for is drawn at once, or the ground would show a hole.
+      const bool hole = renderMissing && !CoveredByFallback(g, i, j);
+      if (changedCell || hole || (renderMissing && budget > 0)) {
         if (!chunk) chunk = &g.chunks[Key(i, j)];
         RenderChunk(renderer, g, *chunk, i, j);
-        if (!changedCell) --budget;
+        if (!changedCell && !hole) --budget;
       }
     }
     if (!chunk || !chunk->texture || chunk->dirty) continue;
@@ -246,6 +248,18 @@ void TerrainChunkCache::DrawGeneration(platform::Renderer& renderer, const platf
     ++lastDrawn_;
     if (k != 1.0f) ++lastStretched_;
   }
+}
+
+bool TerrainChunkCache::CoveredByFallback(const Generation& g, int i, int j) const {
+  if (&g == &fallback_ || fallback_.ppu <= 0) return false;
+  const float unit = float(kChunk) / g.ppu, fu = float(kChunk) / fallback_.ppu;
+  const float x0 = float(i) * unit, x1 = x0 + unit, y0 = float(j) * unit, y1 = y0 + unit;
+  for (int fi = int(std::floor(x0 / fu)); fi <= int(std::floor((x1 - 1e-4f) / fu)); ++fi)
+    for (int fj = int(std::floor(y0 / fu)); fj <= int(std::floor((y1 - 1e-4f) / fu)); ++fj) {
+      auto it = fallback_.chunks.find(Key(fi, fj));
+      if (it == fallback_.chunks.end() || !it->second.texture || it->second.dirty) return false;
+    }
+  return true;
 }
 
 bool TerrainChunkCache::Covers(const Generation& g, const platform::Camera& camera) const {
@@ -277,7 +291,8 @@ void TerrainChunkCache::Draw(platform::Renderer& renderer, const platform::Camer
   if (ppu != lastPpu_) stableFrames_ = 0;
   else ++stableFrames_;
   lastPpu_ = ppu;
-  int budget = refreshPerFrame;
+  // While the camera moves, fewer pieces a frame: the stretched ones stand in meanwhile.
+  int budget = stableFrames_ >= settleFrames ? refreshPerFrame : 1;
   if (current_.ppu <= 0) {
     // The first picture of the board: everything in view at once.
     current_.ppu = ppu;

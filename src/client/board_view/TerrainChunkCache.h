@@ -42,7 +42,7 @@ class TerrainChunkCache {
   // afresh at the camera's scale.
   static constexpr float kMaxStretch = 1.25f;
   // Pieces kept at most; the ones furthest from the view go first.
-  size_t maxChunks = 64;
+  size_t maxChunks = 48;
   RGBA background{0, 0, 0, 1};
   // World units of a cell and picture pixels per world unit (the rules' layout).
   Vec2 cellSize{1.0f, 0.5f};
@@ -89,6 +89,8 @@ class TerrainChunkCache {
   void DrawGeneration(platform::Renderer& renderer, const platform::Camera& camera, Generation& g,
                       bool renderMissing, int& budget);
   bool Covers(const Generation& g, const platform::Camera& camera) const;
+  // Whether the older scale's pieces cover piece (i, j) of g (they stand in while it is drawn).
+  bool CoveredByFallback(const Generation& g, int i, int j) const;
   void MarkChanged(const Tile& tile);
   void MarkBox(float minX, float minY, float maxX, float maxY);
   struct Lines {

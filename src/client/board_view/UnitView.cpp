@@ -26,14 +26,6 @@ constexpr float kPictureScale = 1.45f;
 // A jump of the picture longer than this (world units) is a computer player's move to replay.
 constexpr float kReplayJump = 0.2f;
 
-const char* TypeIcon(UnitType t) {
-  switch (t) {
-    case UnitType::骑: return "images/ui/unit_type_骑";
-    case UnitType::远程: return "images/ui/unit_type_远程";
-    default: return "images/ui/unit_type_步";
-  }
-}
-
 float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace
@@ -218,12 +210,19 @@ void UnitView::Draw(const BoardPaint& p) const {
   const float top = rect.y + size * 0.12f;
   // Health bar over the head.
   const float barW = 46 * d, barH = 7 * d;
-  p.Bar({feet.x - barW / 2, top - barH, barW, barH}, hpFill_, "images/ui/bar_fill_hp");
+  // Opaque fills: a hundred units' bars cost next to nothing.
+  const platform::RectF bar{std::round(feet.x - barW / 2), std::round(top - barH), std::round(barW),
+                            std::max(3.0f, std::round(barH))};
+  p.renderer.FillRect(bar, {0.09f, 0.07f, 0.06f, 1});
+  if (hpFill_ > 0) {
+    const float fw = std::max(1.0f, std::round((bar.w - 2) * hpFill_));
+    p.renderer.FillRect({bar.x + 1, bar.y + 1, fw, bar.h - 2}, {0.78f, 0.16f, 0.12f, 1});
+    p.renderer.FillRect({bar.x + 1, bar.y + 1, fw, std::max(1.0f, (bar.h - 2) / 3)}, {0.95f, 0.42f, 0.32f, 1});
+  }
   // Type badge at the bar's left end, in the owner's colour.
   const float badge = 20 * d;
   platform::RectF b{feet.x - barW / 2 - badge * 0.8f, top - barH / 2 - badge / 2, badge, badge};
-  p.Image("images/ui/unit_type_badge", b, ownerColor_, ownerColor_);
-  p.Image(TypeIcon(type_), {b.x + badge * 0.15f, b.y + badge * 0.15f, badge * 0.7f, badge * 0.7f});
+  if (platform::Texture* t = owner_.TypeBadge(p.renderer, type_, ownerColor_)) p.renderer.DrawTexture(*t, b);
   // Engaged in a fight: "战N" at the bar's right end.
   if (!engagement_.empty()) {
     Vec2 m = p.Measure(engagement_, 13 * d, true);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/files.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 #include "platform/Utf8.h"
 
 namespace tx::client {

@@ -29,6 +29,15 @@ const char* UnitTypeIcon(UnitType t) {
   }
 }
 
+// The button lights up or presses down under the pointer: the picture it is part of is made again.
+void RedrawOnLookChange(ui::Button* b, ui::RenderCache* cache) {
+  auto redraw = [cache](ui::PointerEventData&) { cache->Invalidate(); };
+  b->onPointerEnter = redraw;
+  b->onPointerExit = redraw;
+  b->onPointerDown = redraw;
+  b->onPointerUp = redraw;
+}
+
 std::string SignedNumber(int v) { return (v >= 0 ? "+" : "") + std::to_string(v); }
 
 // A button in the top band showing an icon, a count and a caption under it.
@@ -55,9 +64,12 @@ HUDPanel::HUDPanel(HudBoard& board) : board_(&board) {
   name = "HUDPanel";
   Stretch();
   raycastTarget = false;  // only its pieces take the pointer; the map shows through
-  headColumn_ = Add<ui::Widget>();
+  headColumn_ = Add<ui::RenderCache>();
   headColumn_->name = "LeaderHeads";
   headColumn_->raycastTarget = false;
+  headMarks_ = Add<ui::Widget>();
+  headMarks_->Stretch();
+  headMarks_->raycastTarget = false;
   buffRow = Add<ui::Widget>();
   buffRow->name = "BuffRow";
   buffRow->raycastTarget = false;
@@ -90,7 +102,7 @@ HUDPanel::HUDPanel(HudBoard& board) : board_(&board) {
 }
 
 void HUDPanel::BuildTopBar() {
-  topBar_ = Add<ui::Widget>();
+  topBar_ = Add<ui::RenderCache>();
   topBar_->name = "TopBar";
   topBar_->anchorMin = {0, 0};
   topBar_->anchorMax = {1, 0};
@@ -123,6 +135,7 @@ void HUDPanel::BuildTopBar() {
                                   "单位列表：点击单位可将镜头移到那里", 214, unitCountText);
   unitCountText->name = "UnitCountText";
   unitListButton->AddListener([this] { ToggleUnitList(); });
+  for (ui::Button* b : {cityListButton, unitListButton}) RedrawOnLookChange(b, topBar_);
 
   // Influence with its bar towards the winning influence, ticks where the stages begin.
   auto* influence = topBar_->Add<ui::Widget>();
@@ -163,7 +176,7 @@ void HUDPanel::BuildTopBar() {
 }
 
 void HUDPanel::BuildRoundPlate() {
-  roundPlate_ = Add<ui::Widget>();
+  roundPlate_ = Add<ui::RenderCache>();
   roundPlate_->name = "RoundPlate";
   roundPlate_->anchorMin = roundPlate_->anchorMax = {1, 0};
   roundPlate_->pivot = {1, 0};
@@ -177,11 +190,14 @@ void HUDPanel::BuildRoundPlate() {
 }
 
 void HUDPanel::BuildButtons() {
-  buttonRow_ = Add<ui::HorizontalLayoutGroup>();
-  buttonRow_->name = "PanelButtons";
-  buttonRow_->anchorMin = buttonRow_->anchorMax = {1, 0};
-  buttonRow_->pivot = {1, 0};
-  buttonRow_->sizeDelta = {5 * kButtonSize + 4 * kButtonGap, kButtonSize};
+  buttonCache_ = Add<ui::RenderCache>();
+  buttonCache_->name = "PanelButtons";
+  buttonCache_->anchorMin = buttonCache_->anchorMax = {1, 0};
+  buttonCache_->pivot = {1, 0};
+  buttonCache_->sizeDelta = {5 * kButtonSize + 4 * kButtonGap, kButtonSize};
+  buttonCache_->raycastTarget = false;
+  buttonRow_ = buttonCache_->Add<ui::HorizontalLayoutGroup>();
+  buttonRow_->Stretch();
   buttonRow_->spacing = kButtonGap;
   skillTreeButton = AddIconButton(buttonRow_, "SkillTreeButton", "images/ui/hud/icon_skill",
                                   "技能树：用金钱解锁领袖的技能", kButtonSize);
@@ -198,10 +214,12 @@ void HUDPanel::BuildButtons() {
   functionButton = AddIconButton(buttonRow_, "FunctionButton", "images/ui/hud/icon_menu",
                                  "菜单：设置、返回主菜单、退出游戏", kButtonSize);
   functionButton->AddListener([this] { if (onFunction) onFunction(); });
+  for (ui::Button* b : {skillTreeButton, permanentCardButton, influenceLogButton, helpButton, functionButton})
+    RedrawOnLookChange(b, buttonCache_);
 }
 
 void HUDPanel::BuildEndTurn() {
-  endTurn_ = Add<ui::Widget>();
+  endTurn_ = Add<ui::RenderCache>();
   endTurn_->name = "EndTurn";
   endTurn_->anchorMin = endTurn_->anchorMax = {1, 1};
   endTurn_->pivot = {1, 1};
@@ -218,6 +236,7 @@ void HUDPanel::BuildEndTurn() {
   endTurnButton->tooltip = "结束回合：轮到下一位玩家行动";
   endTurnButton->AddListener(PlayButtonSound);
   endTurnButton->AddListener([this] { board_->EndTurn(); });
+  RedrawOnLookChange(endTurnButton, endTurn_);
   auto* caption = endTurn_->Add<ui::Widget>();
   caption->SetRect(10, 98, 96, 32);
   caption->raycastTarget = false;
@@ -245,7 +264,12 @@ ui::Widget* HUDPanel::BuildList(const std::string& listName, const std::string& 
   return list;
 }
 
+void HUDPanel::InvalidatePictures() {
+  for (ui::RenderCache* c : {topBar_, roundPlate_, headColumn_, buttonCache_, endTurn_}) c->Invalidate();
+}
+
 void HUDPanel::InitHUD() {
+  InvalidatePictures();  // the panel buttons' states may have changed since they were built
   GenerateLeaderHead();
   UpdateActionPlayerText();
   ShowPlayerInfo(board_->ControlPlayerID());
@@ -255,7 +279,7 @@ void HUDPanel::GenerateLeaderHead() {
   headColumn_->ClearChildren();
   leaderHeads.clear();
   for (int id = 0; id < board_->PlayerCount(); ++id) {
-    auto* head = headColumn_->Add<LeaderHeadView>(*board_);
+    auto* head = headColumn_->Add<LeaderHeadView>(*board_, headMarks_);
     head->name = "LeaderHead/" + std::to_string(id);
     head->thisBoardPlayerID = id;
     head->SetRect(0, id * kHeadSlot, LeaderHeadView::kWidth, LeaderHeadView::kHeight);
@@ -269,7 +293,9 @@ void HUDPanel::UpdateActionPlayerText() {
   if (acting.exists)
     roundText->text = RoundLineText(board_->CurrentRound(), acting.color, acting.leaderName,
                                     acting.country);
+  roundPlate_->Invalidate();
   for (LeaderHeadView* h : leaderHeads) h->UpdateView();
+  headColumn_->Invalidate();
   UpdateEndTurnButton();
 }
 
@@ -294,7 +320,7 @@ void HUDPanel::UpdateResourceText(int playerID) {
   influenceBar->fillAmount = InfluenceFill(p.influence, victory);
   PlaceStageTicks(victory);
   stageText->text = StageText(p.stage, p.nextStage, p.nextStageInfluence);
-  if (onResourceTextUpdated) onResourceTextUpdated(playerID);
+  topBar_->Invalidate();
 }
 
 void HUDPanel::PlaceStageTicks(int victory) {
@@ -345,9 +371,14 @@ void HUDPanel::ArrangeBuffs() {
 void HUDPanel::ShowPlayerDieEffect(int playerID) {
   for (LeaderHeadView* h : leaderHeads)
     if (h->thisBoardPlayerID == playerID) h->UpdateView();
+  headColumn_->Invalidate();
 }
 
-void HUDPanel::UpdateEndTurnButton() { endTurnButton->interactable = board_->CanEndTurn(); }
+void HUDPanel::UpdateEndTurnButton() {
+  const bool can = board_->CanEndTurn();
+  if (can != endTurnButton->interactable) endTurn_->Invalidate();
+  endTurnButton->interactable = can;
+}
 
 void HUDPanel::CloseLists() {
   for (ScrollView* s : {cityScroll_, unitScroll_}) s->Content()->ClearChildren();
@@ -470,12 +501,17 @@ void HUDPanel::PlaceList(ui::Widget* list, ui::Widget* button, float width, int 
 
 void HUDPanel::ArrangeChildren() {
   const Vec2 canvas = Size();
+  if (canvas.x != lastCanvasSize_.x || canvas.y != lastCanvasSize_.y) {
+    // A resized band keeps its place on screen but not its width.
+    lastCanvasSize_ = canvas;
+    InvalidatePictures();
+  }
   // The round plate hangs from the right of the top band when the band has room for it;
   // otherwise it sits under the band.
   const bool wide = canvas.x >= kTopItemsWidth + kRoundPlateWidth + 16;
   const float roundTop = wide ? 0 : kTopBarHeight + 2;
   roundPlate_->anchoredPosition = {-8, roundTop};
-  buttonRow_->anchoredPosition = {-12, roundTop + kRoundPlateHeight + 6};
+  buttonCache_->anchoredPosition = {-12, roundTop + kRoundPlateHeight + 6};
   const float headsTop = kTopBarHeight + 12;
   headColumn_->SetRect(22, headsTop, LeaderHeadView::kWidth * LeaderHeadView::kOnScreenScale,
                        kHeadSlot * std::max<size_t>(leaderHeads.size(), 1));

@@ -15,6 +15,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
+#include "ui/RenderCache.h"
 #include "ui/Widget.h"
 
 namespace tx::client {
@@ -25,9 +26,6 @@ class HUDPanel : public ui::Widget {
 
   // What the panel buttons open; the match screen's UIManager connects them.
   std::function<void()> onSkillTree, onResidentCards, onInfluenceLog, onFunction, onHelp;
-  // Called after the resource line of the person on screen was redrawn (the card HUD shows its
-  // re-roll price then).
-  std::function<void(int playerID)> onResourceTextUpdated;
   // A list entry was clicked: the camera glides to the cell.
   std::function<void(V3Int cell)> glideToCell;
 
@@ -89,16 +87,23 @@ class HUDPanel : public ui::Widget {
   void PlaceList(ui::Widget* list, ui::Widget* button, float width, int rows);
   void PlaceStageTicks(int victoryInfluence);
   void ArrangeBuffs();
+  void InvalidatePictures();
 
-  ui::Widget* topBar_ = nullptr;
-  ui::Widget* roundPlate_ = nullptr;
+  // The band, the round plate, the heads and the buttons change only when the match says so:
+  // each is drawn once into a picture and shown as that picture until then (or until the
+  // pointer changes a button's look).
+  ui::RenderCache* topBar_ = nullptr;
+  ui::RenderCache* roundPlate_ = nullptr;
+  ui::RenderCache* buttonCache_ = nullptr;
+  ui::Widget* headMarks_ = nullptr;
+  Vec2 lastCanvasSize_{-1, -1};
   ui::HorizontalLayoutGroup* buttonRow_ = nullptr;
-  ui::Widget* headColumn_ = nullptr;
+  ui::RenderCache* headColumn_ = nullptr;
   ui::GridLayoutGroup* buffGrid_ = nullptr;
   ui::Widget* buffTipLayer_ = nullptr;
   ui::Widget* buffMore_ = nullptr;
   ui::Label* buffMoreText_ = nullptr;
-  ui::Widget* endTurn_ = nullptr;
+  ui::RenderCache* endTurn_ = nullptr;
   ui::Image* tick20_ = nullptr;
   ui::Image* tick50_ = nullptr;
   hud::ScrollView* cityScroll_ = nullptr;

@@ -1,12 +1,9 @@
 #include "client/hud/HudBoard.h"
 
-#include <algorithm>
-
 #include "client/screens/MatchContext.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/manager/TurnManager.h"
 
 namespace tx::client::hud {
 
@@ -50,31 +47,7 @@ int HudBoard::CurrentRound() const { return context_.Board().Round(); }
 int HudBoard::VictoryInfluence() const { return context_.Board().VictoryInfluence(); }
 bool HudBoard::IsGameOver() const { return context_.Board().IsGameOver(); }
 
-std::vector<int> HudBoard::InfluenceRanking() const {
-  std::vector<int> ids;
-  std::vector<int> influence;
-  for (int id = 0; id < PlayerCount(); ++id) {
-    const PlayerBoard* b = context_.Board().Player(id);
-    if (!b) continue;
-    ids.push_back(id);
-    influence.push_back(b->influence());
-  }
-  std::vector<size_t> order(ids.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return influence[a] > influence[b]; });
-  std::vector<int> out;
-  for (size_t i : order) out.push_back(ids[i]);
-  return out;
-}
-
-std::string HudBoard::EndReason() const {
-  for (int id = 0; id < PlayerCount(); ++id)
-    if (const PlayerBoard* b = context_.Board().Player(id))
-      if (b->countryStageType() == CountryStageType::鼎盛) return "victory";
-  if (const TurnManager* tm = TurnManager::Instance(); tm && tm->roundLimitReached) return "max-rounds";
-  return "no-person";
-}
+std::vector<int> HudBoard::InfluenceRanking() const { return context_.Board().InfluenceRanking(); }
 
 std::vector<BuffInfo> HudBoard::Buffs(int playerID) const {
   std::vector<BuffInfo> out;

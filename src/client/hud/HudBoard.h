@@ -10,7 +10,7 @@
 namespace tx::client {
 class MatchContext;
 }
-#include "game/manager/ScoreRecord.h"
+#include "game/board/ScoreRecord.h"
 #include "game/so/Enums.h"
 
 namespace tx::client::hud {
@@ -70,9 +70,6 @@ class HudBoard {
   int CurrentRound() const;
   int VictoryInfluence() const;
   bool IsGameOver() const;
-  // Why the match ended: "victory" (a country reached the last stage), "max-rounds" (its last
-  // round was played) or "no-person" (no person is left).
-  std::string EndReason() const;
   // The player ids by influence, highest first; equal influence keeps player-id order.
   std::vector<int> InfluenceRanking() const;
 

@@ -227,7 +227,7 @@ void InfluenceLogPanel::ArrangeChildren() {
   // Never larger than the screen leaves room for.
   if (ui::Widget* p = Parent()) {
     Vec2 room = p->Size();
-    sizeDelta = {std::min(kPanelWidth, room.x - 24), std::min(kPanelHeight, room.y - 24)};
+    sizeDelta = {std::clamp(room.x - 24, 0.0f, kPanelWidth), std::clamp(room.y - 24, 0.0f, kPanelHeight)};
   }
 }
 

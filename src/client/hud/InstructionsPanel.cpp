@@ -80,7 +80,7 @@ const std::vector<InstructionsPanel::Topic>& InstructionsPanel::Topics() {
            H("常驻卡池") +
            "某些效果会把卡牌加入你的常驻卡池，之后可以随时反复购买。点击右上角的卡牌按钮查看。\n\n" +
            H("持续效果") +
-           "持续生效的效果显示在领袖头像右侧，点击效果可查看完整说明和剩余回合。"},
+           "持续生效的效果显示在领袖头像下方，点击效果可查看完整说明和剩余回合。"},
       {"技能与影响力",
        H("技能树") +
            "每位领袖有自己的技能树。点击右上角的技能树按钮，用金钱解锁技能节点；有些节点需要先解锁前面的节点"
@@ -186,7 +186,7 @@ void InstructionsPanel::ShowTopic(int index) {
 void InstructionsPanel::ArrangeChildren() {
   if (ui::Widget* p = Parent()) {
     Vec2 room = p->Size();
-    sizeDelta = {std::min(kWidth, room.x - 24), std::min(kHeight, room.y - 24)};
+    sizeDelta = {std::clamp(room.x - 24, 0.0f, kWidth), std::clamp(room.y - 24, 0.0f, kHeight)};
   }
 }
 

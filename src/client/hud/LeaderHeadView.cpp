@@ -8,7 +8,7 @@ namespace tx::client {
 
 using namespace hud;
 
-LeaderHeadView::LeaderHeadView(const HudBoard& board) : board_(&board) {
+LeaderHeadView::LeaderHeadView(const HudBoard& board, ui::Widget* markLayer) : board_(&board) {
   SetRect(0, 0, kWidth, kHeight);
   raycastTarget = true;
 
@@ -39,10 +39,12 @@ LeaderHeadView::LeaderHeadView(const HudBoard& board) : board_(&board) {
   deathMarker->name = "Death";
   controlMarker = AddPicture(this, "images/ui/hud/control_marker", -17, kHeight / 2 - 8, 16, 16);
   controlMarker->name = "Control";
-  actingMarker = AddPicture(this, "images/ui/hud/acting_marker", kWidth - 30, kHeight / 2 - 12, 24, 24);
+  actingMarker = AddPicture(markLayer ? markLayer : this, "images/ui/hud/acting_marker",
+                            kWidth - 30, kHeight / 2 - 12, 24, 24);
   actingMarker->name = "Acting";
   actingMarker->pivot = {0.5f, 0.5f};
   actingMarker->anchoredPosition = {kWidth - 18, kHeight / 2};
+  actingRef_ = ui::WidgetRef(actingMarker);
   actingPulse_ = std::make_unique<SpriteScaleAnim>(actingMarker);
   actingPulse_->scaleTo = 1.18f;
   actingPulse_->duration = 0.45f;
@@ -52,7 +54,19 @@ LeaderHeadView::LeaderHeadView(const HudBoard& board) : board_(&board) {
   dim_->active = false;
 }
 
-LeaderHeadView::~LeaderHeadView() = default;
+LeaderHeadView::~LeaderHeadView() {
+  // The mark lives in the mark layer, which may already be gone when the whole HUD closes.
+  if (ui::Widget* m = actingRef_.Get())
+    if (m->Parent() && m->Parent() != this) m->Parent()->RemoveChild(m);
+}
+
+void LeaderHeadView::Update(ui::UpdateContext&) {
+  ui::Widget* layer = actingMarker->Parent();
+  if (!actingMarker->active || layer == this) return;
+  // At the right end of the name plate, as large as the head is drawn.
+  actingMarker->anchoredPosition = layer->ScreenToLocal(LocalToScreen({kWidth - 18, kHeight / 2}));
+  actingMarker->sizeDelta = {24 * scale.x, 24 * scale.y};
+}
 
 void LeaderHeadView::UpdateView() {
   PlayerInfo p = board_->Player(thisBoardPlayerID);

@@ -18,8 +18,11 @@ class LeaderHeadView : public ui::Widget {
   static constexpr float kHeight = 58;
   static constexpr float kOnScreenScale = 1.2f;
 
-  explicit LeaderHeadView(const hud::HudBoard& board);
+  // The acting mark pulses every frame: it lives in `markLayer` (over the heads, which are drawn
+  // once into a picture) and follows the head there. Without a layer it is the head's own.
+  LeaderHeadView(const hud::HudBoard& board, ui::Widget* markLayer);
   ~LeaderHeadView() override;
+  void Update(ui::UpdateContext& ctx) override;
 
   int thisBoardPlayerID = -1;
 
@@ -36,6 +39,7 @@ class LeaderHeadView : public ui::Widget {
  private:
   const hud::HudBoard* board_;
   ui::Image* dim_ = nullptr;
+  ui::WidgetRef actingRef_;
   std::unique_ptr<SpriteScaleAnim> actingPulse_;
 };
 

@@ -89,7 +89,7 @@ void MatchEndPanel::BackToMainMenu() {
 
 void MatchEndPanel::ArrangeChildren() {
   Vec2 room = Size();
-  frame_->sizeDelta = {std::min(kWidth, room.x - 24), std::min(kHeight, room.y - 24)};
+  frame_->sizeDelta = {std::clamp(room.x - 24, 0.0f, kWidth), std::clamp(room.y - 24, 0.0f, kHeight)};
   // On a short screen the entries share the room instead of running past the button.
   const float inner = frame_->sizeDelta.y - 110 - 76;
   const float wanted = float(rankingItems.size()) * (RankingItem::kHeight + column_->spacing);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/hud/HudWidgets.h"
+#include "client/panels/GameSettingPanel.h"
 #include "core/runtime.h"
 
 namespace tx::client {
@@ -59,6 +60,7 @@ MatchSceneFunctionPanel::MatchSceneFunctionPanel() {
   settingsButton = AddMenuButton(column, "Function/SettingsButton", "设置");
   settingsButton->AddListener([] {
     if (auto& open = OpenSettingsPanel()) open();
+    else GameSettingPanel::OpenPanel();
   });
   backMainMenuButton = AddMenuButton(column, "Function/BackMenuButton", "返回主菜单");
   backMainMenuButton->AddListener([this] { BackMainMenuClick(); });
@@ -101,9 +103,9 @@ MatchSceneFunctionPanel::MatchSceneFunctionPanel() {
 void MatchSceneFunctionPanel::Show() {
   firstPage->active = true;
   confirmPage->active = false;
-  // The settings panel of the whole game may have arrived since the panel was built.
-  settingsButton->interactable = bool(OpenSettingsPanel());
-  settingsButton->tooltip = settingsButton->interactable ? "音乐与音效音量" : "设置暂不可用";
+  // The settings panel of the whole game (set up at start-up, or named by the main menu).
+  settingsButton->interactable = OpenSettingsPanel() || GameSettingPanel::Instance();
+  settingsButton->tooltip = "音乐与音效音量";
   active = true;
   popup_->PopupShowAnimation();
 }
@@ -145,7 +147,7 @@ void MatchSceneFunctionPanel::CancelClick() {
 void MatchSceneFunctionPanel::ArrangeChildren() {
   if (ui::Widget* f = popup_->panelRect) {
     Vec2 room = Size();
-    f->sizeDelta = {std::min(kWidth, room.x - 24), std::min(kHeight, room.y - 24)};
+    f->sizeDelta = {std::clamp(room.x - 24, 0.0f, kWidth), std::clamp(room.y - 24, 0.0f, kHeight)};
   }
 }
 

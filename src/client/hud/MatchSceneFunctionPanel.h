@@ -21,8 +21,8 @@ class MatchSceneFunctionPanel : public ui::Widget, public IBasePanel {
   static constexpr const char* kBackTip = "确定要返回主菜单？这样做你会丢失本对局所有数据。";
   static constexpr const char* kExitTip = "确定要退出游戏？这样做你会丢失本对局所有数据。";
 
-  // Opens the settings panel. The settings panel of the whole game fills this in when it
-  // exists; while it is empty the settings button cannot be pressed.
+  // Opens the settings panel, as the main menu names it; while it is empty the button opens the
+  // game's GameSettingPanel directly (and cannot be pressed when there is none).
   static std::function<void()>& OpenSettingsPanel();
 
   MatchSceneFunctionPanel();

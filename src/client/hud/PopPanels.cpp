@@ -1,6 +1,7 @@
 #include "client/hud/PopPanels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/hud/HudWidgets.h"
 #include "core/runtime.h"
@@ -11,7 +12,7 @@ using namespace hud;
 
 TurnEndPopPanel::TurnEndPopPanel() {
   name = "TurnBanner";
-  anchorMin = anchorMax = {0.5f, 0.26f};
+  anchorMin = anchorMax = {0.5f, 0.3f};
   pivot = {0.5f, 0.5f};
   sizeDelta = {500, 90};
   raycastTarget = false;  // the board stays playable under it
@@ -50,7 +51,13 @@ void TurnEndPopPanel::Hide() {
 void TurnEndPopPanel::UpdatePanel(const std::string& content) { contentText->text = content; }
 
 void TurnEndPopPanel::ArrangeChildren() {
-  if (ui::Widget* p = Parent()) sizeDelta.x = std::min(500.0f, p->Size().x - 20);
+  // Between the leader heads and the right-hand column where there is room; never smaller than
+  // its text needs.
+  if (ui::Widget* p = Parent()) {
+    const float w = std::clamp(p->Size().x - 2 * 272, 330.0f, 480.0f);
+    sizeDelta = {w, std::round(w * 0.18f)};
+    contentText->fontSize = std::round(sizeDelta.y * 0.34f);
+  }
 }
 
 UseCardPopPanel::UseCardPopPanel() {
@@ -73,6 +80,7 @@ UseCardPopPanel::~UseCardPopPanel() {
 void UseCardPopPanel::Show(const std::string& content) {
   contentText->text = content;
   active = true;
+  if (bringToFront) bringToFront();
   // A new message starts the 1.5 s again.
   if (hideTimer_) hideTimer_->Kill();
   hideTimer_ = Tweens().DelayedCall(kSeconds, [this] { Hide(); });
@@ -86,7 +94,7 @@ void UseCardPopPanel::Hide() {
 }
 
 void UseCardPopPanel::ArrangeChildren() {
-  if (ui::Widget* p = Parent()) sizeDelta.x = std::min(520.0f, p->Size().x - 20);
+  if (ui::Widget* p = Parent()) sizeDelta.x = std::clamp(p->Size().x - 20, 0.0f, 520.0f);
 }
 
 }  // namespace tx::client

@@ -2,6 +2,7 @@
 // and the card warning (UseCardPopPanel) that tells why a card cannot be played and goes away
 // by itself after 1.5 s of game time, counted again from each new message.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/tween.h"
@@ -27,6 +28,8 @@ class UseCardPopPanel : public ui::Widget {
   static constexpr float kSeconds = 1.5f;
   UseCardPopPanel();
   ~UseCardPopPanel() override;
+  // Brings the message over the panels opened since (the HUD's UIManager sets it).
+  std::function<void()> bringToFront;
   void Show(const std::string& content);
   void Hide();
   void ArrangeChildren() override;

@@ -5,6 +5,7 @@
 #include "client/CameraController.h"
 #include "core/runtime.h"
 #include "game/manager/ScoringManager.h"
+#include "game/match/Match.h"
 #include "platform/Input.h"
 #include "ui/Canvas.h"
 
@@ -79,6 +80,7 @@ UIManager::UIManager(MatchContext& context, Host host)
   ui::Widget* messages = AddLayer(parent, "HudMessages");
   turnEndPopPanel = messages->Add<TurnEndPopPanel>();
   useCardPopPanel = messages->Add<UseCardPopPanel>();
+  useCardPopPanel->bringToFront = [this] { Raise(messagesLayer_.Get()); };
   ui::Widget* end = AddLayer(parent, "HudEnd");
   matchEndPanel = end->Add<MatchEndPanel>(board_);
   matchEndPanel->loadScreen = host_.loadScreen;
@@ -100,7 +102,6 @@ UIManager::~UIManager() {
   ev.turnBanner.RemoveAllOf(this);
   ev.turnBannerHidden.RemoveAllOf(this);
   ev.turnPanelsHidden.RemoveAllOf(this);
-  ev.matchEnded.RemoveAllOf(this);
   ev.describeState.RemoveAllOf(this);
 }
 
@@ -131,21 +132,33 @@ void UIManager::Subscribe() {
   ev.turnBanner.AddListener(this, "ShowTurnBanner", [this](const std::string& t) { OnTurnBanner(t); });
   ev.turnBannerHidden.AddListener(this, "HideTurnBanner", [this] { OnTurnBannerHidden(); });
   ev.turnPanelsHidden.AddListener(this, "HideTurnPanels", [this] { OnTurnPanelsHidden(); });
-  ev.matchEnded.AddListener(this, "ShowMatchEnd", [this] { OnMatchEnded(); });
+  // What the screen does not pass on comes from the match itself: the end with its ranking and
+  // reason, and the card warning. The match goes before the HUD's widgets when the screen
+  // closes, so these listeners check that the HUD is still there and are never removed by it.
+  tx::MatchEvents& facts = context_.GetMatch().Events();
+  ui::WidgetRef self(this);
+  facts.matchEnded.AddListener(this, "ShowMatchEnd", [this, self](const MatchEnded& e) {
+    if (self) OnMatchEnded(e.ranking, e.reason);
+  });
+  facts.cardCostWarning.AddListener(this, "UseCardPop", [this, self](const CardCostWarning& e) {
+    if (self) useCardPopPanel->Show(e.text);
+  });
   ev.describeState.AddListener(this, "HUD", [this](Json& s) { DescribeState(s); });
 }
 
 void UIManager::Update(ui::UpdateContext& ctx) {
   // Not while a text field has the keys, nor once the match is over.
   if (!ctx.input.KeyDown(SDLK_s) || ctx.canvas.Focused() || board_.IsGameOver()) return;
-  if (ScoringManager* scoring = ScoringManager::Instance()) scoring->DebugScore();
+  context_.GetMatch().Scoring().DebugScore();
 }
 
 void UIManager::Raise(ui::Widget* layer) {
-  // Over whatever panels were added since; the messages stay over the pop-up panels and the end
-  // of the match over everything.
+  // Over whatever panels were added since. An open pop-up panel stays over the messages (a turn
+  // banner must not cover the menu), and the end of the match is over everything.
   if (layer) layer->SetAsLastSibling();
-  if (ui::Widget* m = messagesLayer_.Get()) m->SetAsLastSibling();
+  const bool popupOpen = influenceLogPanel->active || instructionsPanel->active ||
+                         matchSceneFunctionPanel->active;
+  if (ui::Widget* p = panelsLayer_.Get(); p && popupOpen && layer != p) p->SetAsLastSibling();
   if (ui::Widget* e = endLayer_.Get()) e->SetAsLastSibling();
 }
 
@@ -201,11 +214,11 @@ void UIManager::OnTurnPanelsHidden() {
   hudPanel->UpdateEndTurnButton();
 }
 
-void UIManager::OnMatchEnded() {
+void UIManager::OnMatchEnded(const std::vector<int>& ranking, const std::string& reason) {
   Raise(endLayer_.Get());
   // Game time stands still from here: a banner would never be taken down.
   turnEndPopPanel->Hide();
-  matchEndPanel->Generate(board_.InfluenceRanking(), board_.EndReason());
+  matchEndPanel->Generate(ranking, reason);
   hudPanel->UpdateEndTurnButton();
 }
 

@@ -72,7 +72,9 @@ class UIManager : public ui::Widget {
   void OnTurnBanner(const std::string& text);
   void OnTurnBannerHidden();
   void OnTurnPanelsHidden();
-  void OnMatchEnded();
+  // ranking: player ids by influence, highest first; reason: "victory", "max-rounds" or
+  // "no-person".
+  void OnMatchEnded(const std::vector<int>& ranking, const std::string& reason);
 
   // The debug key: S awards 5 influence to the person on screen ("测试得分").
   void Update(ui::UpdateContext& ctx) override;

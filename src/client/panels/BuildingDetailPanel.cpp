@@ -100,4 +100,6 @@ const std::string& BuildingDetailPanel::TypeText() const { return type_->text; }
 const std::string& BuildingDetailPanel::TerrainText() const { return terrain_->text; }
 const std::string& BuildingDetailPanel::BonusText() const { return food_->text; }
 
+void BuildingDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.94f, 0.86f}); }
+
 }  // namespace tx::client

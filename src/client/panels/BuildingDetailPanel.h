@@ -29,6 +29,8 @@ class BuildingDetailPanel {
   void Close();
   void Hide();
   bool Shown() const;
+  // Keeps the whole panel inside the canvas (called every frame).
+  void Fit();
 
   ui::Widget* Root() const { return root_; }
   const std::string& NameText() const;

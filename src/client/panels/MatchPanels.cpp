@@ -34,6 +34,14 @@ MatchPanels::MatchPanels(MatchContext& ctx) {
 
 MatchPanels::~MatchPanels() = default;
 
+void MatchPanels::Fit() {
+  unitOperation_->Fit();
+  territory_->Fit();
+  unitDetail_->Fit();
+  previewUnitDetail_->Fit();
+  building_->Fit();
+}
+
 namespace {
 Json DetailJson(const UnitDetailPanel& d) {
   Json j;

@@ -31,6 +31,8 @@ class MatchPanels {
   TerritoryDetailPanel& TerritoryDetail() { return *territory_; }
   BuildingDetailPanel& BuildingDetail() { return *building_; }
 
+  // Keeps every panel inside the canvas (a small window, a large interface scale).
+  void Fit();
   // What the panels show, for the screen's state answer.
   Json Describe() const;
 

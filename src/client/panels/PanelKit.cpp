@@ -1,11 +1,26 @@
 #include "client/panels/PanelKit.h"
 
+#include <algorithm>
+
+#include "client/animation/PanelPullAnimation.h"
+#include "core/runtime.h"
+#include "ui/Canvas.h"
+
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Theme.h"
 
 namespace tx::client::kit {
+
+void FitPanel(ui::Widget& panel, PanelPullAnimation& pull, Vec2 maxShare) {
+  ui::Canvas* canvas = panel.GetCanvas();
+  if (!canvas || panel.sizeDelta.x <= 0 || panel.sizeDelta.y <= 0) return;
+  const Vec2 room = canvas->Size();
+  const float fit = std::min({1.0f, room.x * maxShare.x / panel.sizeDelta.x, room.y * maxShare.y / panel.sizeDelta.y});
+  pull.originalScale = {fit, fit, 1};
+  if (!Tweens().IsTweening(&pull)) panel.scale = {fit, fit};
+}
 
 std::string Icon(int index) {
   return "<sprite=\"资源图标精灵图集\" index=" + std::to_string(index) + ">";

@@ -13,7 +13,16 @@ class Label;
 class Button;
 }  // namespace tx::ui
 
+namespace tx::client {
+class PanelPullAnimation;
+}
+
 namespace tx::client::kit {
+
+// Shrinks the panel (never grows it) so that it takes at most the given share of the canvas on
+// each side: a small window or a large interface scale still shows the whole panel. The panel's
+// animation scales to the same size.
+void FitPanel(ui::Widget& panel, PanelPullAnimation& pull, Vec2 maxShare);
 
 // The resource sheet's icons for rich text: 0 food, 1 production, 2 money, 3 people, 4 stability.
 std::string Icon(int index);

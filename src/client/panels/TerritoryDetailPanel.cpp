@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/animation/PanelPullAnimation.h"
+#include "client/board_view/CityView.h"
 #include "client/panels/PanelKit.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
@@ -154,10 +155,8 @@ void TerritoryDetailPanel::UpdateCityInfo() {
                       std::to_string(c->moneySpeed()) + "/回合";
   std::string people = kit::Icon(3) + " 人口 " + std::to_string(c->peopleNum());
   const int net = c->foodNet();
-  if (net < 0)
-    people += "     " + std::to_string(int(std::ceil((-10.0f - float(c->foodNum)) / float(net)))) + "回合后人口下降";
-  else if (net > 0)
-    people += "     " + std::to_string(int(std::ceil((10.0f - float(c->foodNum)) / float(net)))) + "回合后人口上升";
+  if (net < 0) people += "     " + std::to_string(TurnsToFoodThreshold(c->foodNum, net)) + "回合后人口下降";
+  else if (net > 0) people += "     " + std::to_string(TurnsToFoodThreshold(c->foodNum, net)) + "回合后人口上升";
   cityPeople_->text = people;
 }
 
@@ -181,5 +180,7 @@ bool TerritoryDetailPanel::BuildingShown() const { return building_->active; }
 bool TerritoryDetailPanel::CityShown() const { return city_->active; }
 const std::string& TerritoryDetailPanel::CityTitleText() const { return cityTitle_->text; }
 const std::string& TerritoryDetailPanel::CityPeopleText() const { return cityPeople_->text; }
+
+void TerritoryDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.40f, 0.74f}); }
 
 }  // namespace tx::client

@@ -32,6 +32,8 @@ class TerritoryDetailPanel {
   void UpdatePanel(int playerID);
   void UpdateCityInfo();
   bool Shown() const;
+  // Keeps the whole panel inside the canvas (called every frame).
+  void Fit();
 
   // Always the selected cell.
   const TerritoryData* territoryData = nullptr;

@@ -3,7 +3,7 @@
 #include "client/animation/PanelPullAnimation.h"
 #include "client/panels/PanelKit.h"
 #include "core/runtime.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/board/unit/Unit.h"
 #include "game/so/UnitDataSO.h"
 #include "game/tool/AudioPathConst.h"
@@ -236,5 +236,7 @@ const std::string& UnitDetailPanel::RangeText() const { return range_->text; }
 const std::string& UnitDetailPanel::MoveText() const { return move_->text; }
 const std::string& UnitDetailPanel::SkillText() const { return skill_->text; }
 bool UnitDetailPanel::HeroShown() const { return hero_->active; }
+
+void UnitDetailPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.94f, 0.86f}); }
 
 }  // namespace tx::client

@@ -49,6 +49,8 @@ class UnitDetailPanel {
   void Close();
   void Hide();
   bool Shown() const;
+  // Keeps the whole panel inside the canvas (called every frame).
+  void Fit();
 
   const bool isPreview;
   // The colour a player's arm badge is drawn in (set by the screen).

@@ -165,4 +165,6 @@ const std::string& UnitOperationPanel::AttackText() const { return attack_->text
 const std::string& UnitOperationPanel::RangeText() const { return range_->text; }
 const std::string& UnitOperationPanel::MoveText() const { return move_->text; }
 
+void UnitOperationPanel::Fit() { kit::FitPanel(*root_, *pull_, {0.46f, 0.42f}); }
+
 }  // namespace tx::client

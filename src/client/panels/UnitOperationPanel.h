@@ -31,6 +31,8 @@ class UnitOperationPanel {
   // Fills the panel for the selected unit (the argument is not used).
   void UpdatePanel(int playerID);
   bool Shown() const;
+  // Keeps the whole panel inside the canvas (called every frame).
+  void Fit();
 
   ui::Widget* Root() const { return root_; }
   UnitDetailPanel& Detail() { return detail_; }

@@ -11,11 +11,10 @@
 #include "client/screens/StoreScreen.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/manager/global/PlayerDataManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Application.h"
@@ -92,8 +91,6 @@ void MainMenuPanel::Build(ui::Widget* root) {
 }
 
 void MainMenuPanel::OnEnable() {
-  // Nothing of a previous match stays subscribed to the game's events.
-  EventManager::ClearAllListeners();
   CustomGameButton->active = false;
   HotSeatGameButton->active = false;
   // The local-game button makes its own pull-down sound instead of the click.

@@ -14,7 +14,7 @@
 #include "client/editor/EditorWidgets.h"
 #include "core/log.h"
 #include "game/manager/global/DataManager.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Application.h"
 #include "platform/Input.h"

@@ -10,7 +10,7 @@
 
 #include "core/json.h"
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 #include "game/match/BoardReader.h"
 
 namespace tx {

@@ -23,7 +23,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"
@@ -41,6 +41,10 @@
 namespace tx::client {
 
 namespace {
+
+// A person's turn opens with the camera gliding onto their capital at this zoom.
+constexpr float kTurnCameraZoom = 5.0f;
+constexpr float kTurnCameraSeconds = 0.5f;
 
 std::vector<MatchScreen::PanelFactory>& Factories() {
   static std::vector<MatchScreen::PanelFactory> factories;
@@ -110,7 +114,7 @@ void MatchScreen::Listen() {
     if (e.isAI) return;
     // A person's turn opens on their capital, with their hand.
     CameraController::Instance()->SmoothMoveTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)),
-                                               MatchManager::kCameraZoom, MatchManager::kCameraSeconds);
+                                               kTurnCameraZoom, kTurnCameraSeconds);
     events_.handCards.Raise(e.playerID);
   });
   ev.roundChanged.AddListener(this, "MatchScreen", [this](const RoundChanged& e) { events_.roundChanged.Raise(e.round); });
@@ -163,6 +167,7 @@ void MatchScreen::Enter(platform::FrameContext& ctx) {
   Listen();
   CameraController* cam = CameraController::Instance();
   cam->flagScaling = true;
+  cam->wheelOverUI = false;
   cam->onFlagScale = [this](float s) { boardViews_.CapitalFlagScaleControl(s); };
   for (auto& f : Factories()) f(*this);
   Log::Info("对局界面已打开");
@@ -267,6 +272,7 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
     cam->camera.viewportHeight = h;
   }
   boardViews_.PlaceWidgets(ctx.renderer, ctx.text, cam->camera, canvas_.uiScale);
+  if (panels_) panels_->Fit();
   canvas_.Frame(ctx);
   endTurnButton_->interactable = CanEndTurn();
   if (w > 0 && h > 0) {
@@ -438,7 +444,7 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
   }
   if (command == "state") {
     if (!match_) return false;
-    reply["dump"] = Json::parse(headless::DumpState().dump());
+    reply["dump"] = Json::parse(headless::DumpState(*match_).dump());
     reply["screen"] = ScreenState();
     return true;
   }
@@ -460,7 +466,7 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
   if (command == "check") {
     if (!match_) return false;
     Json problems = Json::array();
-    for (const std::string& p : BoardInvariants::Check()) problems.push_back(p);
+    for (const std::string& p : BoardInvariants::Check(*match_)) problems.push_back(p);
     reply["problems"] = problems;
     reply["sound"] = problems.empty();
     return true;

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "game/ai/AIMapIndex.h"
-#include "game/board/TerritoryData.h"
+#include "game/board/Passability.h"
 #include "game/board/unit/Unit.h"
 #include "game/tool/辅助算法/AStarSearch.h"
 
 namespace tx {
 
-int AIPlayerGrid::MoverKey(const Unit* mover) { return mover ? mover->playerID : kNoMover; }
+int AIPlayerGrid::MoverKey(const Unit* mover) { return tx::MoverKey(mover); }
 
 void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version) {
   moverKey_ = moverKey;
@@ -34,8 +34,7 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
       const TerritoryData* t = row[x];
       uint8_t c = 1;
       if (t) {
-        const bool blockedByUnit = t->unit && (moverKey == kNoMover || t->unit->playerID != moverKey);
-        if (blockedByUnit || t->IsImpassable() || t->city) c = 0;
+        if (!MayPass(*t, moverKey)) c = 0;
         else c = t->territoryDataSO ? uint8_t(t->territoryDataSO->terrainMoveCost) : 1;
       }
       out[x] = c;

@@ -9,11 +9,12 @@
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
 #include "game/board/TerritoryData.h"
+#include "game/match/Match.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/tool/AudioPathConst.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::client::test {
 namespace {
@@ -22,10 +23,20 @@ class HUDPanelTest : public HudFixture {
  protected:
   // The starting pioneer founds a city where it stands (the unit panel's button).
   void FoundCity(int playerID) {
-    UnitActionManager::Instance()->UnitBuildCity(Board(playerID)->units.front());
+    ASSERT_TRUE(screen->Operations().FoundCityWithUnit(playerID, Board(playerID)->units.front()->currentGridPos));
     Frame(0);
   }
   const LeaderHeadView* Head(int id) { return Hud().leaderHeads.at(id); }
+  // The cells next to the city that belong to it.
+  std::vector<V3Int> CityCells(const City& city) {
+    std::vector<V3Int> out;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        V3Int c = city.currentV3Int + V3Int{dx, dy, 0};
+        if (screen->Board().BelongCity(c) == &city) out.push_back(c);
+      }
+    return out;
+  }
 };
 
 TEST_F(HUDPanelTest, ShowsThePersonOnScreenAndFollowsTheirOperations) {
@@ -51,7 +62,7 @@ TEST_F(HUDPanelTest, ShowsThePersonOnScreenAndFollowsTheirOperations) {
   EXPECT_EQ(Hud().moneyText->text, std::to_string(me->moneyNum));
 
   // Crossing 20 moves the stage line on to the next threshold.
-  ScoringManager::Instance()->PlayerScore(0, 14, "测试", 1);
+  M().Scoring().PlayerScore(0, 14, "测试", 1);
   EXPECT_EQ(Hud().stageText->text, "当前阶段:\"崛起\"\n下一阶段\"繁荣\":50");
 }
 
@@ -73,12 +84,12 @@ TEST_F(HUDPanelTest, ChangesOfAnotherPlayerLeaveTheHudAlone) {
   Hud().ToggleCityList();
   ASSERT_TRUE(Hud().CityListOpen());
   Board(1)->MoneyChange(50);
-  ScoringManager::Instance()->PlayerScore(1, 30, "测试", 1);
+  M().Scoring().PlayerScore(1, 30, "测试", 1);
   EXPECT_EQ(Hud().moneyText->text, money);
   EXPECT_EQ(Hud().influenceText->text, "影响力:1");
   EXPECT_TRUE(Hud().CityListOpen());
   // An award to the person on screen rebuilds the information, which closes the list.
-  ScoringManager::Instance()->PlayerScore(0, 1, "测试", 1);
+  M().Scoring().PlayerScore(0, 1, "测试", 1);
   EXPECT_FALSE(Hud().CityListOpen());
   EXPECT_EQ(Hud().influenceText->text, "影响力:2");
 }
@@ -88,18 +99,18 @@ TEST_F(HUDPanelTest, ListsHoldTheCitiesAndUnitsAndGlideTheCamera) {
   FoundCity(0);
   City* city = Board(0)->cities.front();
   // A swordsman and a hero beside the capital.
-  GridMapManager* grid = GridMapManager::Instance();
-  PlayerActionManager* actions = PlayerActionManager::Instance();
+  const BoardReader& board = screen->Board();
+  PlayerOperations& ops = screen->Operations();
   const UnitDataSO* sword = DataManager::Instance()->FindUnitByName("剑士");
   const UnitDataSO* hero = DataManager::Instance()->FindUnitByName("许褚");
   ASSERT_NE(sword, nullptr);
   ASSERT_NE(hero, nullptr);
   std::vector<V3Int> free;
-  for (TerritoryData* t : city->territorys)
-    if (!t->unit && !t->city) free.push_back(grid->GetVector3Int(t));
+  for (const V3Int& c : CityCells(*city))
+    if (!board.UnitAt(c) && !board.CityAt(c)) free.push_back(c);
   ASSERT_GE(free.size(), 2u);
-  actions->SummonUnit(0, sword, free[0]);
-  actions->SummonUnit(0, hero, free[1]);
+  ASSERT_TRUE(ops.Summon(0, sword, free[0]));
+  ASSERT_TRUE(ops.Summon(0, hero, free[1]));
   // New units are ready from their owner's next turn; then the swordsman strikes.
   Click(Hud().endTurnButton);
   PassUntilTurnOf(0);
@@ -115,7 +126,7 @@ TEST_F(HUDPanelTest, ListsHoldTheCitiesAndUnitsAndGlideTheCamera) {
   Frame();
   Click(Hud().cityList->FindByName("CityList/Item/0"));
   ASSERT_EQ(cameraMoves.size(), 1u);
-  EXPECT_EQ(cameraMoves.back().target, grid->GetVector3(city->currentV3Int));
+  EXPECT_EQ(cameraMoves.back().target, board.CellCenter(city->currentV3Int));
   EXPECT_FLOAT_EQ(cameraMoves.back().zoom, 5);
   EXPECT_FLOAT_EQ(cameraMoves.back().seconds, 0.5f);
 
@@ -131,7 +142,7 @@ TEST_F(HUDPanelTest, ListsHoldTheCitiesAndUnitsAndGlideTheCamera) {
   EXPECT_EQ(list->FindByName("UnitList/Item/0/isActionFinishedIcon"), nullptr);
   EXPECT_NE(list->FindByName("UnitList/Item/1/isActionFinishedIcon"), nullptr);
   Click(list->FindByName("UnitList/Item/1"));
-  EXPECT_EQ(cameraMoves.back().target, grid->GetVector3(free[1]));
+  EXPECT_EQ(cameraMoves.back().target, board.CellCenter(free[1]));
 
   Click(Hud().unitListButton);  // closes and empties
   EXPECT_FALSE(Hud().UnitListOpen());
@@ -142,7 +153,7 @@ TEST_F(HUDPanelTest, LastingEffectsShowShortNamesAndTheirTips) {
   StartMatch({{1, false}, {0, true}});
   DataManager* dm = DataManager::Instance();
   for (const char* card : {"庆功宴", "穷兵黩武"})
-    EffectApplyAndRemoveMethod::ApplyCardEffects(0, dm->FindCardByName(card));
+    EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, dm->FindCardByName(card));
   // A lasting effect with no name gets no badge.
   Board(0)->buffEffects.push_back(Board(0)->buffEffects.front()->Clone());
   Board(0)->buffEffects.back()->effectName = "";
@@ -191,7 +202,7 @@ TEST_F(HUDPanelTest, LeaderHeadsMarkThePersonOnScreenTheActingPlayerAndTheFallen
   ASSERT_FALSE(Board(1)->cities.empty());
   EXPECT_FALSE(Head(1)->deathMarker->active);
   while (!Board(1)->cities.empty())
-    PlayerActionManager::Instance()->TransferCity(0, Board(1)->cities.front()->currentV3Int);
+    ASSERT_TRUE(screen->Operations().TransferCity(0, Board(1)->cities.front()->currentV3Int));
   EXPECT_FALSE(Board(1)->isActive);
   EXPECT_TRUE(Head(1)->deathMarker->active);
   EXPECT_FALSE(Head(0)->deathMarker->active);

@@ -2,6 +2,12 @@
 // panel with its confirmation, the end of the match, the turn banner, the card warning and the
 // instructions.
 #include "HudFixture.h"
+#include "game/board/city/City.h"
+#include "game/manager/CardPoolManager.h"
+#include "game/match/Match.h"
+#include <utility>
+
+#include "client/panels/GameSettingPanel.h"
 #include "client/hud/HudTexts.h"
 #include "game/tool/AudioPathConst.h"
 
@@ -11,8 +17,8 @@ namespace {
 class MatchPanelsTest : public HudFixture {
  protected:
   void Score(int playerID, int points) {
-    ScoringManager::Instance()->PlayerScore(playerID, points, "测试得分",
-                                            TurnManager::Instance()->currentRound);
+    M().Scoring().PlayerScore(playerID, points, "测试得分",
+                                            M().Turns().currentRound);
   }
   std::vector<int> RankingIds(const std::vector<RankingItem*>& items) {
     std::vector<int> out;
@@ -111,18 +117,24 @@ TEST_F(MatchPanelsTest, FunctionPanelAsksBeforeLeavingAndCancelKeepsTheMatch) {
   EXPECT_FALSE(fn.active);
 }
 
-TEST_F(MatchPanelsTest, SettingsButtonWaitsForTheSettingsPanel) {
+TEST_F(MatchPanelsTest, SettingsButtonOpensTheSettingsPanel) {
   StartMatch({{1, false}, {0, true}});
-  MatchSceneFunctionPanel::OpenSettingsPanel() = nullptr;
-  ui->ShowFunctionPanel();
-  EXPECT_FALSE(ui->matchSceneFunctionPanel->settingsButton->interactable);
-  int opened = 0;
-  MatchSceneFunctionPanel::OpenSettingsPanel() = [&opened] { ++opened; };
+  // The game names the settings panel at start-up; here the panel is found on its own.
+  auto named = std::exchange(MatchSceneFunctionPanel::OpenSettingsPanel(), nullptr);
+  GameSettingPanel settings;
+  platform::FrameContext ctx = Context();
+  settings.Enter(ctx);
   ui->ShowFunctionPanel();
   Pass(0.5);
+  ASSERT_TRUE(ui->matchSceneFunctionPanel->settingsButton->interactable);
+  EXPECT_FALSE(GameSettingPanel::IsOpen());
   Click(ui->matchSceneFunctionPanel->settingsButton);
-  EXPECT_EQ(opened, 1);
-  MatchSceneFunctionPanel::OpenSettingsPanel() = nullptr;
+  EXPECT_TRUE(GameSettingPanel::IsOpen());
+  settings.Exit();
+  // Without the settings panel (it is set up with the game) the button cannot be pressed.
+  ui->ShowFunctionPanel();
+  EXPECT_FALSE(ui->matchSceneFunctionPanel->settingsButton->interactable);
+  MatchSceneFunctionPanel::OpenSettingsPanel() = named;
 }
 
 TEST_F(MatchPanelsTest, ReachingTheWinningInfluenceEndsOnTheRankingAndItsButtonReturns) {
@@ -170,19 +182,31 @@ TEST_F(MatchPanelsTest, TurnBannerLastsTwoSecondsForAPersonAndTheWholeTurnForACo
   EXPECT_EQ(banner.contentText->text, "玩家：0 行动");
 }
 
-TEST_F(MatchPanelsTest, CardWarningGoesAfterOneAndAHalfSecondsCountedFromTheLastMessage) {
+TEST_F(MatchPanelsTest, ACardTheCityCannotPayForWarnsForOneAndAHalfSeconds) {
   StartMatch({{1, false}, {0, true}});
-  // The screen finds the card warning by its name (the card views show their messages in it).
-  auto* pop = dynamic_cast<UseCardPopPanel*>(screen->FindPanel(UIManager::kUseCardPop));
-  ASSERT_EQ(pop, ui->useCardPopPanel);
-  pop->Show("[<color=#CC3333>长安</color>]城市食物不足");
+  PlayerOperations& ops = screen->Operations();
+  ASSERT_TRUE(ops.FoundCityWithUnit(0, Board(0)->units.front()->currentGridPos));
+  const City* city = Board(0)->cities.front();
+  ASSERT_LT(city->productionNum, 4);
+  M().Cards().AddHandCardDirect(DataManager::Instance()->FindCardByName("招募剑士"), 0);
+  const int card = int(Board(0)->handCards.size()) - 1;
+  V3IntSet targets = ops.AimCard(0, card);
+  ASSERT_FALSE(targets.empty());
+  const V3Int cell = *targets.begin();
+  EXPECT_EQ(ops.PlayCard(0, card, cell).refusal, Refusal::CityLacks);
+  UseCardPopPanel& pop = *ui->useCardPopPanel;
+  ASSERT_TRUE(pop.active);
+  EXPECT_EQ(pop.contentText->text,
+            "[<color=#" + Board(0)->color.Hex6() + ">" + city->cityDataSO->cityName + "</color>]城市生产力不足");
+  // The card views find the same panel by its name with the screen.
+  EXPECT_EQ(screen->FindPanel(UIManager::kUseCardPop), &pop);
+  // A second warning a second later counts the 1.5 s again.
   Pass(1.0);
-  pop->Show("[<color=#CC3333>长安</color>]城市生产力不足");
+  ops.PlayCard(0, card, cell);
   Pass(1.0);
-  EXPECT_TRUE(pop->active);
-  EXPECT_EQ(pop->contentText->text, "[<color=#CC3333>长安</color>]城市生产力不足");
+  EXPECT_TRUE(pop.active);
   Pass(0.6);
-  EXPECT_FALSE(pop->active);
+  EXPECT_FALSE(pop.active);
 }
 
 TEST_F(MatchPanelsTest, InstructionsPopUpAndShrinkAway) {
@@ -204,6 +228,51 @@ TEST_F(MatchPanelsTest, InstructionsPopUpAndShrinkAway) {
   EXPECT_FLOAT_EQ(help.scale.x, 1);  // back to its size for the next time
   Click(Hud().helpButton);
   EXPECT_EQ(help.CurrentTopic(), 0);
+}
+
+// A window made tiny (or minimised) and restored with every panel open: the panels shrink with
+// it, draw without fault, and come back whole.
+TEST_F(MatchPanelsTest, PanelsFollowTheWindowDownToNothingAndBack) {
+  StartMatch({{1, false}, {0, true}});
+  Hud().ToggleUnitList();
+  ui->ToggleInfluenceLog();
+  ui->ShowInstructions();
+  ui->ShowFunctionPanel();
+  Pass(0.5);
+  ui::Canvas& canvas = screen->Canvas();
+  for (Vec2 size : {Vec2{0, 0}, Vec2{1, 1}, Vec2{320, 200}, Vec2{1280, 800}}) {
+    canvas.SetScreenSize(int(size.x), int(size.y));
+    canvas.Layout();
+    canvas.Layout();
+    DrawHud();
+    for (const ui::Widget* w : {static_cast<const ui::Widget*>(ui->influenceLogPanel),
+                                static_cast<const ui::Widget*>(ui->instructionsPanel)}) {
+      platform::RectF r = w->ScreenRect();
+      EXPECT_GE(r.w, 0) << size.x;
+      EXPECT_GE(r.h, 0) << size.x;
+      if (size.x >= 640) {
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, size.x);
+        EXPECT_LE(r.y + r.h, size.y);
+      }
+    }
+  }
+}
+
+TEST_F(MatchPanelsTest, TheMenuOpensOverTheTurnBannerAndTheEndOverEverything) {
+  StartMatch({{1, false}, {0, true}});
+  ui::Widget& layer = screen->PanelLayer();
+  auto index = [&layer](const char* name) { return layer.FindByName(name)->SiblingIndex(); };
+  ASSERT_TRUE(ui->turnEndPopPanel->active);
+  ui->ShowFunctionPanel();
+  EXPECT_GT(index("HudPanels"), index("HudMessages"));
+  // A card warning while the menu is open stays under it too.
+  ui->useCardPopPanel->Show("城市食物不足");
+  ui->OnTurnBanner("玩家：0 行动");
+  EXPECT_GT(index("HudPanels"), index("HudMessages"));
+  M().Players().GameOver();
+  EXPECT_EQ(index("HudEnd"), int(layer.Children().size()) - 1);
+  EXPECT_FALSE(ui->turnEndPopPanel->active);
 }
 
 TEST_F(MatchPanelsTest, AFinishedTurnClosesTheOpenPanels) {

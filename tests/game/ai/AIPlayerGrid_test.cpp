@@ -11,7 +11,7 @@
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AITestMatch.h"
 #include "game/board/unit/UnitMovement.h"
-#include "game/tool/EffectSupMethods.h"
+#include "game/effect/EffectSupMethods.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
 namespace tx {
@@ -24,7 +24,7 @@ TEST(AIPlayerGrid, FollowsEveryChangeMadeThroughTheRules) {
   Unit* own = m.Summon(0, m.infantry, {2, 2, 0});
   Unit* rival = m.Summon(1, m.infantry, {8, 7, 0});
   Unit* third = m.Summon(2, m.infantry, {5, 5, 0});
-  AIMapIndex* index = AIMapIndex::Instance();
+  AIMapIndex* index = (&m.M().CellIndex());
   index->Rebuild();
   auto gridsFollow = [&](const char* step) {
     for (const Unit* mover : {own, rival, static_cast<Unit*>(nullptr)}) index->GridFor(mover);
@@ -48,7 +48,7 @@ TEST(AIPlayerGrid, FollowsEveryChangeMadeThroughTheRules) {
       {"a summon", [&] { m.Summon(1, m.archer, {9, 2, 0}); }},
       {"a death", [&] { third->UnitDie(); }},
       {"a city", [&] { m.Found(2, {6, 8, 0}); }},
-      {"a terrain change", [&] { EffectSupMethods::ChangeTerritoryShape({4, 4, 0}, water); }},
+      {"a terrain change", [&] { EffectSupMethods::ChangeTerritoryShape(m.M(), {4, 4, 0}, water); }},
   };
   for (const auto& [what, change] : changes) {
     for (const Unit* mover : {own, rival, static_cast<Unit*>(nullptr)}) index->GridFor(mover);
@@ -78,7 +78,7 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
     for (V3Int c : {V3Int{0, y, 0}, V3Int{111, y, 0}, V3Int{10, y, 0}}) m.Cell(c)->territoryDataSO = water;
   for (V3Int c : {V3Int{61, 50, 0}, V3Int{59, 50, 0}, V3Int{60, 49, 0}, V3Int{60, 51, 0}}) m.Cell(c)->territoryDataSO = water;
   m.Found(1, {5, 5, 0});
-  AIMapIndex::Instance()->Rebuild();
+  (&m.M().CellIndex())->Rebuild();
   struct Case {
     V3Int start, target;
     bool found;
@@ -102,10 +102,10 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
   for (const Case& c : cases) {
     const Unit* mover = nullptr;
     log.Clear();
-    auto shared = AStarFindPath::AstarCalculatePathToTarget(c.start, c.target, mover);
+    auto shared = AStarFindPath::AstarCalculatePathToTarget(m.M().Map(), c.start, c.target, mover);
     const auto sharedLog = log.Texts();
     log.Clear();
-    auto mine = AIPathSearch::AstarCalculatePathToTarget(c.start, c.target, mover);
+    auto mine = AIPathSearch::AstarCalculatePathToTarget(m.M().CellIndex(), c.start, c.target, mover);
     const std::string what = c.start.ToString() + " → " + c.target.ToString();
     ASSERT_EQ(shared.has_value(), c.found) << what;
     ASSERT_EQ(mine.has_value(), c.found) << what;
@@ -114,7 +114,7 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
     }
     EXPECT_EQ(sharedLog, log.Texts()) << what;
   }
-  const AIPlayerGrid* grid = AIMapIndex::Instance()->GridFor(nullptr);
+  const AIPlayerGrid* grid = (&m.M().CellIndex())->GridFor(nullptr);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->Classify({40, 40, 0}, {60, 50, 0}), AIPlayerGrid::Reach::TooManyExpansions);
   EXPECT_EQ(grid->Classify({3, 3, 0}, {60, 50, 0}), AIPlayerGrid::Reach::OpenSetEmpty);

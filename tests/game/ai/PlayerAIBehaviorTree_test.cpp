@@ -6,8 +6,8 @@
 
 #include "core/log.h"
 #include "game/ai/AITestMatch.h"
-#include "game/ai/AIWorld.h"
 #include "game/ai/NumberFormat.h"
+#include "game/manager/EventManager.h"
 
 namespace tx {
 
@@ -350,7 +350,7 @@ TEST(PlayerAIBehaviorTree, AWipedOutPlayerIsNeverChosenAsTheTarget) {
   m.Summon(2, m.infantry, {17, 5, 0});
   AIBlackBoard& bb = m.BlackBoard(0);
   bb.enemyPlayers[2] = 6;  // the fallen player struck first
-  PlayerActionManager::Instance()->TransferCity(0, {17, 4, 0});
+  m.M().Actions().TransferCity(0, {17, 4, 0});
   ASSERT_FALSE(m.players[2]->isActive);
   LogCapture log;
   for (int decision = 0; decision < 20; ++decision) {
@@ -368,7 +368,7 @@ TEST(PlayerAIBehaviorTree, AWipedOutPlayerIsNeverChosenAsTheTarget) {
     EXPECT_FALSE(log.Contains("没有可攻击的城市"));
   }
   // The last rival falls as well: nobody is left to attack.
-  PlayerActionManager::Instance()->TransferCity(0, {10, 4, 0});
+  m.M().Actions().TransferCity(0, {10, 4, 0});
   ASSERT_FALSE(m.players[1]->isActive);
   bb.RemoveAttackTarget();
   log.Clear();
@@ -410,14 +410,14 @@ TEST(PlayerAIBehaviorTree, AUnitKilledEarlierInTheUnitLoopTakesNoStep) {
   Unit* bystander = m.Summon(1, m.infantry, {8, 9, 0});
   const int bystanderHP = bystander->currentHP;
   static const int token = 0;
-  EventManager::unitDestroyTargetUnitEffectEvent.AddListener(&token, "KillTheOther", [&](int) { doomed->UnitDie(); });
+  m.M().Hub().unitDestroyTargetUnitEffectEvent.AddListener(&token, "KillTheOther", [&](int) { doomed->UnitDie(); });
   m.Tree(0).单位级操作();
-  EventManager::unitDestroyTargetUnitEffectEvent.RemoveListener(&token, "KillTheOther");
+  m.M().Hub().unitDestroyTargetUnitEffectEvent.RemoveListener(&token, "KillTheOther");
   EXPECT_TRUE(victim->IsDead());
   EXPECT_TRUE(doomed->IsDead());
   EXPECT_EQ(bystander->currentHP, bystanderHP);
   EXPECT_FALSE(doomed->isAttacked);
-  for (const auto& [cell, t] : GridMapManager::Instance()->currentTerritoryDatas) EXPECT_NE(t->unit, doomed) << cell.ToString();
+  for (const auto& [cell, t] : m.M().Map().currentTerritoryDatas) EXPECT_NE(t->unit, doomed) << cell.ToString();
   (void)striker;
 }
 
@@ -432,7 +432,7 @@ TEST(PlayerAIBehaviorTree, AnAttackOnAnEnemyCityUnderAnOwnUnitStrikesTheCity) {
   Unit* onCity = m.Ready(0, m.cavalry, {5, 5, 0});
   const int hp = onCity->currentHP;
   const int cityHP = city->currentHP;
-  AIWorld::AIOf(striker)->SetAttackTarget({5, 5, 0});
+  AIOf(striker)->SetAttackTarget({5, 5, 0});
   LogCapture log;
   m.Tree(0).单位级操作();
   EXPECT_TRUE(striker->isAttacked);

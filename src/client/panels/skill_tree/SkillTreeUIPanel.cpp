@@ -224,7 +224,7 @@ SkillNodeView* SkillTreeUIPanel::CreateSkillNodeUI(const SkillNodeData& node) {
   view->nodeLogic->unlockedColor = unlockedColor;
   view->nodeLogic->lockedColor = lockedColor;
   view->Initialize(*view->nodeLogic);
-  view->nodeLogic->Initialize(&node, playerID_);
+  view->nodeLogic->Initialize(&node, playerID_, &rules_.GetMatch());
   nodes_[node.nodeID] = view;
   return view;
 }
