@@ -193,7 +193,7 @@ TEST_F(UserMapsTest, TheStartTipCountsTheCellsSureToBePassable) {
   EXPECT_EQ(UserMaps::SureStartCells(m, list), 4);
   EXPECT_EQ(UserMaps::StartTip(m, 4, list), "");
   EXPECT_EQ(UserMaps::StartTip(m, 5, list),
-            "地图「孤岩」只有 4 个可通行的格子，不够 5 名玩家各放一个开拓者：开局时将没有人得到开拓者");
+            "这张地图只有 4 格可出生，不够 5 名玩家");
   // When a drawn terrain may be impassable, no drawn tile is sure.
   terrains[2].terrainMoveCost = kImpassableMoveCost;
   EXPECT_EQ(UserMaps::SureStartCells(m, list), 0);

@@ -275,8 +275,7 @@ std::string UserMaps::StartTip(const MapData& map, int players,
                                const std::vector<const TerritoryDataSO*>& terrains) {
   const int cells = SureStartCells(map, terrains);
   if (cells >= players) return "";
-  return "地图「" + map.mapName + "」只有 " + std::to_string(cells) + " 个可通行的格子，不够 " +
-         std::to_string(players) + " 名玩家各放一个开拓者：开局时将没有人得到开拓者";
+  return "这张地图只有 " + std::to_string(cells) + " 格可出生，不够 " + std::to_string(players) + " 名玩家";
 }
 
 }  // namespace tx
