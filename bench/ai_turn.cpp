@@ -15,7 +15,7 @@
 #include "core/scene.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"
@@ -29,12 +29,14 @@ using namespace tx;
 constexpr double kFrameMs = 1000.0 / 120.0;
 
 // A four-computer match on the largest shipped map, set up as the headless runner does.
+std::unique_ptr<Match> theMatch;
+
 bool SetUpMatch(uint64_t seed, int victory, int maxRounds) {
   if (!std::getenv("TIANXIA_ASSETS_DIR")) setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 1);
   Log::ClearSinks();
+  theMatch.reset();
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   Random::Seed(seed);
   std::string error;
   if (!headless::LoadGameData(&error)) return false;
@@ -43,13 +45,13 @@ bool SetUpMatch(uint64_t seed, int victory, int maxRounds) {
   const MapData* largest = &dm->mapDatas.front();
   for (const MapData& m : dm->mapDatas)
     if (m.tiles.size() > largest->tiles.size()) largest = &m;
-  headless::StartComputerMatch(*largest, 4, victory, maxRounds);
+  theMatch = headless::StartComputerMatch(*largest, 4, victory, maxRounds);
   return true;
 }
 
 // One wake-up of the match: the pending turn ends and the next one (with its decisions) runs.
 bool Step() {
-  if (MatchManager::Instance()->isGameOver) return false;
+  if (theMatch->Players().isGameOver) return false;
   if (!Runtime::Get().FastForward()) return false;
   SceneHub::Current().StartObjects();
   return true;
@@ -78,10 +80,10 @@ void BM_AITurnLateGame(benchmark::State& state) {
         state.SkipWithError("the match could not be set up");
         return;
       }
-      TurnManager* tm = TurnManager::Instance();
+      TurnManager* tm = &theMatch->Turns();
       while (Step()) {
         if (tm->currentRound < 60) continue;
-        PlayerBoard* p = MatchManager::Instance()->GetBoard(tm->currentTurnPlayerID);
+        PlayerBoard* p = theMatch->Player(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
         ms.push_back(p->playerAIBehaviorTree->lastDecisionSeconds * 1000.0);
         // TIANXIA_BENCH_SLOW_MS=N lists every turn slower than N ms, to find the turns to profile.
@@ -101,6 +103,7 @@ void BM_AITurnLateGame(benchmark::State& state) {
   state.counters["max_ms"] = Percentile(ms, 1.0);
   state.counters["median_frames"] = median / kFrameMs;
   state.counters["p99_frames"] = p99 / kFrameMs;
+  theMatch.reset();
   SceneHub::Reset();
 }
 BENCHMARK(BM_AITurnLateGame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -119,9 +122,8 @@ void BM_WholeMatchToVictory(benchmark::State& state) {
       while (Step()) {
       }
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      TurnManager* tm = TurnManager::Instance();
-      rounds += tm->currentRound;
-      for (PlayerBoard* p : MatchManager::Instance()->playerBoards)
+      rounds += theMatch->CurrentRound();
+      for (PlayerBoard* p : theMatch->Players().playerBoards)
         if (p && p->countryStageType() == CountryStageType::鼎盛) ++victories;
     }
   }
@@ -129,6 +131,7 @@ void BM_WholeMatchToVictory(benchmark::State& state) {
   state.counters["victories"] = victories;
   state.counters["rounds_per_match"] = double(rounds) / 8;
   state.counters["rounds_per_second"] = seconds > 0 ? double(rounds) / seconds : 0;
+  theMatch.reset();
   SceneHub::Reset();
 }
 BENCHMARK(BM_WholeMatchToVictory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/log.h"
@@ -17,8 +18,8 @@
 #include "core/scene.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
-#include "game/headless/MatchHarness.h"
-#include "game/manager/EventManager.h"
+#include "headless/MatchHarness.h"
+#include "game/match/Match.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
@@ -70,12 +71,14 @@ MapData BigMap() {
   return map;
 }
 
+std::unique_ptr<Match> theMatch;
+
 bool SetUpMatch(uint64_t seed) {
   if (!std::getenv("TIANXIA_ASSETS_DIR")) setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 1);
   Log::ClearSinks();
+  theMatch.reset();
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   Random::Seed(seed);
   std::string error;
   if (!headless::LoadGameData(&error)) return false;
@@ -83,12 +86,12 @@ bool SetUpMatch(uint64_t seed) {
   static const MapData big = BigMap();
   if (!dm->FindMapById(kMapId)) dm->mapDatas.push_back(big);
   // A winning influence out of reach keeps the match going through the late game.
-  headless::StartComputerMatch(big, 4, 100000, 100);
+  theMatch = headless::StartComputerMatch(big, 4, 100000, 100);
   return true;
 }
 
 bool Step() {
-  if (MatchManager::Instance()->isGameOver) return false;
+  if (theMatch->Players().isGameOver) return false;
   if (!Runtime::Get().FastForward()) return false;
   SceneHub::Current().StartObjects();
   return true;
@@ -113,10 +116,10 @@ void BM_AITurnLateGame160(benchmark::State& state) {
         state.SkipWithError("the match could not be set up");
         return;
       }
-      TurnManager* tm = TurnManager::Instance();
+      TurnManager* tm = &theMatch->Turns();
       while (Step()) {
         if (tm->currentRound < 60) continue;
-        PlayerBoard* p = MatchManager::Instance()->GetBoard(tm->currentTurnPlayerID);
+        PlayerBoard* p = theMatch->Players().GetBoard(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
         ms.push_back(p->playerAIBehaviorTree->lastDecisionSeconds * 1000.0);
         units += int(p->units.size());
@@ -130,6 +133,7 @@ void BM_AITurnLateGame160(benchmark::State& state) {
   state.counters["p99_ms"] = p99;
   state.counters["max_ms"] = Percentile(ms, 1.0);
   state.counters["p99_frames"] = p99 / kFrameMs;
+  theMatch.reset();
   SceneHub::Reset();
 }
 BENCHMARK(BM_AITurnLateGame160)->Iterations(1)->Unit(benchmark::kMillisecond);

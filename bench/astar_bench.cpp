@@ -12,11 +12,21 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/global/DataManager.h"
+#include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/so/DataLoader.h"
+#include "game/match/Match.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
 namespace {
+
+// A match of no players whose map the searches run on.
+tx::Match& TheMatch() {
+  static std::unique_ptr<tx::Match> match = std::make_unique<tx::Match>(*tx::GameManager::Instance());
+  return *match;
+}
+tx::GridMapManager& TheMap() { return TheMatch().Map(); }
+
 
 using namespace tx;
 
@@ -40,20 +50,20 @@ World& TheWorld() {
     const MapData* largest = nullptr;
     for (const MapData& m : data->mapDatas)
       if (!largest || m.tiles.size() > largest->tiles.size()) largest = &m;
-    if (!largest || !GridMapManager::Instance()->GenerateMapFrom(*largest)) return world;
+    if (!largest || !TheMap().GenerateMapFrom(*largest)) return world;
     std::vector<V3Int> cells;
     for (const TileData& t : largest->tiles)
-      if (!GridMapManager::Instance()->GetTerritoryData(t.position)->IsImpassable()) cells.push_back(t.position);
+      if (!TheMap().GetTerritoryData(t.position)->IsImpassable()) cells.push_back(t.position);
     std::sort(cells.begin(), cells.end());
     world.start = cells.front();
     world.blockedTarget = cells.back();
     world.openTarget = cells[cells.size() - 2];
-    world.walker = SceneHub::Current().Add<Unit>();
+    world.walker = TheMatch().GetScene().Add<Unit>();
     world.walker->Init(0, data->unitDataSOs.empty() ? nullptr : data->unitDataSOs[0], world.start);
-    GridMapManager::Instance()->GetTerritoryData(world.start)->unit = world.walker;
-    Unit* enemy = SceneHub::Current().Add<Unit>();
+    TheMap().GetTerritoryData(world.start)->unit = world.walker;
+    Unit* enemy = TheMatch().GetScene().Add<Unit>();
     enemy->Init(1, world.walker->unitDataSO, world.blockedTarget);
-    GridMapManager::Instance()->GetTerritoryData(world.blockedTarget)->unit = enemy;
+    TheMap().GetTerritoryData(world.blockedTarget)->unit = enemy;
     world.ok = true;
     return world;
   }();
@@ -63,7 +73,7 @@ World& TheWorld() {
 void BM_AStarShipped_Failing(benchmark::State& state) {
   World& w = TheWorld();
   if (!w.ok) return state.SkipWithError("no map");
-  UnitPathGrid grid{w.walker};
+  UnitPathGrid grid{TheMap(), w.walker};
   for (auto _ : state) {
     AStarResult r = AStarSearch(grid, w.start, w.blockedTarget);
     if (r.outcome != AStarOutcome::TooManyExpansions) state.SkipWithError("the search did not fail");
@@ -75,7 +85,7 @@ BENCHMARK(BM_AStarShipped_Failing)->Unit(benchmark::kMillisecond);
 void BM_AStarLinearScan_Failing(benchmark::State& state) {
   World& w = TheWorld();
   if (!w.ok) return state.SkipWithError("no map");
-  UnitPathGrid grid{w.walker};
+  UnitPathGrid grid{TheMap(), w.walker};
   for (auto _ : state) {
     AStarResult r = testing::AStarReferenceSearch(grid, w.start, w.blockedTarget);
     if (r.outcome != AStarOutcome::TooManyExpansions) state.SkipWithError("the search did not fail");
@@ -87,7 +97,7 @@ BENCHMARK(BM_AStarLinearScan_Failing)->Unit(benchmark::kMillisecond);
 void BM_AStarShipped_Found(benchmark::State& state) {
   World& w = TheWorld();
   if (!w.ok) return state.SkipWithError("no map");
-  UnitPathGrid grid{w.walker};
+  UnitPathGrid grid{TheMap(), w.walker};
   for (auto _ : state) benchmark::DoNotOptimize(AStarSearch(grid, w.start, w.openTarget));
 }
 BENCHMARK(BM_AStarShipped_Found)->Unit(benchmark::kMicrosecond);
@@ -95,7 +105,7 @@ BENCHMARK(BM_AStarShipped_Found)->Unit(benchmark::kMicrosecond);
 void BM_AStarLinearScan_Found(benchmark::State& state) {
   World& w = TheWorld();
   if (!w.ok) return state.SkipWithError("no map");
-  UnitPathGrid grid{w.walker};
+  UnitPathGrid grid{TheMap(), w.walker};
   for (auto _ : state) benchmark::DoNotOptimize(testing::AStarReferenceSearch(grid, w.start, w.openTarget));
 }
 BENCHMARK(BM_AStarLinearScan_Found)->Unit(benchmark::kMicrosecond);

@@ -10,11 +10,21 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/global/DataManager.h"
+#include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/so/DataLoader.h"
+#include "game/match/Match.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/辅助算法/BFSFindPath.h"
 
 namespace {
+
+// A match of no players whose map the searches run on.
+tx::Match& TheMatch() {
+  static std::unique_ptr<tx::Match> match = std::make_unique<tx::Match>(*tx::GameManager::Instance());
+  return *match;
+}
+tx::GridMapManager& TheMap() { return TheMatch().Map(); }
+
 
 using namespace tx;
 
@@ -30,16 +40,16 @@ Unit* TheWalker() {
     const MapData* largest = nullptr;
     for (const MapData& m : data->mapDatas)
       if (!largest || m.tiles.size() > largest->tiles.size()) largest = &m;
-    if (!largest || !GridMapManager::Instance()->GenerateMapFrom(*largest)) return nullptr;
+    if (!largest || !TheMap().GenerateMapFrom(*largest)) return nullptr;
     // The passable cell nearest the middle of the map.
     std::vector<V3Int> cells;
     for (const TileData& t : largest->tiles)
-      if (!GridMapManager::Instance()->GetTerritoryData(t.position)->IsImpassable()) cells.push_back(t.position);
+      if (!TheMap().GetTerritoryData(t.position)->IsImpassable()) cells.push_back(t.position);
     std::sort(cells.begin(), cells.end());
     V3Int middle = cells[cells.size() / 2];
-    Unit* u = SceneHub::Current().Add<Unit>();
+    Unit* u = TheMatch().GetScene().Add<Unit>();
     u->Init(0, data->unitDataSOs.empty() ? nullptr : data->unitDataSOs[0], middle);
-    GridMapManager::Instance()->GetTerritoryData(middle)->unit = u;
+    TheMap().GetTerritoryData(middle)->unit = u;
     return u;
   }();
   return walker;
@@ -52,7 +62,7 @@ void BM_MovableRange(benchmark::State& state) {
   BFSFindPath::ParentMap parents;
   size_t cells = 0;
   for (auto _ : state) {
-    auto range = BFSFindPath::BFSCalculateMovableRange(u, parents);
+    auto range = BFSFindPath::BFSCalculateMovableRange(TheMap(), u, parents);
     cells = range.size();
     benchmark::DoNotOptimize(range);
   }

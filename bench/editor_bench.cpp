@@ -71,6 +71,7 @@ void BM_EditorFrame160(benchmark::State& state) {
     }
   double seconds = 0;
   size_t step = 0;
+  int redrawsBefore = 0;
   if (painting) {
     input.SimulatePointer(path[0]);
     input.BeginFrame();
@@ -78,6 +79,7 @@ void BM_EditorFrame160(benchmark::State& state) {
     screen.Update(ctx);
     screen.Draw(ctx);
   }
+  redrawsBefore = screen.PanelRedraws();
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     input.BeginFrame();
@@ -96,7 +98,8 @@ void BM_EditorFrame160(benchmark::State& state) {
   state.counters["ms_per_frame"] = seconds / double(state.iterations()) * 1000.0;
   state.counters["share_of_8ms"] = seconds / double(state.iterations()) / 0.008;
   state.counters["tiles"] = double(editor.currentMap->tiles.size());
-  state.counters["strokes"] = double(editor.UndoDepth());
+  // The side panels are drawn into their pictures again only when something in them changes.
+  state.counters["panel_redraws"] = double(screen.PanelRedraws() - redrawsBefore);
   screen.Exit();
   SceneHub::Reset();
   std::error_code ec;

@@ -17,8 +17,8 @@
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/scene.h"
-#include "game/headless/MatchHarness.h"
-#include "game/headless/headless.h"
+#include "headless/MatchHarness.h"
+#include "headless/headless.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "platform/Audio.h"
@@ -51,7 +51,6 @@ void BM_HudFrame(benchmark::State& state) {
   input.SimulatePointer({-100, -100});
   SceneHub::Reset();
   Runtime::Reset();
-  EventManager::ClearAllListeners();
   client::SoundManager::Instance()->Attach(&audio);
   std::string error;
   if (!headless::LoadGameData(&error)) {

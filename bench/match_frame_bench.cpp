@@ -21,8 +21,8 @@
 #include "core/runtime.h"
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
-#include "game/headless/MatchHarness.h"
-#include "game/headless/headless.h"
+#include "headless/MatchHarness.h"
+#include "headless/headless.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/match/BoardReader.h"
@@ -87,7 +87,6 @@ struct LateMatch {
     input.SimulatePointer({-100, -100});
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     DataManager* dm = DataManager::Instance();
     std::string error;
     if (dm->territoryDataSOs.empty() && !headless::LoadGameData(&error)) return false;

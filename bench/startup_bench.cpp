@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/log.h"
-#include "game/map/MapData.h"
-#include "game/map/UserMaps.h"
+#include "game/so/MapData.h"
+#include "game/manager/global/UserMaps.h"
 
 extern char** environ;
 

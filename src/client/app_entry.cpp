@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "client/SoundManager.h"
+#include "client/card_view/CardPanels.h"
 #include "client/automation/Automation.h"
 #include "client/screens/BoardViewerScreen.h"
 #include "client/screens/MainMenuScreen.h"
 #include "client/hud/UIManager.h"
 #include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchScreen.h"
-#include "game/headless/headless.h"
+#include "headless/headless.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "game/manager/global/DataManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "platform/Application.h"
 #include "platform/ErrorMessage.h"
 
@@ -216,6 +217,8 @@ int RunApp(const std::vector<std::string>& args) {
     host.quitGame = [&app] { app.Quit(); };
     UIManager::Attach(context, std::move(host));
   });
+  // The hand, the roll row, the card pools' panels and the skill tree on every match screen.
+  MatchScreen::AddPanelFactory([](MatchContext& context) { CardPanels::Attach(context); });
   app.Screens().Register(MapDrawScreen::kName, [] { return std::make_unique<MapDrawScreen>(); });
   // The game opens on the main menu; --match opens a match, --editor the map editor, --map alone
   // the viewer of a map.

@@ -5,7 +5,7 @@
 
 #include "client/app_entry.h"
 #include "core/files.h"
-#include "game/headless/headless.h"
+#include "headless/headless.h"
 
 namespace {
 

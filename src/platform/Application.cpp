@@ -135,13 +135,16 @@ void Application::Frame(float dt) {
   if (input_.KeyDown(SDLK_F11) || (input_.KeyDown(SDLK_RETURN) && input_.AltHeld()))
     ToggleFullscreen();
   if (input_.KeyDown(SDLK_F12)) screenshotRequested_ = true;
-  // Ctrl + plus / minus / 0: the interface scale, remembered with the window settings.
-  if (input_.Modifiers() & KMOD_CTRL) {
+  // Ctrl + plus / minus / 0: the interface scale, remembered with the window settings. The Ctrl
+  // is read as it was when each key went down: a quick press may let go of it within the frame.
+  {
+    auto withCtrl = [this](int key) {
+      return input_.KeyDown(key) && (input_.ModifiersAtKeyDown(key) & KMOD_CTRL);
+    };
     float scale = settings_.uiScale;
-    if (input_.KeyDown(SDLK_EQUALS) || input_.KeyDown(SDLK_PLUS) || input_.KeyDown(SDLK_KP_PLUS))
-      scale += 0.1f;
-    if (input_.KeyDown(SDLK_MINUS) || input_.KeyDown(SDLK_KP_MINUS)) scale -= 0.1f;
-    if (input_.KeyDown(SDLK_0) || input_.KeyDown(SDLK_KP_0)) scale = 1;
+    if (withCtrl(SDLK_EQUALS) || withCtrl(SDLK_PLUS) || withCtrl(SDLK_KP_PLUS)) scale += 0.1f;
+    if (withCtrl(SDLK_MINUS) || withCtrl(SDLK_KP_MINUS)) scale -= 0.1f;
+    if (withCtrl(SDLK_0) || withCtrl(SDLK_KP_0)) scale = 1;
     SetUiScale(scale);
   }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "game/map/TileLayer.h"
-#include "game/tool/SquareGridMethod.h"
 #include "platform/IsoTileMap.h"
 
 namespace tx::client {
@@ -16,8 +15,8 @@ TEST(GridGeometry, ScreenTileMapAndRulesLayerAgree) {
     for (int y = -21; y <= 21; y += 2) {
       V3Int c{x, y, 0};
       EXPECT_EQ(screen.CellToWorld(c), rules.CellToWorld(c));
-      EXPECT_EQ(screen.CellToWorldCenter(c), CellToWorldCenter(rules, c));
-      Vec3 probe = CellToWorldCenter(rules, c);
+      EXPECT_EQ(screen.CellToWorldCenter(c), rules.CellToWorldCenter(c));
+      Vec3 probe = rules.CellToWorldCenter(c);
       probe.x += 0.3f * ((x + y) % 2 ? 1 : -1) * 0.5f;
       EXPECT_EQ(screen.WorldToCell(probe), rules.WorldToCell(probe));
     }

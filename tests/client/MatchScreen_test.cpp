@@ -28,7 +28,7 @@
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/scene.h"
-#include "game/headless/headless.h"
+#include "headless/headless.h"
 #include "game/manager/EventManager.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -60,7 +60,6 @@ class QuietStdout {
 void FreshProcess() {
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
 }
 
 std::vector<std::string> Lines(const LogCapture& log) {

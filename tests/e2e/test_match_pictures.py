@@ -36,7 +36,8 @@ def tour(game, tag):
     inside(game, tag + "_badges")
     click_steady(game, "UnitDetailPanel/CloseButton")
     game.wait(lambda: not screen(game)["panelViews"]["unitDetail"]["shown"], 3, "the detail to close")
-    click_cell(game, (home[0] + 4, home[1] + 4))  # ends the unit's selection
+    # Ends the unit's selection: a cell below, clear of the roll row across the top.
+    click_cell(game, (home[0] - 4, home[1] - 4))
     click_cell(game, home)
     click_steady(game, "UnitOperationPanel/BuildCityButton")
     game.wait_log("上修建城市：")

@@ -1,5 +1,6 @@
-"""The map viewer answers the pointer: F reads out the cell under the pointer, a drag pans the
-board so that the same cell follows the pointer, and the wheel zooms about the pointer."""
+"""The map viewer answers the pointer and the keys: F reads out the cell under the pointer, a drag
+pans the board so that the same cell follows the pointer, the wheel zooms about the pointer, and
+Ctrl + plus / 0 set the interface scale."""
 from tianxia_e2e import E2EFailure, main
 
 
@@ -31,6 +32,11 @@ def run(game):
         raise E2EFailure("the zoom did not keep the cell under the pointer: %s" % after)
     if abs(after_far[0] - before_far[0]) < 5:
         raise E2EFailure("the wheel did not zoom")
+    # Ctrl + plus raises the interface scale, even pressed as quickly as a tool does it.
+    game.key("ctrl+plus")
+    game.wait(lambda: abs(game.fresh_ui()["uiScale"] - 1.1) < 1e-3, 5, "interface scale 1.1")
+    game.key("ctrl+0")
+    game.wait(lambda: abs(game.fresh_ui()["uiScale"] - 1.0) < 1e-3, 5, "interface scale 1")
     game.shot("viewer")
     code = game.stop()
     if code != 0:

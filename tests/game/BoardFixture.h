@@ -13,14 +13,14 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/headless/MatchHarness.h"
-#include "game/manager/EventManager.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/TestTerrains.h"
 
@@ -57,7 +57,6 @@ class BoardFixture : public ::testing::Test {
     Log::EnableConsole(false);
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Random::Seed(7);
     SoundPlayer::Set(&sound);
     DataManager* dm = DataManager::Instance();
@@ -99,8 +98,8 @@ class BoardFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    match.reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Runtime::Reset();
     SoundPlayer::Set(nullptr);
     Log::EnableConsole(true);
@@ -123,6 +122,11 @@ class BoardFixture : public ::testing::Test {
   // A match of the given players (true = computer) on the drawn map; leaders 0, 1, 2, 3 in order.
   // The set-up runs to the first turn; pioneers only when asked for.
   void StartMatch(const std::vector<std::string>& rows, std::vector<bool> ai, bool pioneers = false) {
+    BuildMatch(rows, ai, pioneers);
+    headless::StartMatch(M());
+  }
+  // The same match built but not started (a test listens to its events first).
+  void BuildMatch(const std::vector<std::string>& rows, std::vector<bool> ai, bool pioneers = false) {
     DataManager* dm = DataManager::Instance();
     GameManager* gm = GameManager::Instance();
     std::vector<int> terrain;
@@ -132,23 +136,26 @@ class BoardFixture : public ::testing::Test {
     gm->playerConfigs.clear();
     for (size_t i = 0; i < ai.size(); ++i)
       gm->playerConfigs.push_back(GameManager::PlayerConfig{dm->leaderBaseDataSOs[i], ai[i]});
-    headless::CreateMatchScene();
-    GridMapManager::Instance()->pinnedTerrain = terrain;
-    MatchManager::Instance()->skipStartPioneers = !pioneers;
-    headless::StartMatch();
+    Match::Options options;
+    options.startPioneers = pioneers;
+    match = std::make_unique<Match>(*gm, options);
+    M().Map().pinnedTerrain = terrain;
   }
 
-  PlayerBoard* Board(int id) { return MatchManager::Instance()->GetBoard(id); }
-  TerritoryData* Cell(int x, int y) { return GridMapManager::Instance()->GetTerritoryData({x, y, 0}); }
+  Match& M() { return *match; }
+
+  PlayerBoard* Board(int id) { return M().Players().GetBoard(id); }
+  TerritoryData* Cell(int x, int y) { return M().Map().GetTerritoryData({x, y, 0}); }
 
   City* Found(int playerID, int x, int y) {
-    PlayerActionManager* actions = PlayerActionManager::Instance();
+    PlayerActionManager* actions = &M().Actions();
     actions->targetVector3Int = {x, y, 0};
     EXPECT_TRUE(actions->BuildCity(playerID));
     return Cell(x, y)->city;
   }
 
   RecordingSound sound;
+  std::unique_ptr<Match> match;
 };
 
 // A plain 7 × 7 field.

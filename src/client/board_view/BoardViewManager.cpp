@@ -162,7 +162,9 @@ void BoardViewManager::ShowSelection() {
   }
   for (auto& v : cities_) v->ShowAttackMarker(false);
   for (const V3Int& c : s.attackTargets) {
-    if (const Unit* u = Reader().UnitAt(c)) {
+    // A comrade standing on an enemy city is not what the blow strikes: the city is marked.
+    const Unit* u = Reader().UnitAt(c);
+    if (u && s.unit && u->playerID != s.unit->playerID) {
       if (UnitView* v = FindUnitView(u)) v->ShowAttackMarker(true);
     } else {
       ShowCityAttackMarker(c, true);

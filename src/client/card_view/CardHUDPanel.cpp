@@ -20,25 +20,23 @@
 namespace tx::client {
 
 namespace {
-constexpr float kPad = 16, kTop = 12, kStrip = 42, kButtonColumn = 136;
+constexpr float kPad = 14, kTop = 12, kStrip = 40, kButtonColumn = 128, kFullCard = 148;
 }
 
 CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   name = "CardHUDPanel";
   anchorMin = anchorMax = {0.5f, 0};
   pivot = {0.5f, 0};
-  const float rowWidth = 4 * cardSize.x + 3 * cardSpacing;
-  sizeDelta = {kPad + rowWidth + kPad + kButtonColumn + kPad, kTop + cardSize.y + kStrip};
   anchoredPosition = {0, topMargin};
   restY_ = topMargin;
 
   // The frame and the fixed texts are one picture, drawn once.
-  auto* still = Add<ui::RenderCache>();
-  still->name = "CardHUDPanel/Frame";
-  still->Stretch();
-  still->raycastTarget = false;
-  still->opaqueInset = 20;
-  auto* bg = still->Add<ui::Image>("images/ui/panel_dark");
+  frame_ = Add<ui::RenderCache>();
+  frame_->name = "CardHUDPanel/Frame";
+  frame_->Stretch();
+  frame_->raycastTarget = false;
+  frame_->opaqueInset = 6;  // the frame is opaque but for its rounded corners
+  auto* bg = frame_->Add<ui::Image>("images/ui/panel_dark");
   bg->name = "CardHUDPanel/Background";
   bg->Stretch();
   bg->sliceBorder = 24;
@@ -48,34 +46,29 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   cardArea_ = Add<ui::Widget>();
   cardArea_->name = "RollCardRow";
   cardArea_->raycastTarget = false;
-  cardArea_->SetRect(kPad, kTop, rowWidth, cardSize.y);
 
-  const float bx = kPad + rowWidth + kPad;
-  rollCardButton = Add<ui::Button>("　 刷新卡牌", 21);
+  rollCardButton = Add<ui::Button>("刷新卡牌", 20);
   rollCardButton->name = "RollButton";
   rollCardButton->picture = "images/ui/button_jade_normal";
   rollCardButton->hoverPicture = "images/ui/button_jade_hover";
   rollCardButton->pressedPicture = "images/ui/button_jade_pressed";
   rollCardButton->disabledPicture = "images/ui/button_jade_disabled";
   rollCardButton->outline = false;
-  rollCardButton->SetRect(bx, kTop + 46, kButtonColumn, 50);
   rollCardButton->tooltip = "花钱重新抽取4张卡牌，未购买的卡牌回到卡池。\n每刷出一张招财进宝，额外获得2金钱。";
   rollCardButton->AddListener([this] { RollClick(); });
   auto* icon = rollCardButton->Add<ui::Image>("images/ui/cardview/roll_icon");
   icon->name = "RollButton/Icon";
-  icon->SetRect(10, 9, 32, 32);
+  icon->SetRect(9, 10, 30, 30);
   icon->raycastTarget = false;
 
-  auto* caption = still->Add<ui::Label>("刷新费用");
-  caption->SetRect(bx, kTop + 104, kButtonColumn, 24);
-  caption->align = platform::TextAlign::Center;
-  caption->wrap = false;
-  caption->fontSize = 17;
-  caption->color = ui::theme::kTextDim;
+  caption_ = frame_->Add<ui::Label>("刷新费用");
+  caption_->align = platform::TextAlign::Center;
+  caption_->wrap = false;
+  caption_->fontSize = 17;
+  caption_->color = ui::theme::kTextDim;
 
   rollCardCostText = Add<ui::Label>();
   rollCardCostText->name = "RollCardCostText";
-  rollCardCostText->SetRect(bx, kTop + 128, kButtonColumn, 34);
   rollCardCostText->align = platform::TextAlign::Center;
   rollCardCostText->verticalAlign = ui::VerticalAlign::Middle;
   rollCardCostText->wrap = false;
@@ -86,7 +79,6 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
 
   bonusText_ = Add<ui::Label>();
   bonusText_->name = "RollBonusText";
-  bonusText_->SetRect(bx, kTop + 10, kButtonColumn, 30);
   bonusText_->align = platform::TextAlign::Center;
   bonusText_->wrap = false;
   bonusText_->fontSize = 24;
@@ -95,12 +87,11 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   bonusText_->color = ui::theme::kGold;
   bonusText_->active = false;
 
-  auto* title = still->Add<ui::Label>("<b>卡牌商店</b>  <size=80%><color=#B8A888>点击购买 · 长按查看</color></size>");
-  title->SetRect(kPad + 4, kTop + cardSize.y + 6, 360, kStrip - 10);
-  title->verticalAlign = ui::VerticalAlign::Middle;
-  title->wrap = false;
-  title->fontSize = 19;
-  title->color = ui::theme::kParchment;
+  title_ = frame_->Add<ui::Label>("<b>卡牌商店</b>  <size=80%><color=#B8A888>点击购买 · 长按查看</color></size>");
+  title_->verticalAlign = ui::VerticalAlign::Middle;
+  title_->wrap = false;
+  title_->fontSize = 19;
+  title_->color = ui::theme::kParchment;
 
   packUpAndDownButton = Add<ui::Button>();
   packUpAndDownButton->name = "PackUpAndDownButton";
@@ -108,10 +99,58 @@ CardHUDPanel::CardHUDPanel(CardLayer& layer) : layer_(layer) {
   packUpAndDownButton->outline = false;
   packUpAndDownButton->anchorMin = packUpAndDownButton->anchorMax = {0.5f, 1};
   packUpAndDownButton->pivot = {0.5f, 1};
-  packUpAndDownButton->anchoredPosition = {0, -5};
+  packUpAndDownButton->anchoredPosition = {0, -4};
   packUpAndDownButton->sizeDelta = {54, 34};
   packUpAndDownButton->tooltip = "收起 / 展开卡牌商店";
   packUpAndDownButton->AddListener([this] { PackUpAndDownButtonClick(); });
+  LayOut();
+}
+
+void CardHUDPanel::FitTo(float canvasWidth, float uiScale) {
+  // Between the leader heads on the left and the HUD's round buttons on the right; the whole row
+  // shrinks with its cards, never below 112 pixels of card on screen, where a face still reads.
+  const float fixed = (3 * kPad + kButtonColumn + 3 * cardSpacing) / kFullCard;
+  const float room = canvasWidth - 2 * sideMargin;
+  const float w = std::clamp(std::floor(room / (4 + fixed)), std::ceil(112.0f / std::max(uiScale, 0.1f)),
+                             kFullCard);
+  const Vec2 size{w, std::round(w * 1.4f)};
+  if (size == cardSize && laidOut_) return;
+  cardSize = size;
+  LayOut();
+}
+
+void CardHUDPanel::LayOut() {
+  laidOut_ = true;
+  // Everything but the cards' faces keeps its proportions to the cards.
+  const float k = cardSize.x / kFullCard;
+  const float pad = kPad * k, top = kTop * k, strip = kStrip * k, column = kButtonColumn * k;
+  const float gap = cardSpacing * k;
+  const float rowWidth = 4 * cardSize.x + 3 * gap;
+  sizeDelta = {pad + rowWidth + pad + column + pad, top + cardSize.y + strip};
+  cardArea_->SetRect(pad, top, rowWidth, cardSize.y);
+  const float bx = pad + rowWidth + pad;
+  const float mid = top + cardSize.y / 2;
+  bonusText_->SetRect(bx, mid - 92 * k, column, 30 * k);
+  bonusText_->fontSize = 24 * k;
+  rollCardButton->SetRect(bx, mid - 58 * k, column, 50 * k);
+  if (ui::Label* caption = rollCardButton->GetLabel()) {
+    caption->fontSize = 20 * k;
+    caption->wrap = false;
+    caption->Stretch(36 * k, 0, 4 * k, 0);
+  }
+  if (ui::Widget* icon = rollCardButton->FindByName("RollButton/Icon")) icon->SetRect(9 * k, 10 * k, 30 * k, 30 * k);
+  caption_->SetRect(bx, mid + 2 * k, column, 24 * k);
+  caption_->fontSize = 17 * k;
+  rollCardCostText->SetRect(bx, mid + 26 * k, column, 34 * k);
+  rollCardCostText->fontSize = 26 * k;
+  title_->SetRect(pad + 4 * k, top + cardSize.y + 4 * k, 360 * k, strip - 8 * k);
+  title_->fontSize = 19 * k;
+  packUpAndDownButton->anchoredPosition = {0, -4 * k};
+  packUpAndDownButton->sizeDelta = {54 * k, 34 * k};
+  for (RollCardView* v : rollCardObjects_) v->sizeDelta = cardSize;
+  PlaceCards(false);
+  if (!isAnimating_) anchoredPosition.y = isPackUp ? restY_ - sizeDelta.y * kFoldShare : restY_;
+  frame_->Invalidate();
 }
 
 CardHUDPanel::~CardHUDPanel() {
@@ -185,12 +224,14 @@ void CardHUDPanel::ShowBonus(int money) {
   bonusText_->text = "+" + ResourceIcon(2) + std::to_string(money);
   bonusText_->active = true;
   bonusText_->alpha = 1;
-  bonusText_->anchoredPosition = {kPad + 4 * cardSize.x + 3 * cardSpacing + kPad, kTop + 10};
+  const float k = cardSize.x / kFullCard;
+  bonusText_->anchoredPosition = {(2 * kPad + 3 * cardSpacing) * k + 4 * cardSize.x,
+                                  kTop * k + cardSize.y / 2 - 92 * k};
   Tweens().Kill(bonusText_);
   ui::Label* b = bonusText_;
   auto rise = Tweens().To<Vec2>([b] { return b->anchoredPosition; },
                                 [b](const Vec2& v) { b->anchoredPosition = v; },
-                                Vec2{b->anchoredPosition.x, b->anchoredPosition.y - 18}, 1.4f);
+                                Vec2{b->anchoredPosition.x, b->anchoredPosition.y - 18 * k}, 1.4f);
   rise->SetTarget(b).SetLink(b->AliveToken());
   auto fade = Tweens().To<float>([b] { return b->alpha; }, [b](const float& a) { b->alpha = a; },
                                  0.0f, 0.6f);
@@ -202,7 +243,7 @@ void CardHUDPanel::PlaceCards(bool animate) {
     RollCardView* v = rollCardObjects_[i];
     v->slot = int(i);
     v->name = "RollCard/" + std::to_string(i);
-    const Vec2 to{float(i) * (cardSize.x + cardSpacing), 0};
+    const Vec2 to{float(i) * (cardSize.x + cardSpacing * cardSize.x / kFullCard), 0};
     Tweens().Kill(&v->anchoredPosition);
     if (!animate) {
       v->anchoredPosition = to;
@@ -238,6 +279,7 @@ void CardHUDPanel::UpdateRollCardView(int playerID) {
 }
 
 void CardHUDPanel::Update(ui::UpdateContext& ctx) {
+  FitTo(ctx.canvas.Size().x, ctx.canvas.uiScale);
   CardRules& rules = layer_.Rules();
   const int p = rules.ControlPlayerID();
   const long turn = rules.TurnSerial();

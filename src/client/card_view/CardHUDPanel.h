@@ -12,6 +12,7 @@ namespace tx::ui {
 class Button;
 class Image;
 class Label;
+class RenderCache;
 }  // namespace tx::ui
 
 namespace tx {
@@ -41,10 +42,14 @@ class CardHUDPanel : public ui::Widget {
   bool isPackUp = false;
   bool IsAnimating() const { return isAnimating_; }
 
-  // Card size and spacing in the row; the row's top edge below the top of the screen.
+  // Card size and spacing in the row; the row's top edge below the top of the screen; the room
+  // kept free on either side (the HUD's leader heads and buttons stand there).
   Vec2 cardSize{148, 207};
-  float cardSpacing = 12;
-  float topMargin = 64;
+  float cardSpacing = 10;
+  float topMargin = 68;
+  float sideMargin = 272;
+  // Sizes the cards to the screen's width (at most 148 units wide).
+  void FitTo(float canvasWidth, float uiScale = 1);
 
   // The price shown for the player's next roll.
   void UpdateRollCardCostText(int playerID);
@@ -64,6 +69,7 @@ class CardHUDPanel : public ui::Widget {
 
  private:
   void Slide(float dy, const char* sound);
+  void LayOut();
   void PlaceCards(bool animate);
   void ShowBonus(int money);
 
@@ -75,7 +81,11 @@ class CardHUDPanel : public ui::Widget {
   bool isAnimating_ = false;
   float restY_ = 0;  // anchored y of the unfolded row
   ui::Label* bonusText_ = nullptr;
+  ui::Label* caption_ = nullptr;
+  ui::Label* title_ = nullptr;
+  ui::RenderCache* frame_ = nullptr;
   ui::Widget* cardArea_ = nullptr;
+  bool laidOut_ = false;
 };
 
 }  // namespace tx::client

@@ -29,9 +29,9 @@ class DropArea : public ui::Widget {
     sizeDelta = {0, 0};
     active = false;
     label_ = Add<ui::Label>("<b>拖到此处使用卡牌</b>");
-    label_->Stretch();
+    label_->Stretch(0, 0, 0, 18);
     label_->align = platform::TextAlign::Center;
-    label_->verticalAlign = ui::VerticalAlign::Middle;
+    label_->verticalAlign = ui::VerticalAlign::Bottom;
     label_->fontSize = 34;
     label_->shadow = true;
     label_->color = ui::theme::kParchment;
@@ -39,7 +39,8 @@ class DropArea : public ui::Widget {
   void Draw(ui::DrawContext& ctx) override {
     const bool over = IsHovered();
     const platform::RectF r = ScreenRect();
-    ctx.renderer.FillRect(r, ui::MultiplyAlpha({0.95f, 0.78f, 0.36f, over ? 0.24f : 0.12f}, ctx.alpha));
+    ctx.renderer.FillRect(r, ui::MultiplyAlpha({0.08f, 0.06f, 0.04f, 0.35f}, ctx.alpha));
+    ctx.renderer.FillRect(r, ui::MultiplyAlpha({0.95f, 0.78f, 0.36f, over ? 0.22f : 0.1f}, ctx.alpha));
     // A dashed golden border.
     const float w = std::max(2.0f, 3 * (GetCanvas() ? GetCanvas()->uiScale : 1));
     const RGBA gold = ui::MultiplyAlpha({0.95f, 0.78f, 0.36f, over ? 1.0f : 0.7f}, ctx.alpha);
@@ -68,14 +69,32 @@ CardLayer::CardLayer(ui::Canvas& canvas, CardRules& rules, CardViewHooks hooks)
       this, "ShowUseCardPop", [this](const CardCostWarning& w) { ShowUseCardPop(w.text); });
 }
 
-CardLayer::~CardLayer() { rules_.GetMatch().Events().cardCostWarning.RemoveAllOf(this); }
+CardLayer::~CardLayer() {
+  if (rules_.MatchAlive()) rules_.GetMatch().Events().cardCostWarning.RemoveAllOf(this);
+}
 
 void CardLayer::Build(ui::Widget& board, ui::Widget& panels, ui::Widget& top) {
-  cardDragArea = board.Add<DropArea>();
+  // Under everything of the cards: the whole board takes the clicks of a click-aimed card.
+  aimCatcher = board.Add<ui::Widget>();
+  aimCatcher->name = "AimCatcher";
+  aimCatcher->Stretch();
+  aimCatcher->active = false;
+  aimCatcher->onClick = [this](ui::PointerEventData& e) {
+    if (auto* card = static_cast<HandCardView*>(aimCard_.Get())) card->OnAimClick(e.position);
+    else SetAimCatcher(nullptr);
+  };
   cardHUDPanel = board.Add<CardHUDPanel>(*this);
+  // Over the roll row while a card is dragged, under the dragged card.
+  cardDragArea = board.Add<DropArea>();
   hand = board.Add<HandView>(*this);
   residentCardPoolPanel = panels.Add<ResidentCardPoolPanel>(*this);
   interact_.Build(top);
+}
+
+void CardLayer::SetAimCatcher(HandCardView* card) {
+  if (!aimCatcher) return;
+  aimCatcher->active = card != nullptr;
+  aimCard_ = ui::WidgetRef(card);
 }
 
 void CardLayer::SetDragAreaVisible(bool visible) {

@@ -8,6 +8,7 @@
 #include "client/card_view/CardViewHooks.h"
 #include "client/card_view/InteractManager.h"
 #include "core/json.h"
+#include "ui/Widget.h"
 
 namespace tx::ui {
 class Canvas;
@@ -47,6 +48,10 @@ class CardLayer {
   ui::Widget* cardDragArea = nullptr;
 
   void SetDragAreaVisible(bool visible);
+  // While a selected pointed card aims by clicks, a catcher over the board takes the click
+  // (the map's own pointer does not see it); null takes it away.
+  void SetAimCatcher(HandCardView* card);
+  ui::Widget* aimCatcher = nullptr;
   // Whether a window pixel is over an interface element rather than the map.
   bool PointerOverInterface(Vec2 screen) const;
 
@@ -67,6 +72,7 @@ class CardLayer {
   CardViewHooks hooks_;
   InteractManager interact_;
   long shownTurn_ = -1;
+  ui::WidgetRef aimCard_;
 };
 
 }  // namespace tx::client

@@ -1,5 +1,6 @@
 #include "client/card_view/CardRules.h"
 
+#include "core/scene.h"
 #include "game/board/PlayerBoard.h"
 #include "game/manager/global/DataManager.h"
 #include "game/match/Match.h"
@@ -7,11 +8,20 @@
 
 namespace tx::client {
 
+namespace {
+// An object of the match's scene that only tells, by going, that the match has gone.
+class MatchPresence : public SceneObject {};
+}  // namespace
+
 CardRules::CardRules(Match& match) : match_(match) {
+  Scene& scene = match_.GetScene();
+  alive_ = scene.RefOf(static_cast<SceneObject*>(scene.Add<MatchPresence>()));
   match_.Events().turnBegan.AddListener(this, "CardRules", [this](const TurnBegan&) { ++turns_; });
 }
 
-CardRules::~CardRules() { match_.Events().turnBegan.RemoveAllOf(this); }
+CardRules::~CardRules() {
+  if (MatchAlive()) match_.Events().turnBegan.RemoveAllOf(this);
+}
 
 int CardRules::ControlPlayerID() const { return match_.Board().ControlPlayerID(); }
 
@@ -72,7 +82,9 @@ V3IntSet CardRules::AimCard(int playerID, int handIndex) {
   return match_.Operations().AimCard(playerID, handIndex);
 }
 
-void CardRules::EndCardAim() { match_.Operations().EndCardAim(); }
+void CardRules::EndCardAim() {
+  if (MatchAlive()) match_.Operations().EndCardAim();
+}
 
 bool CardRules::HasTerritory(V3Int cell) const { return match_.Board().Cell(cell) != nullptr; }
 

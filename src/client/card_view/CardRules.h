@@ -2,6 +2,7 @@
 // place these screens reach the rules, through the match's read-only board, its player
 // operations and its events. Reads never change the board.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class CardRules {
   CardRules& operator=(const CardRules&) = delete;
 
   Match& GetMatch() { return match_; }
+  // False once the match is gone (its screen closes before the screen's widgets do): nothing
+  // may then reach it.
+  bool MatchAlive() const { return !alive_.expired(); }
 
   // ---- who ----
   // The person whose view the screen shows (the last person whose turn began).
@@ -87,6 +91,7 @@ class CardRules {
 
  private:
   Match& match_;
+  std::weak_ptr<const void> alive_;
   long turns_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/card_view/BezierArrows.h"
+#include "game/match/OpCheck.h"
 #include "client/card_view/CardLayer.h"
 #include "client/card_view/CardRules.h"
 #include "client/card_view/HandView.h"
@@ -35,6 +36,7 @@ HandCardView::~HandCardView() {
   // A card that goes while it is aimed or dragged takes the arrow, the markers and the drop
   // area with it.
   if (isPointerMode) EndPointerMode();
+  EndClickAim();
   if (isDragging) layer_.SetDragAreaVisible(false);
 }
 
@@ -94,6 +96,49 @@ void HandCardView::OnPointerClick() {
   if (currentlyHoveredCard) currentlyHoveredCard->CancelHover();
   StartHover();
   SoundPlayer::Play(AudioPathConst::SFX_Select_0);
+  // A selected pointed card may also be played by a click on one of its marked cells.
+  const CardDataSO* card = cardData();
+  if (card && card->isPointer && layer_.Rules().IsOwnTurn(playerID)) StartClickAim();
+}
+
+void HandCardView::StartClickAim() {
+  targets_ = layer_.Rules().AimCard(playerID, handIndex());
+  if (layer_.Hooks().showTargetEffects && !targets_.empty()) layer_.Hooks().showTargetEffects(targets_);
+  layer_.Interact().ShowArrow(ScreenCenter());
+  layer_.SetAimCatcher(this);
+  clickAiming_ = true;
+}
+
+void HandCardView::EndClickAim() {
+  if (!clickAiming_) return;
+  clickAiming_ = false;
+  layer_.SetAimCatcher(nullptr);
+  layer_.Interact().HideArrow();
+  targets_ = V3IntSet();
+  layer_.Rules().EndCardAim();
+  if (layer_.Hooks().clearTargetEffects) layer_.Hooks().clearTargetEffects();
+}
+
+void HandCardView::OnAimClick(Vec2 pointer) {
+  if (!clickAiming_ || used_) return;
+  CardRules& rules = layer_.Rules();
+  std::optional<V3Int> cell;
+  if (layer_.Hooks().cellAtScreen) cell = layer_.Hooks().cellAtScreen(pointer);
+  if (!cell || !rules.HasTerritory(*cell) || !targets_.Contains(*cell)) {
+    // A click beside the marked cells puts the card back down.
+    CancelHover();
+    SoundPlayer::Play(AudioPathConst::SFX_Cancel_Select);
+    return;
+  }
+  const OpCheck check = rules.PlayCard(playerID, handIndex(), *cell);
+  if (check) {
+    EndClickAim();
+    Played();
+    return;
+  }
+  Log::Info("使用卡牌失败");
+  SoundPlayer::Play(AudioPathConst::SFX_Cancel_Select);
+  CancelHover();
 }
 
 void HandCardView::StartHover() {
@@ -124,6 +169,7 @@ void HandCardView::StartHover() {
 }
 
 void HandCardView::CancelHover() {
+  EndClickAim();
   if (!isHovering) return;
   KillAnimations();
   scale = {1, 1};
@@ -283,6 +329,8 @@ void HandCardView::Update(ui::UpdateContext& ctx) {
     rotation = -layoutRotation;
   }
   glow = isHovering || isDragging || isPointerMode;
+  // The arrow of a click-aimed card starts at the raised card.
+  if (clickAiming_) layer_.Interact().arrowEmitter->SetArrowStartPosition(ScreenCenter());
 }
 
 }  // namespace tx::client

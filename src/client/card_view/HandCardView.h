@@ -1,7 +1,8 @@
 // One card of the hand on screen: its face, and the gestures of a hand card. A short press
 // selects it (raised and pulsing), a long press opens its detail view, a drag-mode card is
 // dragged onto the drop area, a pointed card aims the arrow and is played by releasing it on
-// one of the marked cells; a release anywhere else puts the card back and spends nothing.
+// one of the marked cells (or, once selected, by a click on one); a release anywhere else puts
+// the card back and spends nothing.
 #pragma once
 #include <string>
 
@@ -61,6 +62,10 @@ class HandCardView : public CardFaceView {
   void OnPointerUp(Vec2 pointer);
   void StartHover();
   void CancelHover();
+  // A selected pointed card aims at the pointer: a click on a marked cell plays it there, a
+  // click anywhere else on the board puts it down.
+  bool IsClickAiming() const { return clickAiming_; }
+  void OnAimClick(Vec2 pointer);
 
   // The card's middle in window pixels.
   Vec2 ScreenCenter() const;
@@ -70,6 +75,8 @@ class HandCardView : public CardFaceView {
  private:
   void StartPointerMode();
   void EndPointerMode();
+  void StartClickAim();
+  void EndClickAim();
   void ReturnFromDrag();
   // The card was played: its view leaves the hand and takes no more gestures.
   void Played();
@@ -80,6 +87,7 @@ class HandCardView : public CardFaceView {
   HandView& hand_;
   bool used_ = false;
   bool longPressed_ = false;
+  bool clickAiming_ = false;
   Vec2 dragPointer_;  // where the dragged card stands, in the hand's space
   V3IntSet targets_;
   TweenPtr raise_, pulse_, back_;

@@ -20,6 +20,7 @@ HandView::HandView(CardLayer& layer) : layer_(layer) {
 
 HandView::~HandView() { Tweens().Kill(&unitSize_); }
 
+
 float HandView::TargetUnitSize() const {
   const int n = GetCardCount();
   if (n <= 1) return maxUnitSize;
@@ -114,6 +115,21 @@ void HandView::ShowPlayerHandCards(int playerID) {
   UpdateCardLayout();
 }
 
-void HandView::Update(ui::UpdateContext& ctx) { layer_.SyncHand(*this); }
+void HandView::FitTo(Vec2 canvas) {
+  const float w = std::clamp(std::round(canvas.y * 0.2f), 100.0f, 160.0f);
+  if (w == cardSize.x) return;
+  // The fan keeps its proportions: the same share of each card stays below the screen's edge.
+  const float k = w / cardSize.x;
+  cardSize = {w, std::round(w * 1.4f)};
+  baseHeight *= k;
+  maxUnitSize *= k;
+  for (HandCardView* v : handCardViews) v->sizeDelta = cardSize;
+  UpdateCardLayout();
+}
+
+void HandView::Update(ui::UpdateContext& ctx) {
+  FitTo(ctx.canvas.Size());
+  layer_.SyncHand(*this);
+}
 
 }  // namespace tx::client

@@ -33,6 +33,8 @@ class HandView : public ui::Widget {
   float maxUnitSize = 88;
   float baseHeight = 92;
   float widthShare = 0.64f;
+  // Sizes the cards to the screen: a fifth of its height wide, 100 to 160 units.
+  void FitTo(Vec2 canvasSize);
 
   void AddCard(HandCardView* view);
   void RemoveCard(HandCardView* view);

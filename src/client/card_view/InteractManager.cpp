@@ -28,12 +28,23 @@ void InteractManager::ShowCardHoverSecond(const CardDataSO* card) {
   if (cardHoverViewSecond && card) cardHoverViewSecond->Show(card);
 }
 
+// The unit and building panels stand under the card views: a link to one leaves the card views
+// for it.
 void InteractManager::ShowUnitDetailPanel(const UnitDataSO* unit) {
-  if (layer_.Hooks().showUnitDetailPanel) layer_.Hooks().showUnitDetailPanel(unit);
+  if (!layer_.Hooks().showUnitDetailPanel) return;
+  HideCardViews();
+  layer_.Hooks().showUnitDetailPanel(unit);
 }
 
 void InteractManager::ShowBuildingDetailPanel(const BuildingDataSO* building) {
-  if (layer_.Hooks().showBuildingDetailPanel) layer_.Hooks().showBuildingDetailPanel(building);
+  if (!layer_.Hooks().showBuildingDetailPanel) return;
+  HideCardViews();
+  layer_.Hooks().showBuildingDetailPanel(building);
+}
+
+void InteractManager::HideCardViews() {
+  for (CardHoverView* v : {first_, cardHoverViewSecond})
+    if (v) v->Hide();
 }
 
 void InteractManager::OpenLink(const std::string& id) {

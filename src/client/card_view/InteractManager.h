@@ -35,6 +35,8 @@ class InteractManager {
   void ShowBuildingDetailPanel(const BuildingDataSO* building);
   // A keyword link pressed in a detail view.
   void OpenLink(const std::string& linkId);
+  // Both card detail views hidden.
+  void HideCardViews();
 
   void ShowArrow(Vec2 startScreenPosition);
   void HideArrow();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/files.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 #include "platform/Utf8.h"
 
 namespace tx::client {
@@ -147,8 +147,9 @@ bool MapEditor::SaveMapData(const MapData& map) {
     Say(LogLevel::Error, "地图保存失败：无法创建文件夹 " + folder);
     return false;
   }
-  if (!Files::WriteTextAtomic(path, map.ToJson().dump(4) + "\n")) {
-    Say(LogLevel::Error, "地图保存失败：无法写入 " + path + "（文件夹是否可写？）");
+  std::string why;
+  if (!Files::WriteTextAtomic(path, map.ToJson().dump(4) + "\n", &why)) {
+    Say(LogLevel::Error, "地图保存失败：无法写入 " + path + (why.empty() ? "" : "（" + why + "）"));
     return false;
   }
   Say(LogLevel::Info, "已保存地图：" + path);
@@ -273,7 +274,9 @@ void MapEditor::RemoveTile(V3Int cell) {
 }
 
 bool MapEditor::PaintCell(V3Int cell, Stroke& stroke) {
-  if (std::abs(cell.x) > kMaxCoordinate || std::abs(cell.y) > kMaxCoordinate) return false;
+  // (no abs: −2³¹ has none)
+  if (cell.x > kMaxCoordinate || cell.x < -kMaxCoordinate || cell.y > kMaxCoordinate || cell.y < -kMaxCoordinate)
+    return false;
   cell.z = 0;
   const TileData* t = TileAt(cell);
   if (t && t->tileID == brushID) return false;

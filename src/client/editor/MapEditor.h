@@ -14,7 +14,7 @@
 
 #include "core/log.h"
 #include "core/types.h"
-#include "game/map/MapData.h"
+#include "game/so/MapData.h"
 
 namespace tx::client {
 

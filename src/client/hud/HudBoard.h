@@ -10,7 +10,7 @@
 namespace tx::client {
 class MatchContext;
 }
-#include "game/manager/ScoreRecord.h"
+#include "game/board/ScoreRecord.h"
 #include "game/so/Enums.h"
 
 namespace tx::client::hud {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "game/manager/ScoreRecord.h"
+#include "game/board/ScoreRecord.h"
 #include "game/so/Enums.h"
 
 namespace tx::client::hud {

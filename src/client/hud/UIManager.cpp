@@ -149,7 +149,7 @@ void UIManager::Subscribe() {
 void UIManager::Update(ui::UpdateContext& ctx) {
   // Not while a text field has the keys, nor once the match is over.
   if (!ctx.input.KeyDown(SDLK_s) || ctx.canvas.Focused() || board_.IsGameOver()) return;
-  if (ScoringManager* scoring = ScoringManager::Instance()) scoring->DebugScore();
+  context_.GetMatch().Scoring().DebugScore();
 }
 
 void UIManager::Raise(ui::Widget* layer) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/panels/PanelKit.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "ui/Canvas.h"

@@ -3,7 +3,7 @@
 #include "client/animation/PanelPullAnimation.h"
 #include "client/panels/PanelKit.h"
 #include "core/runtime.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/board/unit/Unit.h"
 #include "game/so/UnitDataSO.h"
 #include "game/tool/AudioPathConst.h"

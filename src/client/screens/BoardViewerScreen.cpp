@@ -10,7 +10,7 @@
 #include "core/log.h"
 #include "game/manager/global/DataManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/so/Enums.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
@@ -158,7 +158,7 @@ void BoardViewerScreen::BuildInterface(platform::FrameContext& ctx) {
 }
 
 bool BoardViewerScreen::ShowMap(int mapId, platform::FrameContext& ctx) {
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager* grid = &grid_;
   if (!grid->GenerateMap(mapId)) return false;
   currentMap_ = mapId;
   territoryView_.Invalidate();
@@ -195,9 +195,9 @@ void BoardViewerScreen::FitCamera(int w, int h) {
 
 void BoardViewerScreen::UpdateHover(platform::FrameContext& ctx) {
   CameraController* cam = CameraController::Instance();
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager* grid = &grid_;
   Vec2 w = cam->camera.ScreenToWorld(ctx.input.PointerPosition());
-  grid->pointerWorldPosition = {w.x, w.y, 0};
+  pointerWorld_ = {w.x, w.y, 0};
   V3Int cell = tileMap_.WorldToCell({w.x, w.y, 0});
   if (cell == hovered_) return;
   tileMap_.Overlay().ClearAllTiles();
@@ -227,13 +227,13 @@ void BoardViewerScreen::Update(platform::FrameContext& ctx) {
     fitPending_ = false;
   }
   cam->Tick(ctx.input, ctx.pointerTaken, Name());
-  if (GridMapManager* grid = GridMapManager::Existing()) {
-    territoryView_.Sync(grid->territoryTilemap, tileMap_.Territory(), ctx.renderer);
+  if (currentMap_ >= 0) {
+    territoryView_.Sync(grid_.territoryTilemap, tileMap_.Territory(), ctx.renderer);
     if (!ctx.pointerTaken) UpdateHover(ctx);
     // The F key prints the cell under the pointer in detail.
     if (ctx.input.KeyDown(SDLK_f) && !canvas_.Focused()) {
       UpdateHover(ctx);
-      grid->LogTerritoryUnderPointer();
+      grid_.LogTerritoryUnderPointer(pointerWorld_);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "client/automation/Automation.h"
 #include "client/board_view/TileLayerView.h"
+#include "game/map/GridMapManager.h"
 #include "platform/IsoTileMap.h"
 #include "platform/Screen.h"
 #include "ui/Canvas.h"
@@ -49,6 +50,8 @@ class BoardViewerScreen : public platform::Screen, public AutomationTarget {
   int requestedMap_ = -1;
   int currentMap_ = -1;
   bool dataOk_ = false;
+  // The shown map's cells, built as a match builds them.
+  GridMapManager grid_;
   platform::IsoTileMap tileMap_;
   TileLayerView territoryView_;
   ui::Canvas canvas_;
@@ -56,6 +59,7 @@ class BoardViewerScreen : public platform::Screen, public AutomationTarget {
   ui::Label* cellInfo_ = nullptr;
   ui::Dropdown* mapChoice_ = nullptr;
   V3Int hovered_{9999, 9999, 0};
+  Vec3 pointerWorld_;
   int pendingMap_ = -1;
   bool fitPending_ = true;
 };

@@ -7,15 +7,15 @@
 #include "client/hud/MatchSceneFunctionPanel.h"
 #include "client/panels/GameSettingPanel.h"
 #include "client/screens/MainMenuStyle.h"
+#include "client/screens/MapDrawScreen.h"
 #include "client/screens/MatchConfigScreen.h"
 #include "client/screens/StoreScreen.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/manager/global/PlayerDataManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Application.h"
@@ -92,8 +92,6 @@ void MainMenuPanel::Build(ui::Widget* root) {
 }
 
 void MainMenuPanel::OnEnable() {
-  // Nothing of a previous match stays subscribed to the game's events.
-  EventManager::ClearAllListeners();
   CustomGameButton->active = false;
   HotSeatGameButton->active = false;
   // The local-game button makes its own pull-down sound instead of the click.
@@ -136,6 +134,10 @@ void MainMenuPanel::ShopButtonClick() {
 
 void MainMenuPanel::SettingButtonClick() { GameSettingPanel::OpenPanel(); }
 
+void MainMenuPanel::MapEditorButtonClick() {
+  if (loadScene_) loadScene_(MapDrawScreen::kName);
+}
+
 void MainMenuPanel::ExitButtonClick() {
   Log::Info("退出游戏");
   if (quit_) quit_();
@@ -165,6 +167,13 @@ void MainMenuScreen::Enter(platform::FrameContext& ctx) {
   shade_->pivot = {0, 0};
   shade_->sizeDelta = {760, 0};
   shade_->SetSiblingIndex(1);
+
+  // The map editor is a tool beside the game: its button stands apart, in the corner.
+  panel_->MapEditorButton = ms::AddMenuButton(&root, "MapEditorButton", "地图编辑器", {250, 60}, 25);
+  panel_->MapEditorButton->tooltip = "绘制自己的地图，保存后可在开局时选择";
+  panel_->MapEditorButton->anchorMin = panel_->MapEditorButton->anchorMax = panel_->MapEditorButton->pivot = {1, 1};
+  panel_->MapEditorButton->anchoredPosition = {-20, -52};
+  panel_->MapEditorButton->AddListener([this] { panel_->MapEditorButtonClick(); });
 
   auto* hint = ms::AddText(&root, "MainMenu/Hint", "F11 全屏　F12 截图　Ctrl +/− 界面缩放", 18);
   hint->color = theme::kParchment;
@@ -230,6 +239,7 @@ void MainMenuScreen::Update(platform::FrameContext& ctx) {
   float k = ms::FitScale(size, {1100, 800});
   panel_->column->scale = {k, k};
   panel_->column->anchoredPosition = {70 * k, 0};
+  panel_->MapEditorButton->scale = {k, k};
   shade_->sizeDelta.x = std::max(560.0f, 760 * k);
   if (notice_) {
     notice_->scale = {k, k};

@@ -42,6 +42,7 @@ class MainMenuPanel {
   void HotSeatGameButtonClick();
   void ShopButtonClick();
   void SettingButtonClick();
+  void MapEditorButtonClick();  // the map editor ("MapDraw")
   void ExitButtonClick();
 
   ui::Image* MainBackground = nullptr;
@@ -53,6 +54,7 @@ class MainMenuPanel {
   ui::Button* HotSeatGameButton = nullptr;
   ui::Button* ExitButton = nullptr;
   ui::Button* SettingButton = nullptr;
+  ui::Button* MapEditorButton = nullptr;
   int backgroundIndex = 0;
 
   ui::Widget* column = nullptr;     // title and buttons, scaled to fit the window

@@ -14,7 +14,7 @@
 #include "client/editor/EditorWidgets.h"
 #include "core/log.h"
 #include "game/manager/global/DataManager.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -798,7 +798,9 @@ void MapDrawScreen::RefreshPanels() {
   saveAsButton_->interactable = hasMap;
   nameInput_->interactable = hasMap;
   if (!hasMap) nameInput_->SetTextWithoutNotify("");
-  if (hasMap) {
+  if (stroking_) {
+    // Left as it is while the brush moves: the panels are drawn again only when the stroke ends.
+  } else if (hasMap) {
     // What a match will make of the map: how many cells the pioneers may start on.
     int kinds[3] = {0, 0, 0};
     for (const TileData& t : editor_.currentMap->tiles) ++kinds[t.tileID == 1 ? 1 : t.tileID == 2 ? 2 : 0];
@@ -919,16 +921,18 @@ void MapDrawScreen::HandlePointer(platform::FrameContext& ctx) {
       ShowTip("请先创建（C）或读取（V）一张地图", LogLevel::Warning);
     }
   }
-  if (stroking_ && (!in.ButtonHeld(PointerButton::Left) || !editor_.brushOpen || panning)) {
-    stroking_ = false;
-    editor_.EndStroke();
-  }
-  if (stroking_) {
+  // The brush paints before a release is looked at: a click whose press and release came in
+  // the same frame still paints its cell.
+  if (stroking_ && !panning && editor_.brushOpen) {
     // Over a panel the brush lifts: nothing is painted where the player cannot see it.
     if (ctx.pointerTaken)
       editor_.BreakStrokeLine();
     else
       editor_.StrokeTo(hovered_);
+  }
+  if (stroking_ && (!in.ButtonHeld(PointerButton::Left) || !editor_.brushOpen || panning)) {
+    stroking_ = false;
+    editor_.EndStroke();
   }
 }
 
@@ -1071,6 +1075,7 @@ void MapDrawScreen::DrawPanels(platform::FrameContext& ctx) {
     }
     panelsSignature_ = sig;
     panelsCacheValid_ = true;
+    ++panelRedraws_;
   }
   for (int k = 0; k < 2; ++k)
     if (panelPictures_[k]) r.DrawTexture(*panelPictures_[k], panelRects_[k]);

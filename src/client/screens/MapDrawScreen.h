@@ -61,6 +61,9 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   ui::Canvas& GetCanvas() { return canvas_; }
   ui::Canvas& GetPanels() { return panels_; }
   Json StateJson() const;
+  // How many times the side panels were drawn into their pictures (benchmarks watch it: while
+  // the brush paints they should not be).
+  int PanelRedraws() const { return panelRedraws_; }
   bool DialogOpen() const;
   // Shows the whole map in the part of the screen the panels leave free.
   void FitCamera();
@@ -141,6 +144,7 @@ class MapDrawScreen : public platform::Screen, public AutomationTarget {
   platform::RectF panelRects_[2];
   uint64_t panelsSignature_ = 0;
   bool panelsCacheValid_ = false;
+  int panelRedraws_ = 0;
   platform::Application* app_ = nullptr;
   float uiScale_ = 1;
   int screenW_ = 1280, screenH_ = 800;

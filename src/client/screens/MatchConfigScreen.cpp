@@ -11,6 +11,7 @@
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/manager/global/PlayerDataManager.h"
+#include "game/manager/global/UserMaps.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Application.h"
@@ -285,6 +286,15 @@ void MatchConfigPanel::OnMapSelected(int index) {
   if (index < 0 || index >= int(maps.size())) return;
   Log::Info("选择了地图: " + maps[index].mapName);
   GameManager::Instance()->mapData = maps[index];
+  CheckMapRoom();
+}
+
+void MatchConfigPanel::CheckMapRoom() {
+  // A map (the player's own, most likely) with fewer passable cells than players gives no one a
+  // pioneer: say so before the match starts.
+  const std::string tip = UserMaps::StartTip(GameManager::Instance()->mapData, int(playerLeaderOptionBars.size()),
+                                             DataManager::Instance()->territoryDataSOs);
+  if (!tip.empty()) tipText->Show(tip);
 }
 
 void MatchConfigPanel::InitPlayerDropdowns() {
@@ -418,6 +428,7 @@ void MatchConfigPanel::CreatePlayerClick() {
   }
   CreateAndInitPlayerDropdown();
   UpdatePlayerLayout();
+  CheckMapRoom();
 }
 
 void MatchConfigPanel::DeletePlayerClick(int index) {
@@ -512,6 +523,9 @@ Json MatchConfigScreen::State() const {
   s["gameModeText"] = panel_->gameModeText->text;
   s["mapId"] = gm->mapData.mapId;
   s["mapName"] = gm->mapData.mapName;
+  Json maps = Json::array();
+  for (const auto& o : panel_->mapDropdown->Options()) maps.push_back(o.text);
+  s["maps"] = maps;
   s["victoryInfluence"] = gm->victoryInfluence;
   s["currentVictoryInfluence"] = panel_->currentVictoryInfluence->text;
   s["victoryInfluenceInput"] = panel_->playerVictoryInfluenceInput->Text();

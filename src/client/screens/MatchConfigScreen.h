@@ -75,6 +75,8 @@ class MatchConfigPanel {
   void UpdatePlayerLayout();
   bool IsLeaderAlreadySelected(int leaderIndex, int excludingPlayerIndex) const;
   void OnMapSelected(int index);
+  // The tip when the chosen map cannot give every player a pioneer.
+  void CheckMapRoom();
   void OnLeaderSelected(int index, int dropdownValue);
   void RefreshAllDropdowns();
 

@@ -10,7 +10,7 @@
 
 #include "core/json.h"
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 #include "game/match/BoardReader.h"
 
 namespace tx {
@@ -67,6 +67,9 @@ struct MatchEvents {
   GameEvent<int> roundChanged;   // the new round
   GameEvent<> selectionCancelled;  // the selection, path and territory panel were dropped
   GameEvent<Json&> describeState;  // add your own fields to the screen's "state" answer
+  // A test's request the screen itself does not know (only with --e2e-dir); a panel that answers
+  // it sets "handled" in the reply.
+  GameEvent<const std::string&, const std::vector<std::string>&, Json&> automationRequest;
 };
 
 struct PanelOptions {

@@ -23,7 +23,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"
@@ -41,6 +41,10 @@
 namespace tx::client {
 
 namespace {
+
+// A person's turn opens with the camera gliding onto their capital at this zoom.
+constexpr float kTurnCameraZoom = 5.0f;
+constexpr float kTurnCameraSeconds = 0.5f;
 
 std::vector<MatchScreen::PanelFactory>& Factories() {
   static std::vector<MatchScreen::PanelFactory> factories;
@@ -97,6 +101,9 @@ bool MatchScreen::SetUpMatch() {
     options.lastRound = int(options_->startRound + options_->maxRounds - 1);
   }
   match_ = std::make_unique<Match>(*gm, options);
+  // A computer player's turn is taken a step a frame (the same decisions and log as at once), so
+  // that a big map's long turn never stops the window.
+  match_->SetComputerTurnPacing(ComputerTurnPacing::StepPerFrame);
   reader_ = std::make_unique<BoardReader>(*match_);
   return true;
 }
@@ -110,7 +117,7 @@ void MatchScreen::Listen() {
     if (e.isAI) return;
     // A person's turn opens on their capital, with their hand.
     CameraController::Instance()->SmoothMoveTo(match_->Board().CellCenter(match_->Board().CapitalCell(e.playerID)),
-                                               MatchManager::kCameraZoom, MatchManager::kCameraSeconds);
+                                               kTurnCameraZoom, kTurnCameraSeconds);
     events_.handCards.Raise(e.playerID);
   });
   ev.roundChanged.AddListener(this, "MatchScreen", [this](const RoundChanged& e) { events_.roundChanged.Raise(e.round); });
@@ -442,7 +449,7 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
   }
   if (command == "state") {
     if (!match_) return false;
-    reply["dump"] = Json::parse(headless::DumpState().dump());
+    reply["dump"] = Json::parse(headless::DumpState(*match_).dump());
     reply["screen"] = ScreenState();
     return true;
   }
@@ -464,12 +471,14 @@ bool MatchScreen::HandleAutomationRequest(const std::string& command,
   if (command == "check") {
     if (!match_) return false;
     Json problems = Json::array();
-    for (const std::string& p : BoardInvariants::Check()) problems.push_back(p);
+    for (const std::string& p : BoardInvariants::Check(*match_)) problems.push_back(p);
     reply["problems"] = problems;
     reply["sound"] = problems.empty();
     return true;
   }
-  return false;
+  // The panels' own requests.
+  events_.automationRequest.Raise(command, args, reply);
+  return reply.is_object() && reply.value("handled", false);
 }
 
 }  // namespace tx::client

@@ -14,7 +14,7 @@
 #include "client/board_view/BoardViewManager.h"
 #include "client/input/PlayerController.h"
 #include "client/screens/MatchContext.h"
-#include "game/headless/headless.h"
+#include "headless/headless.h"
 #include "game/match/Match.h"
 #include "platform/Screen.h"
 #include "ui/Canvas.h"

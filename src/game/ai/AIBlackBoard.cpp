@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/tool/AILogger.h"
+#include "game/ai/AILogger.h"
 
 namespace tx {
 

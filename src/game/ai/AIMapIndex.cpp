@@ -10,18 +10,18 @@
 
 namespace tx {
 
-AIMapIndex::AIMapIndex() = default;
+AIMapIndex::AIMapIndex(const GridMapManager& map) : source_(map) {}
 AIMapIndex::~AIMapIndex() = default;
 
 bool AIMapIndex::Fresh() const {
-  const GridMapManager* map = GridMapManager::Existing();
+  const GridMapManager* map = &source_;
   return map && map == map_ && map->currentTerritoryDatas.Generation() == tableGeneration_ &&
          map->currentTerritoryDatas.size() == tileCount_ &&
          (tileCount_ == 0 || map->currentTerritoryDatas.begin()->second == firstRecord_);
 }
 
 void AIMapIndex::Rebuild() {
-  const GridMapManager* map = GridMapManager::Existing();
+  const GridMapManager* map = &source_;
   map_ = map;
   cells_ = nullptr;
   flat_ = false;

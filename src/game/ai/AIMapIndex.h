@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/scene.h"
 #include "core/types.h"
 #include <string>
 
@@ -18,10 +17,12 @@ class GridMapManager;
 class AIPlayerGrid;
 class Unit;
 
-class AIMapIndex : public MonoSingleton<AIMapIndex> {
+class AIMapIndex {
  public:
-  AIMapIndex();
-  ~AIMapIndex() override;
+  explicit AIMapIndex(const GridMapManager& map);
+  ~AIMapIndex();
+  AIMapIndex(const AIMapIndex&) = delete;
+  AIMapIndex& operator=(const AIMapIndex&) = delete;
   // Reads the map's cells again (the turn root does it at the start of every computer turn).
   void Rebuild();
   // True when every terrain that can be entered costs at least 1 (what the search's bound
@@ -43,7 +44,11 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   const AIPlayerGrid* GridFor(const Unit* mover);
   // When set, every grid handed out is checked against one worked out afresh (tests and the
   // invariant runs); on a difference the fresh grid is used and StaleGrids reports it.
-  static inline bool verifyGrids = false;
+  bool verifyGrids = false;
+  // The computer players' search shortcuts: the mover's grid, targets sealed off from the
+  // start, paths proved or remembered, and the move ranges worked out over the grid. Every
+  // answer is the one plain searching gives; tests switch them off to show it.
+  bool searchShortcuts = true;
   // The cached grids that claim to be current but differ from the board, and the differences
   // found while handing grids out since the last call: one line each.
   std::vector<std::string> StaleGrids();
@@ -82,6 +87,7 @@ class AIMapIndex : public MonoSingleton<AIMapIndex> {
   TerritoryData* FindInMap(V3Int cell) const;
 
   const GridMapManager* map_ = nullptr;
+  const GridMapManager& source_;
   size_t tileCount_ = 0;
   uint64_t tableGeneration_ = 0;
   const TerritoryData* firstRecord_ = nullptr;

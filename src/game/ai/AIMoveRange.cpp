@@ -6,8 +6,9 @@
 #include "game/ai/AIMapIndex.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
-#include "game/board/unit/MatchLinks.h"
+#include "game/board/Passability.h"
 #include "game/board/unit/Unit.h"
+#include "game/match/Match.h"
 
 namespace tx {
 
@@ -18,10 +19,10 @@ long AIMoveRange::IndexOf(const V3Int& c) const {
   return long(dy * w_ + dx);
 }
 
-bool AIMoveRange::Compute(const Unit* unit) {
+bool AIMoveRange::Compute(AIMapIndex& cellIndex, const Unit* unit) {
   cells_.clear();
   startK_ = -1;
-  AIMapIndex* index = AIMapIndex::Instance();
+  AIMapIndex* index = &cellIndex;
   index->Refresh();
   if (!index->Flat() || !unit) return false;
   const V3Int start = unit->currentGridPos;
@@ -43,7 +44,7 @@ bool AIMoveRange::Compute(const Unit* unit) {
   }
   const uint32_t gen = generation_;
   TerritoryData* const* cells = index->Cells().data();
-  const PlayerBoard* board = MatchLinks::Board(unit->playerID);
+  const PlayerBoard* board = unit->match ? unit->match->Player(unit->playerID) : nullptr;
   const bool grasslandIsFree = board && board->CSTBuff;
   const int moveDist = unit->unitAttr.moveDist;
   const int owner = unit->playerID;
@@ -74,8 +75,7 @@ bool AIMoveRange::Compute(const Unit* unit) {
       if (!t) continue;
       const long k = n[1] * w_ + n[0];
       if (seen_[size_t(k)] == gen) continue;
-      if (t->unit && t->unit->playerID != owner) continue;
-      if (t->IsImpassable() || t->city) continue;
+      if (!MayPass(*t, owner)) continue;
       if (!t->territoryDataSO) continue;
       int step = t->territoryDataSO->terrainMoveCost;
       if (grasslandIsFree && t->territoryDataSO->territoryType == TerritoryType::草原) step = 0;

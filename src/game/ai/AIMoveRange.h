@@ -10,13 +10,14 @@
 
 namespace tx {
 
+class AIMapIndex;
 class Unit;
 
 class AIMoveRange {
  public:
   // The range of the unit as it stands now. False when the map has no flat cell array (the
   // shared search then serves).
-  bool Compute(const Unit* unit);
+  bool Compute(AIMapIndex& index, const Unit* unit);
   // The cells the unit may end its move on, in the order they were accepted.
   const std::vector<V3Int>& Cells() const { return cells_; }
   // Whether the cell is one of them.

@@ -11,7 +11,7 @@
 #include "core/log.h"
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPlayerGrid.h"
-#include "game/board/TerritoryData.h"
+#include "game/board/Passability.h"
 #include "game/board/unit/Unit.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 #include "game/tool/辅助算法/AStarSearch.h"
@@ -27,7 +27,7 @@ struct IndexedGrid {
   // The mover's grid of costs and areas answers when the map has one.
   IndexedGrid(AIMapIndex* i, const Unit* u, bool withGrid = true) : index(i), unit(u) {
     index->Refresh();
-    if (withGrid && AIPathSearch::useProofsAndMemo) pg = index->GridFor(u);
+    if (withGrid && index->searchShortcuts) pg = index->GridFor(u);
   }
   AIMapIndex* index;
   const Unit* unit;
@@ -37,9 +37,7 @@ struct IndexedGrid {
     if (pg) return pg->Passable(cell);
     TerritoryData* t = Find(cell);
     if (!t) return true;
-    if (t->unit && (!unit || t->unit->playerID != unit->playerID)) return false;
-    if (t->IsImpassable()) return false;
-    return t->city == nullptr;
+    return MayPass(*t, MoverKey(unit));
   }
   int MoveCost(const V3Int& cell) const {
     const TerritoryData* t = Find(cell);
@@ -59,7 +57,7 @@ struct IndexedGrid {
       cost = 1;
       return;
     }
-    passable = !(t->unit && (!unit || t->unit->playerID != unit->playerID)) && !t->IsImpassable() && t->city == nullptr;
+    passable = MayPass(*t, MoverKey(unit));
     cost = t->territoryDataSO ? t->territoryDataSO->terrainMoveCost : 1;
   }
 };
@@ -108,211 +106,7 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
 }
 
 // The long search of AStarSearch, step for step (the same open-set order, slots and tie-breaks),
-// with its working memory kept from one search to the next: nodes, heap and free slots are
-// cleared, not freed, and a cell's node is found through an array over the map's box with a wide
-// margin (a stamp per entry tells this search's entries from older ones); cells beyond the
-// margin go through the block index.
-class ReusedSearch {
- public:
-  // Nothing when a cost grows beyond what the packed open-set keys hold (the plain search then
-  // answers).
-  std::optional<AStarResult> Run(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
-    Prepare(*grid.index);
-    enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
-    // The open set's order (f, then slot) as one integer: every f is a whole number, as the
-    // steps' costs and the estimate are.
-    auto keyOf = [](float f, int32_t slot, int32_t node) {
-      return (uint64_t(f) << 40) | (uint64_t(uint32_t(slot)) << 20) | uint64_t(uint32_t(node));
-    };
-    bool overflow = false;
-    auto after = [](const Entry& a, const Entry& b) { return a > b; };
-    auto push = [&](const Entry& e) {
-      heap_.push_back(e);
-      size_t i = heap_.size() - 1;
-      while (i > 0) {
-        size_t p = (i - 1) / 2;
-        if (!after(heap_[p], heap_[i])) break;
-        std::swap(heap_[p], heap_[i]);
-        i = p;
-      }
-    };
-    auto pop = [&]() {
-      heap_[0] = heap_.back();
-      heap_.pop_back();
-      size_t i = 0, n = heap_.size();
-      for (;;) {
-        size_t l = 2 * i + 1, r = l + 1, m = i;
-        if (l < n && after(heap_[m], heap_[l])) m = l;
-        if (r < n && after(heap_[m], heap_[r])) m = r;
-        if (m == i) break;
-        std::swap(heap_[m], heap_[i]);
-        i = m;
-      }
-    };
-    int32_t nextSlot = 0;
-    int32_t openCount = 0;
-    auto addToOpen = [&](int32_t ni) {
-      int32_t slot;
-      if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-      } else {
-        slot = nextSlot++;
-      }
-      nodes_[ni].slot = slot;
-      nodes_[ni].state = kOpen;
-      ++openCount;
-      push(keyOf(nodes_[ni].f, slot, ni));
-    };
-    const AIPlayerGrid* pg = grid.pg;
-    auto nodeOf = [&](const V3Int& c) -> int32_t {
-      const long k = Index(c);
-      int32_t* entry = nullptr;
-      if (k >= 0) {
-        CellEntry& e = cells_[size_t(k)];
-        if (e.stamp == generation_) return e.node;
-        e.stamp = generation_;
-        e.node = -1;
-        entry = &e.node;
-      }
-      int32_t i = entry ? -1 : Far().Find(c);
-      if (i >= 0) return i;
-      i = int32_t(nodes_.size());
-      Node n{c, std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -1, -1, 1, kNone, true};
-      if (pg && k >= 0) {
-        // The grid and this search's array share one layout.
-        n.cost = pg->CostAt(k);
-        n.passable = n.cost != 0;
-      } else {
-        grid.Probe(c, n.passable, n.cost);
-      }
-      nodes_.push_back(n);
-      if (entry) *entry = i;
-      else Far().Insert(c, i);
-      return i;
-    };
-
-    int32_t startNode = nodeOf(start);
-    nodes_[startNode].g = 0;
-    nodes_[startNode].f = AStarHeuristic(start, target);
-    if (!(nodes_[startNode].f < kMaxKeyF)) return std::nullopt;
-    addToOpen(startNode);
-
-    int expansions = 0;
-    V3Int around[4];
-    for (;;) {
-      if (overflow) return std::nullopt;
-      if (expansions == kAStarMaxIterations) return AStarResult{AStarOutcome::TooManyExpansions, {}};
-      while (true) {
-        const Entry top = heap_.front();
-        const Node& n = nodes_[int32_t(top & 0xFFFFF)];
-        if (n.state == kOpen && keyOf(n.f, n.slot, int32_t(top & 0xFFFFF)) == top) break;
-        pop();
-      }
-      const int32_t cur = int32_t(heap_.front() & 0xFFFFF);
-      if (nodes_[cur].cell == target) {
-        AStarResult found{AStarOutcome::Found, {}};
-        for (int32_t i = cur; nodes_[i].parent >= 0; i = nodes_[i].parent) found.path.push_back(nodes_[i].cell);
-        std::reverse(found.path.begin(), found.path.end());
-        return found;
-      }
-      pop();
-      nodes_[cur].state = kClosed;
-      --openCount;
-      if (openCount == 0) {
-        nextSlot = 0;
-        freeSlots_.clear();
-        heap_.clear();
-      } else {
-        freeSlots_.push_back(nodes_[cur].slot);
-      }
-      ++expansions;
-
-      AStarNeighbours(nodes_[cur].cell, around);
-      for (const V3Int& n : around) {
-        const int32_t ni = nodeOf(n);
-        Node& node = nodes_[ni];
-        if (node.state == kClosed) continue;
-        if (!node.passable) {
-          node.state = kClosed;
-          continue;
-        }
-        const float tentative = nodes_[cur].g + static_cast<float>(node.cost);
-        if (node.state == kOpen && !(tentative < node.g)) continue;
-        node.parent = cur;
-        node.g = tentative;
-        node.f = tentative + AStarHeuristic(n, target);
-        if (!(node.f < kMaxKeyF)) overflow = true;
-        if (node.state == kOpen) push(keyOf(node.f, node.slot, ni));
-        else addToOpen(ni);
-      }
-      if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
-    }
-  }
-
- public:
-  long Nodes() const { return long(nodes_.size()); }
- private:
-  struct Node {
-    V3Int cell;
-    float g;
-    float f;
-    int32_t parent;
-    int32_t slot;
-    int32_t cost;
-    uint8_t state;
-    bool passable;
-  };
-  // f in the top 24 bits, the slot and the node in 20 bits each: a search touches at most four
-  // cells per step of its 10,000, so slots and nodes stay below 2^20.
-  using Entry = uint64_t;
-  static constexpr float kMaxKeyF = float(1 << 23);
-  static constexpr int kMargin = AIPlayerGrid::kMargin;
-
-  void Prepare(const AIMapIndex& index) {
-    nodes_.clear();
-    heap_.clear();
-    freeSlots_.clear();
-    far_.reset();
-    const int minX = index.Flat() ? index.MinX() - kMargin : 0, minY = index.Flat() ? index.MinY() - kMargin : 0;
-    const int w = index.Flat() ? index.Width() + 2 * kMargin : 2 * kMargin;
-    const int h = index.Flat() ? index.Height() + 2 * kMargin : 2 * kMargin;
-    if (minX != minX_ || minY != minY_ || w != w_ || h != h_) {
-      minX_ = minX, minY_ = minY, w_ = w, h_ = h;
-      cells_.assign(size_t(w) * size_t(h), CellEntry{});
-      generation_ = 0;
-    }
-    if (++generation_ == 0) {
-      std::fill(cells_.begin(), cells_.end(), CellEntry{});
-      generation_ = 1;
-    }
-  }
-  // The array entry of the cell, or −1 beyond the array (the same layout as the mover's grid).
-  long Index(const V3Int& c) const {
-    if (c.z != 0) return -1;
-    const long long dx = (long long)c.x - minX_, dy = (long long)c.y - minY_;
-    if (dx < 0 || dy < 0 || dx >= w_ || dy >= h_) return -1;
-    return long(dy * w_ + dx);
-  }
-  astar_detail::CellIndex& Far() {
-    if (!far_) far_.emplace();
-    return *far_;
-  }
-
-  std::vector<Node> nodes_;
-  std::vector<Entry> heap_;
-  std::vector<int32_t> freeSlots_;
-  struct CellEntry {
-    uint32_t stamp = 0;
-    int32_t node = -1;
-  };
-  std::vector<CellEntry> cells_;
-  uint32_t generation_ = 0;
-  int minX_ = 0, minY_ = 0, w_ = -1, h_ = -1;
-  std::optional<astar_detail::CellIndex> far_;
-};
-
-// The same search once more, over the mover's grid alone: a cell is its array entry, its
+// over the mover's grid alone: a cell is its array entry, its
 // neighbours the entries beside it, its cost a byte, and the per-cell state lives in one record
 // per entry (a stamp tells this search's records from older ones). The open set is kept in
 // buckets by f, each a bit set of slots: the estimate never overstates a step, so the f taken
@@ -320,8 +114,13 @@ class ReusedSearch {
 // 256 buckets used round and round hold every f in play; the lowest slot of the lowest bucket
 // is what the ordered open set would hand out next. An entry is current when its slot's holder
 // is still open with that f; others are dropped as they are met. A search that would step onto
-// the array's outer ring, or whose numbers outgrow what the arrays hold, is handed back to the
-// search above, which answers it afresh.
+// the array's outer ring, or whose numbers outgrow what the arrays hold, is handed back to
+// AStarSearch, which answers it afresh.
+//
+// It is the one search kept beside AStarSearch because the computer players' turns need it: on
+// the late-game turn benchmark (bench_ai_turn, four computer players on the largest map) the
+// turns take a median 0.60 ms and a 99th percentile of 4.9 ms with it, 1.45 ms and 22 ms with
+// AStarSearch alone.
 class GridSearch {
  public:
   std::optional<AStarResult> Run(const AIPlayerGrid& grid, const V3Int& start, const V3Int& target) {
@@ -516,13 +315,10 @@ class GridSearch {
 };
 
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
-  if (!AIPathSearch::useProofsAndMemo) return AStarSearch(grid, start, target);
   if (grid.pg) {
     static GridSearch fast;
     if (std::optional<AStarResult> r = fast.Run(*grid.pg, start, target)) return std::move(*r);
   }
-  static ReusedSearch search;
-  if (std::optional<AStarResult> r = search.Run(grid, start, target)) return std::move(*r);
   return AStarSearch(grid, start, target);
 }
 
@@ -570,8 +366,8 @@ long CellsWithinBoundInBox(V3Int s, V3Int t, long c, long bx0, long bx1, long by
 
 }  // namespace
 
-AIReachableArea::AIReachableArea(V3Int start, const Unit* unit) {
-  AIMapIndex* index = AIMapIndex::Instance();
+AIReachableArea::AIReachableArea(AIMapIndex& cellIndex, V3Int start, const Unit* unit) {
+  AIMapIndex* index = &cellIndex;
   IndexedGrid grid{index, unit};
   // Without the index's array (cells far apart) the area is not worked out: every cell counts as
   // reachable and the full search decides.
@@ -641,25 +437,25 @@ bool AIReachableArea::Contains(V3Int cell) const {
   return in_[size_t(cell.y - minY_) * size_t(width_) + size_t(cell.x - minX_)] != 0;
 }
 
-std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                           const Unit* unit,
+std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMapIndex& index, V3Int startPos,
+                                                                           V3Int targetPosition, const Unit* unit,
                                                                            const AIReachableArea& area) {
-  if (useSealedTargetShortcut && startPos != targetPosition && !area.Contains(targetPosition)) {
+  if (index.searchShortcuts && startPos != targetPosition && !area.Contains(targetPosition)) {
     LogFailure(area.Endless() ? AStarOutcome::TooManyExpansions : AStarOutcome::OpenSetEmpty, startPos, targetPosition);
     return std::nullopt;
   }
-  return AstarCalculatePathToTarget(startPos, targetPosition, unit);
+  return AstarCalculatePathToTarget(index, startPos, targetPosition, unit);
 }
 
-int AIPathSearch::PathCost(const std::vector<V3Int>& path) {
-  IndexedGrid grid{AIMapIndex::Instance(), nullptr, false};
+int AIPathSearch::PathCost(AIMapIndex& index, const std::vector<V3Int>& path) {
+  IndexedGrid grid{&index, nullptr, false};
   int cost = 0;
   for (const V3Int& c : path) cost += grid.MoveCost(c);
   return cost;
 }
 
-AIDetours::AIDetours(V3Int from, int radius, const Unit* unit)
-    : from_(from), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+AIDetours::AIDetours(AIMapIndex& index, V3Int from, int radius, const Unit* unit)
+    : from_(from), index_(index), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
   cost_.assign(size_t(side_) * size_t(side_), -1);
   best_.assign(cost_.size(), std::numeric_limits<int>::max());
   const int centre = radius_ * side_ + radius_;
@@ -675,7 +471,7 @@ int AIDetours::CostTo(V3Int cell) {
   if (tx < 0 || ty < 0 || tx >= side_ || ty >= side_) return -1;
   const size_t wanted = size_t(ty) * size_t(side_) + size_t(tx);
   if (cost_[wanted] >= 0 || open_.empty()) return cost_[wanted];
-  IndexedGrid grid{AIMapIndex::Instance(), unit_};
+  IndexedGrid grid{&index_, unit_};
   const AIPlayerGrid* pg = grid.pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
@@ -714,10 +510,10 @@ int AIDetours::CostTo(V3Int cell) {
   return cost_[wanted];
 }
 
-bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetours& detours,
-                                const Unit* unit) {
-  if (!useProofsAndMemo) return false;
-  AIMapIndex* index = AIMapIndex::Instance();
+bool AIPathSearch::SureToArrive(AIMapIndex& cellIndex, V3Int start, int foundCost, V3Int other,
+                                AIDetours& detours, const Unit* unit) {
+  if (!cellIndex.searchShortcuts) return false;
+  AIMapIndex* index = &cellIndex;
   if (!index->StepsCostAtLeastOne() || start == other || other.z != 0) return false;
   IndexedGrid grid{index, unit};
   if (!grid.Passable(other)) return false;
@@ -734,28 +530,30 @@ bool AIPathSearch::SureToArrive(V3Int start, int foundCost, V3Int other, AIDetou
   return cells < AStarFindPath::MAX_ITERATIONS;
 }
 
-void AIPathSearch::Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path) {
-  if (!useProofsAndMemo) return;
-  AIMapIndex::Memo& m = AIMapIndex::Instance()->memo;
+void AIPathSearch::Remember(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit,
+                            std::vector<V3Int> path) {
+  if (!index.searchShortcuts) return;
+  AIMapIndex::Memo& m = index.memo;
   m = AIMapIndex::Memo{true, start, target, unit, std::move(path)};
 }
 
-std::optional<std::vector<V3Int>> AIPathSearch::Recall(V3Int start, V3Int target, const Unit* unit) {
-  AIMapIndex::Memo& m = AIMapIndex::Instance()->memo;
+std::optional<std::vector<V3Int>> AIPathSearch::Recall(AIMapIndex& index, V3Int start, V3Int target,
+                                                       const Unit* unit) {
+  AIMapIndex::Memo& m = index.memo;
   if (!m.valid || m.start != start || m.target != target || m.unit != unit) return std::nullopt;
   m.valid = false;
   return std::move(m.path);
 }
 
-void AIPathSearch::Forget() { AIMapIndex::Instance()->memo.valid = false; }
+void AIPathSearch::Forget(AIMapIndex& index) { index.memo.valid = false; }
 
-std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                           const Unit* unit) {
-  IndexedGrid grid{AIMapIndex::Instance(), unit};
+std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMapIndex& index, V3Int startPos,
+                                                                           V3Int targetPosition, const Unit* unit) {
+  IndexedGrid grid{&index, unit};
   AStarOutcome outcome;
   std::vector<V3Int> path;
   Sealed sealed = Sealed::No;
-  if (useSealedTargetShortcut && startPos != targetPosition) {
+  if (index.searchShortcuts && startPos != targetPosition) {
     if (grid.pg) {
       // The mover's areas tell a target no path reaches, and how the search would have ended.
       switch (grid.pg->Classify(startPos, targetPosition)) {

@@ -1,6 +1,8 @@
 // The long path search as the computer players run it: the same search, tie-breaking and log
-// lines as AStarFindPath::AstarCalculatePathToTarget, over the flat cell index, and with the
-// answer given at once for a target that no path can reach.
+// lines as AStarFindPath::AstarCalculatePathToTarget, over the mover's grid of the cell index
+// (AStarSearch answers what that grid cannot), and with the answer given at once for a target
+// that no path can reach or a path already proved or found. The shortcuts are the cell index's
+// searchShortcuts; without them every answer comes from searching, and it is the same answer.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@
 
 namespace tx {
 
+class AIMapIndex;
 class Unit;
 
 // The cells a search from one start can ever reach for one unit, on the board as it is now: the
@@ -19,7 +22,7 @@ class Unit;
 // open set if the area is closed, and at its step limit if the area opens onto the outside.
 class AIReachableArea {
  public:
-  AIReachableArea(V3Int start, const Unit* unit);
+  AIReachableArea(AIMapIndex& index, V3Int start, const Unit* unit);
   bool Contains(V3Int cell) const;
   bool Endless() const { return endless_; }
 
@@ -35,7 +38,7 @@ class AIReachableArea {
 // shortest one overall.
 class AIDetours {
  public:
-  AIDetours(V3Int from, int radius, const Unit* unit);
+  AIDetours(AIMapIndex& index, V3Int from, int radius, const Unit* unit);
   // Keeps the walks to the cells whose distance from `centre` lies in [lo, hi] (a band around
   // a ring of cells); set before the first question.
   void KeepToBand(V3Int centre, int lo, int hi) {
@@ -54,6 +57,7 @@ class AIDetours {
   V3Int bandCentre_;
   int bandLo_ = 0, bandHi_ = -1;  // no band while hi < lo
 
+  AIMapIndex& index_;
   const Unit* unit_;
   int radius_, side_;
   std::vector<int> cost_;  // final costs, −1 while unknown
@@ -65,29 +69,27 @@ class AIPathSearch {
  public:
   // The same, with the start's reachable area already known: a target outside it is answered
   // (and its line written) without searching.
-  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                      const Unit* unit, const AIReachableArea& area);
-  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                      const Unit* unit);
+  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(AIMapIndex& index, V3Int startPos,
+                                                                      V3Int targetPosition, const Unit* unit,
+                                                                      const AIReachableArea& area);
+  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(AIMapIndex& index, V3Int startPos,
+                                                                      V3Int targetPosition, const Unit* unit);
 
   // True when a search from start to `other` is sure to find a path without writing a line,
   // known from a path already found from start to a cell `found` (cost `foundCost`) and a walk
   // from `found` to `other` (the walks from `found` are worked out once for many cells): the
   // walk proves `other` reachable, and the bound on the path's cost bounds the cells the search
   // can take up before it arrives, below its 10,000 steps.
-  static bool SureToArrive(V3Int start, int foundCost, V3Int other, AIDetours& detoursFromFound,
-                           const Unit* unit);
+  static bool SureToArrive(AIMapIndex& index, V3Int start, int foundCost, V3Int other,
+                           AIDetours& detoursFromFound, const Unit* unit);
   // The cost of a path found by the search (the move costs of the cells it enters).
-  static int PathCost(const std::vector<V3Int>& path);
+  static int PathCost(AIMapIndex& index, const std::vector<V3Int>& path);
 
   // The last path found for a unit's approach cell, handed to the same unit's move that follows
   // at once (the board has not changed in between).
-  static void Remember(V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path);
-  static std::optional<std::vector<V3Int>> Recall(V3Int start, V3Int target, const Unit* unit);
-  static void Forget();
-  // For tests and comparisons: the shortcuts can be switched off; the answers stay the same.
-  static inline bool useSealedTargetShortcut = true;
-  static inline bool useProofsAndMemo = true;
+  static void Remember(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit, std::vector<V3Int> path);
+  static std::optional<std::vector<V3Int>> Recall(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit);
+  static void Forget(AIMapIndex& index);
 };
 
 }  // namespace tx

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "game/board/Passability.h"
 
 namespace tx {
 
@@ -21,7 +22,7 @@ class AIPlayerGrid {
   // map, passable at cost 1.
   static constexpr int kMargin = 128;
   // The mover key of a search with no unit: every unit on the board blocks it.
-  static constexpr int kNoMover = INT_MIN;
+  static constexpr int kNoMover = tx::kNoMover;
   static constexpr int32_t kOutside = 0;  // the endless area off the map
   static constexpr int32_t kBlocked = -1;
 

@@ -9,11 +9,11 @@
 
 #include "core/numbers.h"
 #include "game/ai/AIBlackBoard.h"
+#include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIMoveRange.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AIPlayerGrid.h"
-#include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
@@ -21,8 +21,9 @@
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/SkillTreeManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
-#include "game/tool/AILogger.h"
+#include "game/ai/AILogger.h"
 #include "game/tool/SquareGridMethod.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 #include "game/tool/辅助算法/AttackRangeMethod.h"
@@ -31,9 +32,9 @@
 
 namespace tx {
 
-bool AISupMethods::IsHostileTo(int playerID, int otherPlayerID) {
+bool AISupMethods::IsHostileTo(Match& match, int playerID, int otherPlayerID) {
   if (otherPlayerID == playerID) return false;
-  const AIBlackBoard* bb = AIWorld::BlackBoard(playerID);
+  const AIBlackBoard* bb = BlackBoardOf(match, playerID);
   if (!bb) return false;
   return bb->enemyPlayers.count(otherPlayerID) > 0 || bb->attackPlayerID == otherPlayerID;
 }
@@ -53,8 +54,8 @@ int AISupMethods::UnitValueEvaluation(const Unit* unit) {
   return SaturatingAdd(whole, 20 * int64_t(unit->equippedBadges.size()));
 }
 
-int AISupMethods::CityAttackValueEvaluation(V3Int cityPos) {
-  GridMapManager* map = GridMapManager::Instance();
+int AISupMethods::CityAttackValueEvaluation(Match& match, V3Int cityPos) {
+  GridMapManager* map = (&match.Map());
   if (!map->GetCityV3Int(cityPos)) return 10000;
   int sum = 0;
   for (const V3Int& cell : SquareGridMethod::GetSquareFilledNeighborsWithDiagonals(4, cityPos, true))
@@ -62,60 +63,60 @@ int AISupMethods::CityAttackValueEvaluation(V3Int cityPos) {
   return sum;
 }
 
-std::vector<int> AISupMethods::GetUnlockableSkillNodeIDs(int playerID) {
+std::vector<int> AISupMethods::GetUnlockableSkillNodeIDs(Match& match, int playerID) {
   std::vector<int> ids;
-  PlayerBoard* player = AIWorld::Player(playerID);
+  PlayerBoard* player = match.Player(playerID);
   if (!player || !player->leaderBaseDataSO || !player->leaderBaseDataSO->leaderSkillSO) return ids;
   for (const auto& node : player->leaderBaseDataSO->leaderSkillSO->skillNodes) {
-    if (SkillTreeManager::CanUnlockSkill(node, playerID) && !player->unlockedSkillIDs.count(node.nodeID))
+    if (match.Skills().CanUnlockSkill(node, playerID) && !player->unlockedSkillIDs.count(node.nodeID))
       ids.push_back(node.nodeID);
   }
   return ids;
 }
 
-bool AISupMethods::AITryBuidingOn(int playerID, const BuildingDataSO* building, V3Int cityPos) {
+bool AISupMethods::AITryBuidingOn(Match& match, int playerID, const BuildingDataSO* building, V3Int cityPos) {
   if (!building) return false;
-  City* city = GridMapManager::Instance()->GetCityV3Int(cityPos);
+  City* city = (&match.Map())->GetCityV3Int(cityPos);
   if (!city) return false;
   for (TerritoryData* t : city->territorys) {
     if (t && t->CheckCanBuildingOn(building)) {
-      AIBuildingOn(playerID, building, GridMapManager::Instance()->GetVector3Int(t));
+      AIBuildingOn(match, playerID, building, (&match.Map())->GetVector3Int(t));
       return true;
     }
   }
   return false;
 }
 
-void AISupMethods::AIBuildingOn(int playerID, const BuildingDataSO* building, V3Int target) {
-  PlayerActionManager* actions = PlayerActionManager::Instance();
+void AISupMethods::AIBuildingOn(Match& match, int playerID, const BuildingDataSO* building, V3Int target) {
+  PlayerActionManager* actions = (&match.Actions());
   actions->targetVector3Int = target;
   actions->BuildingOn(playerID, building);
 }
 
-void AISupMethods::AISummonUnit(int playerID, const UnitDataSO* unit, V3Int target) {
+void AISupMethods::AISummonUnit(Match& match, int playerID, const UnitDataSO* unit, V3Int target) {
   if (!unit) return;
-  PlayerActionManager* actions = PlayerActionManager::Instance();
+  PlayerActionManager* actions = (&match.Actions());
   actions->targetVector3Int = target;
   actions->SummonUnit(playerID, unit, target);
 }
 
-int AISupMethods::EvaluateTerritoryCityBuildValue(V3Int pos) {
+int AISupMethods::EvaluateTerritoryCityBuildValue(Match& match, V3Int pos) {
   int sum = 0;
   for (const V3Int& cell : SquareGridMethod::GetSquareNeighborsWithDiagonals(pos, true))
-    if (TerritoryData* t = AIWorld::Territory(cell)) sum += t->money + t->production + t->food;
+    if (TerritoryData* t = match.Territory(cell)) sum += t->money + t->production + t->food;
   return sum;
 }
 
-V3Int AISupMethods::SelectBestCityLocation(V3Int unitPos) {
+V3Int AISupMethods::SelectBestCityLocation(Match& match, V3Int unitPos) {
   V3Int best{0, 0, 0};
-  Unit* unit = AIWorld::UnitAt(unitPos);
+  Unit* unit = match.UnitAt(unitPos);
   if (!unit) return best;
   BFSFindPath::ParentMap parents;
   int bestValue = 0;
-  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents)) {
-    TerritoryData* t = AIWorld::Territory(cell);
+  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(match.Map(), unit, parents)) {
+    TerritoryData* t = match.Territory(cell);
     if (!t || !t->CheckCanBuildCity()) continue;
-    int value = EvaluateTerritoryCityBuildValue(cell);
+    int value = EvaluateTerritoryCityBuildValue(match, cell);
     if (value > bestValue) {
       bestValue = value;
       best = cell;
@@ -131,15 +132,15 @@ bool AISupMethods::IsTargetInUnitAttackRange(int atkRange, V3Int unitPos, V3Int 
   return d >= 1 && d <= atkRange;
 }
 
-V3Int AISupMethods::FindNearestAttackableTarget(V3Int unitPos, V3Int targetPos) {
-  Unit* unit = AIWorld::UnitAt(unitPos);
+V3Int AISupMethods::FindNearestAttackableTarget(Match& match, V3Int unitPos, V3Int targetPos) {
+  Unit* unit = match.UnitAt(unitPos);
   if (!unit) return kUnsetCell;
   BFSFindPath::ParentMap parents;
   V3Int best = kUnsetCell;
   float bestDistance = 0;
-  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents)) {
+  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(match.Map(), unit, parents)) {
     if (!IsTargetInUnitAttackRange(unit->unitAttr.atkRange, cell, targetPos)) continue;
-    if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
+    if (!FindPathSupMethod::IsPositionMovable(match.Map(), cell)) continue;
     float d = AStarFindPath::HeuristicCost(cell, targetPos);
     if (best == kUnsetCell || d < bestDistance) {
       best = cell;
@@ -149,56 +150,56 @@ V3Int AISupMethods::FindNearestAttackableTarget(V3Int unitPos, V3Int targetPos) 
   return best;
 }
 
-std::vector<V3Int> AISupMethods::GetUnitAttackAndMoveTargets(V3Int unitPos) {
+std::vector<V3Int> AISupMethods::GetUnitAttackAndMoveTargets(Match& match, V3Int unitPos) {
   std::vector<V3Int> targets;
-  Unit* unit = AIWorld::UnitAt(unitPos);
+  Unit* unit = match.UnitAt(unitPos);
   if (!unit) return targets;
   BFSFindPath::ParentMap parents;
   std::unordered_set<V3Int> seen;
-  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(unit, parents))
-    for (const V3Int& t : AttackRangeMethod::GetAttackRangeSimple(cell, unit->unitAttr.atkRange))
+  for (const V3Int& cell : BFSFindPath::BFSCalculateMovableRange(match.Map(), unit, parents))
+    for (const V3Int& t : AttackRangeMethod::GetAttackRangeSimple(match.Map(), cell, unit->unitAttr.atkRange))
       if (seen.insert(t).second) targets.push_back(t);
   return targets;
 }
 
-V3Int AISupMethods::GetEnemiesInAttackRange(const Unit* unit) {
+V3Int AISupMethods::GetEnemiesInAttackRange(Match& match, const Unit* unit) {
   if (!unit) return kUnsetCell;
-  for (const V3Int& cell : AttackRangeMethod::GetAttackRangeSimple(unit->currentGridPos, unit->unitAttr.atkRange)) {
-    Unit* other = AIWorld::UnitAt(cell);
-    if (other && IsHostileTo(unit->playerID, other->playerID)) return cell;
+  for (const V3Int& cell : AttackRangeMethod::GetAttackRangeSimple(match.Map(), unit->currentGridPos, unit->unitAttr.atkRange)) {
+    Unit* other = match.UnitAt(cell);
+    if (other && IsHostileTo(match, unit->playerID, other->playerID)) return cell;
   }
   return kUnsetCell;
 }
 
-std::vector<Unit*> AISupMethods::GetAllUnits(const Unit* unit) {
+std::vector<Unit*> AISupMethods::GetAllUnits(Match& match, const Unit* unit) {
   std::vector<Unit*> all;
   if (!unit) return all;
-  for (int id = 0; id < AIWorld::PlayerCount(); ++id) {
-    if (!IsHostileTo(unit->playerID, id)) continue;
-    if (PlayerBoard* p = AIWorld::Player(id))
+  for (int id = 0; id < match.PlayerCount(); ++id) {
+    if (!IsHostileTo(match, unit->playerID, id)) continue;
+    if (PlayerBoard* p = match.Player(id))
       for (Unit* u : p->units) all.push_back(u);
   }
   return all;
 }
 
-V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
-  Unit* unit = AIWorld::UnitAt(unitPos);
+V3Int AISupMethods::FindNearestHatedUnit(Match& match, V3Int unitPos) {
+  Unit* unit = match.UnitAt(unitPos);
   if (!unit) return kUnsetCell;
   // Without a single hostile player there is nothing to find; the search is skipped.
-  const AIBlackBoard* bb = AIWorld::BlackBoard(unit->playerID);
+  const AIBlackBoard* bb = BlackBoardOf(match, unit->playerID);
   if (!bb || (bb->enemyPlayers.empty() && bb->attackPlayerID == -1)) return kUnsetCell;
   // Without the grassland bonus every step of the movement range costs at least 1, so every cell
   // the unit could strike lies within its move distance plus its attack range of it: with no
   // hostile unit that near, nothing can be found and the range is not worked out.
-  const PlayerBoard* owner = AIWorld::Player(unit->playerID);
+  const PlayerBoard* owner = match.Player(unit->playerID);
   const int64_t reach = int64_t(std::max(0, unit->unitAttr.moveDist)) + unit->unitAttr.atkRange;
-  if (owner && !owner->CSTBuff && unitPos.z == 0 && AIMapIndex::Instance()->StepsCostAtLeastOne() && reach <= 32) {
+  if (owner && !owner->CSTBuff && unitPos.z == 0 && match.CellIndex().StepsCostAtLeastOne() && reach <= 32) {
     bool near = false;
     for (int dx = -reach; dx <= reach && !near; ++dx) {
       const int span = reach - std::abs(dx);
       for (int dy = -span; dy <= span && !near; ++dy) {
-        Unit* other = AIWorld::UnitAt(V3Int(unitPos.x + dx, unitPos.y + dy, unitPos.z));
-        near = other && IsHostileTo(unit->playerID, other->playerID);
+        Unit* other = match.UnitAt(V3Int(unitPos.x + dx, unitPos.y + dy, unitPos.z));
+        near = other && IsHostileTo(match, unit->playerID, other->playerID);
       }
     }
     if (!near) return kUnsetCell;
@@ -206,8 +207,8 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
   V3Int best = kUnsetCell;
   float bestDistance = 0;
   auto consider = [&](const V3Int& cell) {
-    Unit* other = AIWorld::UnitAt(cell);
-    if (!other || !IsHostileTo(unit->playerID, other->playerID)) return;
+    Unit* other = match.UnitAt(cell);
+    if (!other || !IsHostileTo(match, unit->playerID, other->playerID)) return;
     float d = AStarFindPath::HeuristicCost(cell, unitPos);
     if (best == kUnsetCell || d < bestDistance) {
       best = cell;
@@ -218,23 +219,23 @@ V3Int AISupMethods::FindNearestHatedUnit(V3Int unitPos) {
   // a cell met again later changes nothing (only a strictly nearer one replaces the best), so
   // the list needs no weeding here.
   static AIMoveRange range;
-  if (AIPathSearch::useProofsAndMemo && range.Compute(unit)) {
+  if (match.CellIndex().searchShortcuts && range.Compute(match.CellIndex(), unit)) {
     for (const V3Int& from : range.Cells())
-      for (int atk = AttackRangeMethod::BoundedRange(from, unit->unitAttr.atkRange), i = -atk; i <= atk; ++i)
+      for (int atk = AttackRangeMethod::BoundedRange(match.Map(), from, unit->unitAttr.atkRange), i = -atk; i <= atk; ++i)
         for (int span = atk - std::abs(i), j = -span; j <= span; ++j)
           if (i != 0 || j != 0) consider(V3Int(from.x + i, from.y + j, from.z));
     return best;
   }
-  for (const V3Int& cell : GetUnitAttackAndMoveTargets(unitPos)) consider(cell);
+  for (const V3Int& cell : GetUnitAttackAndMoveTargets(match, unitPos)) consider(cell);
   return best;
 }
 
-V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
-  Unit* unit = AIWorld::UnitAt(current);
+V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int target) {
+  Unit* unit = match.UnitAt(current);
   std::optional<AIReachableArea> area;
   bool sawFailure = false;
   // The mover's grid of areas answers unreachable cells at once inside every search.
-  const AIPlayerGrid* grid = AIPathSearch::useProofsAndMemo ? AIMapIndex::Instance()->GridFor(unit) : nullptr;
+  const AIPlayerGrid* grid = match.CellIndex().searchShortcuts ? match.CellIndex().GridFor(unit) : nullptr;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails
@@ -248,23 +249,25 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
     // along the ring itself, then over the whole square around it.
     std::optional<AIDetours> alongRing, detours;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
-      if (!FindPathSupMethod::IsPositionMovable(cell)) continue;
+      // Beyond the map's edge nobody can stand, though the path search walks there freely: a
+      // unit sent to such a cell would never arrive, and a city on the edge never be struck.
+      if (!match.Territory(cell) || !FindPathSupMethod::IsPositionMovable(match.Map(), cell)) continue;
       // A cell outside the unit's reach is answered by the search at once (with its line).
       if (best != kUnsetCell && (!grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable)) {
         if (!alongRing) {
-          alongRing.emplace(best, 2 * r + 4, unit);
+          alongRing.emplace(match.CellIndex(), best, 2 * r + 4, unit);
           alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
         }
-        if (AIPathSearch::SureToArrive(current, bestCost, cell, *alongRing, unit)) continue;
-        if (!detours) detours.emplace(best, 2 * r + 8, unit);
-        if (AIPathSearch::SureToArrive(current, bestCost, cell, *detours, unit)) continue;
+        if (AIPathSearch::SureToArrive(match.CellIndex(), current, bestCost, cell, *alongRing, unit)) continue;
+        if (!detours) detours.emplace(match.CellIndex(), best, 2 * r + 8, unit);
+        if (AIPathSearch::SureToArrive(match.CellIndex(), current, bestCost, cell, *detours, unit)) continue;
       }
       // Without the mover's areas at hand: once one search has failed, the area the unit can
       // reach at all is worked out (once for this search of approach cells) to answer the other
       // cells outside it without searching.
-      if (sawFailure && !area && !grid) area.emplace(current, unit);
-      auto path = area ? AIPathSearch::AstarCalculatePathToTarget(current, cell, unit, *area)
-                       : AIPathSearch::AstarCalculatePathToTarget(current, cell, unit);
+      if (sawFailure && !area && !grid) area.emplace(match.CellIndex(), current, unit);
+      auto path = area ? AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit, *area)
+                       : AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit);
       if (!path) {
         sawFailure = true;
         continue;
@@ -274,19 +277,19 @@ V3Int AISupMethods::FindNearestTargetSide(V3Int current, V3Int target) {
         best = cell;
         bestDistance = d;
         bestPath = std::move(*path);
-        bestCost = AIPathSearch::PathCost(bestPath);
+        bestCost = AIPathSearch::PathCost(match.CellIndex(), bestPath);
       }
     }
     if (best != kUnsetCell) {
-      AIPathSearch::Remember(current, best, unit, std::move(bestPath));
+      AIPathSearch::Remember(match.CellIndex(), current, best, unit, std::move(bestPath));
       return best;
     }
   }
   return kUnsetCell;
 }
 
-Unit* AISupMethods::FindNearestFriendlyUnit(int playerID, V3Int cityPos) {
-  PlayerBoard* player = AIWorld::Player(playerID);
+Unit* AISupMethods::FindNearestFriendlyUnit(Match& match, int playerID, V3Int cityPos) {
+  PlayerBoard* player = match.Player(playerID);
   if (!player) return nullptr;
   Unit* best = nullptr;
   float bestDistance = 0;
@@ -300,8 +303,8 @@ Unit* AISupMethods::FindNearestFriendlyUnit(int playerID, V3Int cityPos) {
   return best;
 }
 
-void AISupMethods::AIBuildCity(int playerID) {
-  PlayerBoard* player = AIWorld::Player(playerID);
+void AISupMethods::AIBuildCity(Match& match, int playerID) {
+  PlayerBoard* player = match.Player(playerID);
   if (!player) return;
   City* capital = player->GetCapital();
   if (!capital) return;
@@ -309,9 +312,9 @@ void AISupMethods::AIBuildCity(int playerID) {
   int bestValue = 0;
   for (int r = 1; r <= 10; ++r) {
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, capital->currentV3Int)) {
-      TerritoryData* t = AIWorld::Territory(cell);
+      TerritoryData* t = match.Territory(cell);
       if (!t || !t->CheckCanBuildCity()) continue;
-      int value = EvaluateTerritoryCityBuildValue(cell);
+      int value = EvaluateTerritoryCityBuildValue(match, cell);
       if (value > bestValue) {
         bestValue = value;
         best = cell;
@@ -320,7 +323,7 @@ void AISupMethods::AIBuildCity(int playerID) {
     if (best != V3Int{0, 0, 0}) break;
   }
   if (best == V3Int{0, 0, 0}) return;
-  PlayerActionManager* actions = PlayerActionManager::Instance();
+  PlayerActionManager* actions = (&match.Actions());
   actions->targetVector3Int = best;
   // The leader's list of city kinds bounds the cities a player can found.
   if (!actions->BuildCity(playerID)) return;

@@ -8,6 +8,7 @@
 
 namespace tx {
 
+class Match;
 class Unit;
 class PlayerBoard;
 struct BuildingDataSO;
@@ -16,25 +17,25 @@ struct UnitDataSO;
 class AISupMethods {
  public:
   static int UnitValueEvaluation(const Unit* unit);
-  static int CityAttackValueEvaluation(V3Int cityPos);
-  static std::vector<int> GetUnlockableSkillNodeIDs(int playerID);
-  static bool AITryBuidingOn(int playerID, const BuildingDataSO* building, V3Int cityPos);
-  static void AIBuildingOn(int playerID, const BuildingDataSO* building, V3Int target);
-  static void AISummonUnit(int playerID, const UnitDataSO* unit, V3Int target);
-  static V3Int SelectBestCityLocation(V3Int unitPos);
-  static int EvaluateTerritoryCityBuildValue(V3Int pos);
+  static int CityAttackValueEvaluation(Match& match, V3Int cityPos);
+  static std::vector<int> GetUnlockableSkillNodeIDs(Match& match, int playerID);
+  static bool AITryBuidingOn(Match& match, int playerID, const BuildingDataSO* building, V3Int cityPos);
+  static void AIBuildingOn(Match& match, int playerID, const BuildingDataSO* building, V3Int target);
+  static void AISummonUnit(Match& match, int playerID, const UnitDataSO* unit, V3Int target);
+  static V3Int SelectBestCityLocation(Match& match, V3Int unitPos);
+  static int EvaluateTerritoryCityBuildValue(Match& match, V3Int pos);
   static bool IsTargetInUnitAttackRange(int atkRange, V3Int unitPos, V3Int targetPos);
-  static V3Int FindNearestAttackableTarget(V3Int unitPos, V3Int targetPos);
-  static std::vector<V3Int> GetUnitAttackAndMoveTargets(V3Int unitPos);
-  static V3Int GetEnemiesInAttackRange(const Unit* unit);
-  static std::vector<Unit*> GetAllUnits(const Unit* unit);
-  static V3Int FindNearestHatedUnit(V3Int unitPos);
-  static V3Int FindNearestTargetSide(V3Int current, V3Int target);
-  static Unit* FindNearestFriendlyUnit(int playerID, V3Int cityPos);
-  static void AIBuildCity(int playerID);
+  static V3Int FindNearestAttackableTarget(Match& match, V3Int unitPos, V3Int targetPos);
+  static std::vector<V3Int> GetUnitAttackAndMoveTargets(Match& match, V3Int unitPos);
+  static V3Int GetEnemiesInAttackRange(Match& match, const Unit* unit);
+  static std::vector<Unit*> GetAllUnits(Match& match, const Unit* unit);
+  static V3Int FindNearestHatedUnit(Match& match, V3Int unitPos);
+  static V3Int FindNearestTargetSide(Match& match, V3Int current, V3Int target);
+  static Unit* FindNearestFriendlyUnit(Match& match, int playerID, V3Int cityPos);
+  static void AIBuildCity(Match& match, int playerID);
 
   // Hostile to a player: the owner is one of its enemies or the player it is attacking.
-  static bool IsHostileTo(int playerID, int otherPlayerID);
+  static bool IsHostileTo(Match& match, int playerID, int otherPlayerID);
 };
 
 }  // namespace tx

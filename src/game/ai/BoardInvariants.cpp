@@ -10,14 +10,14 @@
 #include "game/board/unit/Unit.h"
 #include "game/manager/MatchManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 
 namespace tx {
 
-std::vector<std::string> BoardInvariants::Check() {
+std::vector<std::string> BoardInvariants::Check(Match& theMatch) {
   std::vector<std::string> problems;
-  MatchManager* match = MatchManager::Instance();
-  GridMapManager* map = GridMapManager::Existing();
-  if (!match || !map) return problems;
+  MatchManager* match = &theMatch.Players();
+  GridMapManager* map = &theMatch.Map();
   auto& boards = match->playerBoards;
   auto fail = [&](std::string s) { problems.push_back(std::move(s)); };
 
@@ -91,8 +91,7 @@ std::vector<std::string> BoardInvariants::Check() {
     }
   }
   // What the computer players' searches keep of the board must follow every change of it.
-  if (AIMapIndex* index = AIMapIndex::Existing())
-    for (std::string& stale : index->StaleGrids()) fail(std::move(stale));
+  for (std::string& stale : theMatch.CellIndex().StaleGrids()) fail(std::move(stale));
   return problems;
 }
 

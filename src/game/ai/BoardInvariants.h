@@ -9,10 +9,12 @@
 
 namespace tx {
 
+class Match;
+
 class BoardInvariants {
  public:
-  // Every broken rule of the current match as one readable line; empty when the board is sound.
-  static std::vector<std::string> Check();
+  // Every broken rule of the match as one readable line; empty when the board is sound.
+  static std::vector<std::string> Check(Match& match);
 };
 
 }  // namespace tx

@@ -10,7 +10,6 @@
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPlayerData.h"
 #include "game/ai/AISupMethods.h"
-#include "game/ai/AIWorld.h"
 #include "game/ai/NumberFormat.h"
 #include "game/ai/UnitAI.h"
 #include "game/board/city/City.h"
@@ -18,17 +17,17 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/effect/Action放置单位.h"
-#include "game/manager/SkillTreeManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/MatchManager.h"
+#include "game/manager/SkillTreeManager.h"
 #include "game/manager/TurnManager.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/so/CardDataSO.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
 #include "game/so/UnitDataSO.h"
-#include "game/tool/AILogger.h"
-#include "game/tool/GetTargetV3Int.h"
+#include "game/ai/AILogger.h"
+#include "game/tool/辅助算法/GetTargetV3Int.h"
 #include "game/tool/SquareGridMethod.h"
 
 namespace tx {
@@ -87,22 +86,22 @@ void PlayerAIBehaviorTree::Activate(PlayerBoard* player) {
 
 Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
   turnPending_ = true;
-  TurnManager* turns = TurnManager::Instance();
-  const long turn = turns ? turns->turnSerial : 0;
-  RunDecisions();
+  const long turn = match->Turns().turnSerial;
+  if (match && match->Pacing() == ComputerTurnPacing::StepPerFrame)
+    co_await RunDecisionsStepByStep();
+  else
+    RunDecisions();
   co_await WaitForSeconds(2);
   turnPending_ = false;
   // The routine ends its own turn only: a turn that was ended meanwhile (by a scripted end of
   // turn, say) is not ended a second time, which would end whoever plays now.
-  turns = TurnManager::Instance();
-  if (turns && turns->turnSerial == turn) turns->EndTurn();
+  if (match->Turns().turnSerial == turn) match->Operations().EndTurn(OwnID());
 }
 
-void PlayerAIBehaviorTree::RunDecisions() {
-  if (!playerBoard) return;
-  const double started = ThreadSeconds();
-  AIMapIndex::Instance()->Rebuild();
-  int round = AIWorld::CurrentRound();
+void PlayerAIBehaviorTree::BeginDecisions() {
+  decisionsStarted_ = ThreadSeconds();
+  match->CellIndex().Rebuild();
+  int round = match->CurrentRound();
   AILogger::LogSeparator();
   Log("========== 开始执行AI行为树 (第 " + S(round) + " 回合) ==========");
   if (round == 3) BonusSummon(2);
@@ -111,6 +110,18 @@ void PlayerAIBehaviorTree::RunDecisions() {
     BonusSummon(3);
   }
   blackboard->BlackBoardUpdate();
+}
+
+void PlayerAIBehaviorTree::EndDecisions() {
+  Log("========== AI行为树执行完毕 ==========");
+  AILogger::LogSeparator();
+  lastDecisionSeconds = ThreadSeconds() - decisionsStarted_;
+}
+
+void PlayerAIBehaviorTree::RunDecisions() {
+  if (!playerBoard) return;
+  deciding_ = true;
+  BeginDecisions();
   开拓者寻找最佳目标位置建城();
   战略态势评估();
   玩家宏策略规划();
@@ -118,9 +129,36 @@ void PlayerAIBehaviorTree::RunDecisions() {
   技能树加点();
   城市级操作();
   单位级操作();
-  Log("========== AI行为树执行完毕 ==========");
-  AILogger::LogSeparator();
-  lastDecisionSeconds = ThreadSeconds() - started;
+  EndDecisions();
+  deciding_ = false;
+}
+
+Routine PlayerAIBehaviorTree::RunDecisionsStepByStep() {
+  if (!playerBoard) co_return;
+  deciding_ = true;
+  BeginDecisions();
+  co_await WaitForEndOfFrame();
+  开拓者寻找最佳目标位置建城();
+  co_await WaitForEndOfFrame();
+  战略态势评估();
+  玩家宏策略规划();
+  战略方针和具体的目标以及分配策略();
+  co_await WaitForEndOfFrame();
+  技能树加点();
+  co_await WaitForEndOfFrame();
+  城市级操作();
+  co_await WaitForEndOfFrame();
+  // The unit layer, one unit a frame. A unit that has left the board since (its object is
+  // freed at the end of the frame it died in) is not asked.
+  std::vector<Unit*> units = playerBoard->units;
+  Log("单位级操作：执行 " + S(int(units.size())) + " 个单位的 AI 移动");
+  for (Unit* u : units) {
+    if (std::find(playerBoard->units.begin(), playerBoard->units.end(), u) == playerBoard->units.end()) continue;
+    if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
+    co_await WaitForEndOfFrame();
+  }
+  EndDecisions();
+  deciding_ = false;
 }
 
 void PlayerAIBehaviorTree::BonusSummon(int unitListIndex) {
@@ -128,9 +166,9 @@ void PlayerAIBehaviorTree::BonusSummon(int unitListIndex) {
   if (!capital) return;
   DataManager* data = DataManager::Instance();
   if (!data || unitListIndex < 0 || unitListIndex >= int(data->unitDataSOs.size())) return;
-  V3Int cell = GridMapManager::Instance()->GetCityFirstPlaceableTerritoryVector3Int(capital->currentV3Int);
+  V3Int cell = match->Map().GetCityFirstPlaceableTerritoryVector3Int(capital->currentV3Int);
   if (cell == V3Int{0, 0, 0}) return;
-  AISupMethods::AISummonUnit(OwnID(), data->unitDataSOs[size_t(unitListIndex)], cell);
+  AISupMethods::AISummonUnit(*match, OwnID(), data->unitDataSOs[size_t(unitListIndex)], cell);
 }
 
 // ---------------------------------------------------------------- strategic layer
@@ -150,7 +188,7 @@ void PlayerAIBehaviorTree::计算玩家的每座城市的防御压力() {
   for (City* city : cities) {
     int foreign = 0;
     for (const V3Int& cell : SquareGridMethod::GetSquareFilledNeighborsWithDiagonals(2, city->currentV3Int, true)) {
-      Unit* u = AIWorld::UnitAt(cell);
+      Unit* u = match->UnitAt(cell);
       if (u && u->playerID != own) ++foreign;
     }
     int pressure = 5 * foreign;
@@ -161,11 +199,11 @@ void PlayerAIBehaviorTree::计算玩家的每座城市的防御压力() {
 
 void PlayerAIBehaviorTree::评估玩家的基础军事压力() {
   const int own = OwnID();
-  const int n = AIWorld::PlayerCount();
+  const int n = match->PlayerCount();
   // Influence rank: the leader adds 10, the last trunc(10 / N).
   int k = 0;
-  if (MatchManager* match = MatchManager::Instance()) {
-    std::vector<int> sorted = match->influenceSort();
+  {
+    std::vector<int> sorted = match->Players().influenceSort();
     auto it = std::find(sorted.begin(), sorted.end(), own);
     k = it == sorted.end() ? 0 : int(it - sorted.begin());
   }
@@ -178,7 +216,7 @@ void PlayerAIBehaviorTree::评估玩家的基础军事压力() {
   int counted = 0, gapSum = 0;
   for (int id = 0; id < n; ++id) {
     if (id == own) continue;
-    PlayerBoard* other = AIWorld::Player(id);
+    PlayerBoard* other = match->Player(id);
     if (!other) continue;
     ++counted;
     int units = int(other->units.size());
@@ -239,20 +277,21 @@ void PlayerAIBehaviorTree::进攻目标评估() {
         blackboard->attackTargetCityV3Int.ToString() + " (剩余 " + S(blackboard->attackCountDown) + " 回合)");
     std::vector<Unit*> units = playerBoard->units;
     for (Unit* u : units)
-      if (UnitAI* ai = AIWorld::AIOf(u); ai && ai->targetV3Int == kUnsetCell)
+      if (UnitAI* ai = AIOf(u); ai && ai->targetV3Int == kUnsetCell)
         ai->SetAttackTarget(blackboard->attackTargetCityV3Int);
     return;
   }
 
   const int own = OwnID();
-  const int n = AIWorld::PlayerCount();
+  const int n = match->PlayerCount();
   std::vector<int> weights(size_t(std::max(n, 0)), 0);
-  // Rivals by military strength, weakest first; equal strengths keep their id order.
+  // Rivals by military strength, weakest first; equal strengths keep their id order. A player
+  // who has lost every city is out of the match and no rival any more: they get no weight.
   std::vector<std::pair<int, int>> rivals;  // (strength, id)
   for (int id = 0; id < n; ++id) {
     if (id == own) continue;
-    PlayerBoard* p = AIWorld::Player(id);
-    if (!p) continue;
+    PlayerBoard* p = match->Player(id);
+    if (!p || !p->isActive) continue;
     int strength = 0;
     for (Unit* u : p->units) strength += AISupMethods::UnitValueEvaluation(u);
     rivals.emplace_back(strength, id);
@@ -267,11 +306,12 @@ void PlayerAIBehaviorTree::进攻目标评估() {
   }
   for (int id = 0; id < n; ++id) {
     if (id == own) continue;
+    if (const PlayerBoard* p = match->Player(id); !p || !p->isActive) continue;
     if (blackboard->enemyPlayers.count(id)) {
       weights[size_t(id)] += 20;
       Log("  玩家 " + S(id) + " 权重加成：20 (敌对关系)");
     }
-    if (PlayerBoard* p = AIWorld::Player(id); p && !p->isAI) {
+    if (PlayerBoard* p = match->Player(id); p && !p->isAI) {
       weights[size_t(id)] += 20;
       Log("  玩家 " + S(id) + " 权重加成：20 (人类玩家)");
     }
@@ -326,13 +366,13 @@ int PlayerAIBehaviorTree::按权重概率选择目标(const std::vector<int>& we
 }
 
 void PlayerAIBehaviorTree::设置攻击目标(int targetPlayerID) {
-  PlayerBoard* target = AIWorld::Player(targetPlayerID);
+  PlayerBoard* target = match->Player(targetPlayerID);
   const City* best = nullptr;
   int bestValue = 0;
   if (target) {
     std::vector<City*> cities = target->cities;
     for (City* city : cities) {
-      int v = AISupMethods::CityAttackValueEvaluation(city->currentV3Int);
+      int v = AISupMethods::CityAttackValueEvaluation(*match, city->currentV3Int);
       Log("  评估城市 " + city->currentV3Int.ToString() + "：防御值 " + S(v));
       if (!best || v < bestValue) {
         best = city;
@@ -349,7 +389,7 @@ void PlayerAIBehaviorTree::设置攻击目标(int targetPlayerID) {
   Log("最终选择：攻击玩家 " + S(targetPlayerID) + " 的城市 " + cell.ToString() + " (防御值 " + S(bestValue) + ")");
   std::vector<Unit*> units = playerBoard->units;
   for (Unit* u : units)
-    if (UnitAI* ai = AIWorld::AIOf(u)) ai->SetAttackTarget(cell);
+    if (UnitAI* ai = AIOf(u)) ai->SetAttackTarget(cell);
 }
 
 void PlayerAIBehaviorTree::防御目标分配() {
@@ -359,8 +399,8 @@ void PlayerAIBehaviorTree::防御目标分配() {
   if (cities.empty()) {
     Log("警告：玩家没有城市，跳过防御目标分配");
     for (Unit* u : units)
-      if (!AIWorld::IsPioneer(u))
-        if (UnitAI* ai = AIWorld::AIOf(u)) ai->SetIdle();
+      if (!IsPioneerUnit(u))
+        if (UnitAI* ai = AIOf(u)) ai->SetIdle();
     return;
   }
   auto& records = blackboard->cityDefenseData;
@@ -429,10 +469,10 @@ void PlayerAIBehaviorTree::防御目标分配() {
     int quota = records[city->currentV3Int].assignedDefenseUnits;
     int count = 0;
     if (quota >= 1) {
-      Unit* u = AISupMethods::FindNearestFriendlyUnit(own, city->currentV3Int);
+      Unit* u = AISupMethods::FindNearestFriendlyUnit(*match, own, city->currentV3Int);
       auto it = std::find(available.begin(), available.end(), u);
       if (u && it != available.end()) {
-        if (UnitAI* ai = AIWorld::AIOf(u)) ai->SetDefenseTarget(city->currentV3Int);
+        if (UnitAI* ai = AIOf(u)) ai->SetDefenseTarget(city->currentV3Int);
         available.erase(it);
         ++count;
       }
@@ -442,13 +482,14 @@ void PlayerAIBehaviorTree::防御目标分配() {
 
   if (blackboard->attackPlayerID != -1) return;
   for (Unit* u : units) {
-    if (AIWorld::IsPioneer(u)) continue;
-    UnitAI* ai = AIWorld::AIOf(u);
+    if (IsPioneerUnit(u)) continue;
+    UnitAI* ai = AIOf(u);
     if (!ai) continue;
     if (ai->unitAIState == UnitAI::UnitAIState::防御) continue;
     V3Int city = FindNearestCity(u->currentGridPos);
     ai->SetDefenseTarget(city);
-    Log("  攻击目标已移除，单位 " + AIWorld::UnitObjectName(u) + " 自动分配防御目标 " + city.ToString());
+    Log("  攻击目标已移除，单位 " + u->UnitName() + "(" + u->currentGridPos.ToString() + ") 自动分配防御目标 " +
+        city.ToString());
   }
 }
 
@@ -474,10 +515,10 @@ void PlayerAIBehaviorTree::开拓者寻找最佳目标位置建城() {
   std::vector<Unit*> units = playerBoard->units;
   int count = 0;
   for (Unit* u : units) {
-    if (!AIWorld::IsPioneer(u)) continue;
+    if (!IsPioneerUnit(u)) continue;
     ++count;
-    V3Int site = AISupMethods::SelectBestCityLocation(u->currentGridPos);
-    if (UnitAI* ai = AIWorld::AIOf(u)) {
+    V3Int site = AISupMethods::SelectBestCityLocation(*match, u->currentGridPos);
+    if (UnitAI* ai = AIOf(u)) {
       ai->SetTarget(site);
       ai->ExecuteAIMovement();
     }
@@ -487,14 +528,14 @@ void PlayerAIBehaviorTree::开拓者寻找最佳目标位置建城() {
 
 void PlayerAIBehaviorTree::技能树加点() {
   const int own = OwnID();
-  std::vector<int> ids = AISupMethods::GetUnlockableSkillNodeIDs(own);
+  std::vector<int> ids = AISupMethods::GetUnlockableSkillNodeIDs(*match, own);
   Log("可解锁技能节点：" + S(int(ids.size())) + " 个");
   if (ids.empty()) return;
   float r = Random::Value();
   float p = blackboard->unlockNodeProbability;
   if (r < p) {
     int id = ids[size_t(Random::Range(0, int(ids.size())))];
-    if (SkillTreeManager* skills = SkillTreeManager::Instance()) skills->UnlockSkillNode(id, own);
+    match->Skills().UnlockSkillNode(id, own);
     std::string nodeName;
     if (playerBoard->leaderBaseDataSO && playerBoard->leaderBaseDataSO->leaderSkillSO)
       for (const auto& node : playerBoard->leaderBaseDataSO->leaderSkillSO->skillNodes)
@@ -543,10 +584,10 @@ void PlayerAIBehaviorTree::自动开拓城市领土() {
           NumberFormat::Percent(blackboard->autoExpandTerritoryProbability, 1));
       continue;
     }
-    std::vector<V3Int> cells = GetTargetV3Int::GetCanOccupyV3IntListByCity(city->currentV3Int).Cells();
+    std::vector<V3Int> cells = GetTargetV3Int::GetCanOccupyV3IntListByCity(*match, city->currentV3Int).Cells();
     if (cells.empty()) continue;
     V3Int cell = cells[size_t(Random::Range(0, int(cells.size())))];
-    UnitActionManager::Instance()->OccupyTerritory(city->currentV3Int, cell);
+    match->Operations().Occupy(city->currentV3Int, cell);
     Log("  城市 [" + CityName(city) + "] 开拓领土 " + cell.ToString());
     ++count;
     blackboard->autoExpandTerritoryProbability = 0.1f;
@@ -577,7 +618,7 @@ void PlayerAIBehaviorTree::建造城市建筑() {
     int built = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
       if (playerBoard->moneyNum < 4 || city->productionNum < 5 || order.empty()) break;
-      if (AISupMethods::AITryBuidingOn(own, order.front(), city->currentV3Int)) {
+      if (AISupMethods::AITryBuidingOn(*match, own, order.front(), city->currentV3Int)) {
         playerBoard->moneyNum -= 4;
         city->productionNum -= 5;
         ++built;
@@ -619,9 +660,9 @@ void PlayerAIBehaviorTree::生产战斗单位() {
         cards.erase(std::find(cards.begin(), cards.end(), card));
         continue;
       }
-      V3Int cell = GridMapManager::Instance()->GetCityFirstPlaceableTerritoryVector3Int(city->currentV3Int);
+      V3Int cell = match->Map().GetCityFirstPlaceableTerritoryVector3Int(city->currentV3Int);
       if (cell == V3Int{0, 0, 0}) break;
-      AISupMethods::AISummonUnit(own, placed, cell);
+      AISupMethods::AISummonUnit(*match, own, placed, cell);
       playerBoard->moneyNum -= 3;
       city->productionNum -= 4;
       ++produced;
@@ -684,7 +725,16 @@ void PlayerAIBehaviorTree::单位级操作() {
   // is off the board by then and takes no step of its own.
   for (Unit* u : units)
     if (!u->IsDead())
-      if (UnitAI* ai = AIWorld::AIOf(u)) ai->ExecuteAIMovement();
+      if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
+}
+
+}  // namespace tx
+
+namespace tx {
+
+AIBlackBoard* BlackBoardOf(const Match& match, int playerID) {
+  const PlayerBoard* player = match.Player(playerID);
+  return player && player->playerAIBehaviorTree ? player->playerAIBehaviorTree->blackboard : nullptr;
 }
 
 }  // namespace tx

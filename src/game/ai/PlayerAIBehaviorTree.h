@@ -10,6 +10,7 @@
 
 namespace tx {
 
+class Match;
 class PlayerBoard;
 
 class PlayerAIBehaviorTree {
@@ -21,18 +22,26 @@ class PlayerAIBehaviorTree {
   // The blackboard on the same player object (owned by this tree's player object).
   AIBlackBoard* blackboard = &ownBlackboard_;
   PlayerBoard* playerBoard = nullptr;
+  // The match the player plays in (set with the player object).
+  Match* match = nullptr;
 
   // First activation, once: links the player and primes the blackboard's chances and strategy.
   void Activate(PlayerBoard* player);
   bool IsActivated() const { return activated_; }
   // True from the start of the turn routine until it ends the turn.
   bool IsTurnPending() const { return turnPending_; }
+  // True while the turn's decisions are being taken (across frames only when they are paced one
+  // step a frame, ComputerTurnPacing::StepPerFrame).
+  bool IsDeciding() const { return deciding_; }
 
-  // The turn: every decision at once, then 2 s of game time, then the end of the turn.
+  // The turn: the decisions (all at once, or one step a frame as the match paces it), then 2 s
+  // of game time, then the end of the turn.
   Routine 回合执行行为树根节点();
-  // The decisions of the turn without the wait and the end of the turn (the first step of the
-  // routine).
+  // The decisions of the turn without the wait and the end of the turn, all at once.
   void RunDecisions();
+  // The same decisions in the same order, with a frame between two steps (a layer, or one unit
+  // of the unit layer).
+  Routine RunDecisionsStepByStep();
   // Processor seconds the last RunDecisions took (read by the benchmarks; no decision uses it).
   double lastDecisionSeconds = 0;
 
@@ -63,12 +72,21 @@ class PlayerAIBehaviorTree {
   void BonusSummon(int unitListIndex);
 
  private:
+  // The steps that open and close the decisions (the index, the log's header and footer, the
+  // bonus summons, the blackboard).
+  void BeginDecisions();
+  void EndDecisions();
   void Log(const std::string& message) const;
   int OwnID() const;
 
   AIBlackBoard ownBlackboard_;
   bool activated_ = false;
   bool turnPending_ = false;
+  bool deciding_ = false;
+  double decisionsStarted_ = 0;
 };
+
+// The blackboard of the player with that id, or null.
+AIBlackBoard* BlackBoardOf(const Match& match, int playerID);
 
 }  // namespace tx

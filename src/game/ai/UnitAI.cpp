@@ -7,15 +7,15 @@
 
 #include "game/ai/AISupMethods.h"
 #include "game/ai/AIMoveRange.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
-#include "game/ai/AIWorld.h"
 #include "game/board/city/City.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/unit/Unit.h"
 #include "game/board/unit/UnitMovement.h"
-#include "game/manager/UnitActionManager.h"
+#include "game/match/Match.h"
 #include "game/so/UnitDataSO.h"
-#include "game/tool/AILogger.h"
+#include "game/ai/AILogger.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 #include "game/tool/辅助算法/BFSFindPath.h"
 #include "game/tool/辅助算法/FindPathSupMethod.h"
@@ -34,14 +34,17 @@ const char* ToString(UnitAI::UnitAIState s) {
 namespace {
 
 // The name of the unit standing on the cell now, as the fight lines show it.
-std::string NameOnCell(V3Int cell) {
-  std::string name = AIWorld::UnitName(AIWorld::UnitAt(cell));
+std::string NameOnCell(const Match& match, V3Int cell) {
+  const Unit* u = match.UnitAt(cell);
+  std::string name = u ? u->UnitName() : std::string();
   return name.empty() ? "未知单位" : name;
 }
 
 }  // namespace
 
-bool UnitAI::IsPioneer() const { return AIWorld::IsPioneer(unit); }
+bool UnitAI::IsPioneer() const { return IsPioneerUnit(unit); }
+
+bool IsPioneerUnit(const Unit* unit) { return unit && unit->unitDataSO && unit->unitDataSO->unitID == 0; }
 
 void UnitAI::Activate() {
   if (activated_) return;
@@ -86,20 +89,21 @@ void UnitAI::SetIdle() {
 
 void UnitAI::ExecuteAIMovement() {
   Activate();
-  AIPathSearch::Forget();
   hasAttackedThisTurn = false;
-  if (!unit || unit->IsDead()) return;
+  if (!unit || unit->IsDead() || !unit->match) return;
+  Match& match = *unit->match;
+  AIPathSearch::Forget(match.CellIndex());
   const bool pioneer = IsPioneer();
   if (!pioneer && unit->isMoved && unit->isAttacked) return;
   if (!pioneer) {
-    V3Int enemy = AISupMethods::GetEnemiesInAttackRange(unit);
+    V3Int enemy = AISupMethods::GetEnemiesInAttackRange(match, unit);
     if (enemy != kUnsetCell) {
-      unit->Attack(enemy);
-      AILogger::LogUnit(unit, "攻击范围内的敌人 [" + NameOnCell(enemy) + "] 在 " + enemy.ToString());
+      match.Operations().Attack(unit->playerID, unit->currentGridPos, enemy);
+      AILogger::LogUnit(unit, "攻击范围内的敌人 [" + NameOnCell(match, enemy) + "] 在 " + enemy.ToString());
       hasAttackedThisTurn = true;
       return;
     }
-    V3Int hated = AISupMethods::FindNearestHatedUnit(unit->currentGridPos);
+    V3Int hated = AISupMethods::FindNearestHatedUnit(match, unit->currentGridPos);
     if (hated == kUnsetCell) {
       hateUnitV3Int = kUnsetCell;
       switch (unitAIState) {
@@ -107,16 +111,16 @@ void UnitAI::ExecuteAIMovement() {
           return;
         case UnitAIState::防御:
           if (unit->currentGridPos == localTargetPosition) return;
-          SetTarget(AISupMethods::FindNearestTargetSide(unit->currentGridPos, targetV3Int));
+          SetTarget(AISupMethods::FindNearestTargetSide(match, unit->currentGridPos, targetV3Int));
           break;
         case UnitAIState::进攻:
-          SetTarget(AISupMethods::FindNearestTargetSide(unit->currentGridPos, targetV3Int));
+          SetTarget(AISupMethods::FindNearestTargetSide(match, unit->currentGridPos, targetV3Int));
           break;
       }
     } else {
       hateUnitV3Int = hated;
-      SetTarget(AISupMethods::FindNearestTargetSide(unit->currentGridPos, hated));
-      AILogger::LogUnit(unit, "发现仇恨目标 [" + NameOnCell(hated) + "] 在 " + hated.ToString() + "，开始追击");
+      SetTarget(AISupMethods::FindNearestTargetSide(match, unit->currentGridPos, hated));
+AILogger::LogUnit(unit, "发现仇恨目标 [" + NameOnCell(match, hated) + "] 在 " + hated.ToString() + "，开始追击");
     }
   }
   if (!hasAttackedThisTurn) ExecuteMovementLogic();
@@ -124,9 +128,10 @@ void UnitAI::ExecuteAIMovement() {
 
 void UnitAI::ExecuteMovementLogic() {
   V3Int start = unit->currentGridPos;
+  Match& match = *unit->match;
   // The approach cell was usually chosen by a search from this very cell a moment ago.
-  auto path = AIPathSearch::Recall(start, localTargetPosition, unit);
-  if (!path) path = AIPathSearch::AstarCalculatePathToTarget(start, localTargetPosition, unit);
+  auto path = AIPathSearch::Recall(match.CellIndex(), start, localTargetPosition, unit);
+  if (!path) path = AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), start, localTargetPosition, unit);
   currentPath = path ? *path : std::vector<V3Int>{};
   if (currentPath.empty()) {
     AILogger::LogUnit(unit, "无法找到到达目标 " + localTargetPosition.ToString() + " 的路径", AILogger::LogLevel::Warning);
@@ -138,7 +143,7 @@ void UnitAI::ExecuteMovementLogic() {
   V3Int best = start;
   std::vector<V3Int> steps;
   static AIMoveRange fast;
-  if (AIPathSearch::useProofsAndMemo && fast.Compute(unit)) {
+  if (match.CellIndex().searchShortcuts && fast.Compute(match.CellIndex(), unit)) {
     for (const V3Int& cell : currentPath) {
       if (!fast.Contains(cell)) break;
       best = cell;
@@ -146,7 +151,7 @@ void UnitAI::ExecuteMovementLogic() {
     if (best != start) steps = fast.PathTo(best);
   } else {
     BFSFindPath::ParentMap parents;
-    std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(unit, parents);
+    std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(match.Map(), unit, parents);
     std::unordered_set<V3Int> rangeSet(range.begin(), range.end());
     best = AStarFindPath::FindBestMoveInPath(start, path, rangeSet);
     if (best != start) steps = BFSFindPath::PathFinder::CalculatePathToTarget(best, parents, start);
@@ -166,29 +171,31 @@ void UnitAI::HandleTargetReached() {
   }
   // The site search answers (0, 0, 0) when it finds nothing, and that cell may lie in someone's
   // land: a city founded there would take the cells of the city standing next to it.
-  TerritoryData* here = AIWorld::Territory(unit->currentGridPos);
+  Match& match = *unit->match;
+  TerritoryData* here = match.Territory(unit->currentGridPos);
   if (!here || !here->CheckCanBuildCity()) {
     AILogger::LogUnit(unit, "到达目标位置，但此处不能建城", AILogger::LogLevel::Warning);
     return;
   }
-  UnitActionManager::Instance()->UnitBuildCity(unit);
+  match.Operations().FoundCityWithUnit(unit->playerID, unit->currentGridPos);
   AILogger::LogUnit(unit, "到达目标位置，开始建城");
 }
 
 void UnitAI::TryAttackAtTarget() {
   V3Int cell = unit->currentGridPos;
+  Match& match = *unit->match;
   if (hateUnitV3Int != kUnsetCell && AISupMethods::IsTargetInUnitAttackRange(unit->unitAttr.atkRange, cell, hateUnitV3Int)) {
-    unit->Attack(hateUnitV3Int);
-    AILogger::LogUnit(unit, "攻击仇恨目标 [" + NameOnCell(hateUnitV3Int) + "] 在 " + hateUnitV3Int.ToString());
+    match.Operations().Attack(unit->playerID, cell, hateUnitV3Int);
+    AILogger::LogUnit(unit, "攻击仇恨目标 [" + NameOnCell(match, hateUnitV3Int) + "] 在 " + hateUnitV3Int.ToString());
     return;
   }
   if (unitAIState == UnitAIState::进攻 &&
       AISupMethods::IsTargetInUnitAttackRange(unit->unitAttr.atkRange, cell, targetV3Int)) {
     // A city that has meanwhile become this player's own (taken earlier in the same turn or
     // an earlier one) is not struck: the blow would fall on the player's own city.
-    TerritoryData* t = AIWorld::Territory(targetV3Int);
+    TerritoryData* t = match.Territory(targetV3Int);
     if (!t || !t->city || t->city->playerID == unit->playerID) return;
-    unit->Attack(targetV3Int);
+    match.Operations().Attack(unit->playerID, cell, targetV3Int);
     AILogger::LogUnit(unit, "攻击目标城市 " + targetV3Int.ToString());
   }
 }
@@ -196,8 +203,21 @@ void UnitAI::TryAttackAtTarget() {
 bool UnitAI::IsPathValid() const {
   if (currentPath.empty()) return false;
   for (const V3Int& cell : currentPath)
-    if (!FindPathSupMethod::IsPositionPassable(cell, unit)) return false;
+    if (!FindPathSupMethod::IsPositionPassable(unit->match->Map(), cell, unit)) return false;
   return true;
+}
+
+}  // namespace tx
+
+namespace tx {
+
+UnitAI* AIOf(Unit* unit) {
+  if (!unit) return nullptr;
+  // Units made outside the match's summoning (tests) get theirs when first asked.
+  if (!unit->unitAI) unit->unitAI = std::make_shared<UnitAI>(unit);
+  UnitAI* ai = unit->unitAI.get();
+  ai->Activate();
+  return ai;
 }
 
 }  // namespace tx

@@ -45,5 +45,9 @@ class UnitAI {
 };
 
 const char* ToString(UnitAI::UnitAIState s);
+// A pioneer (unit kind 0): it founds cities and never fights.
+bool IsPioneerUnit(const Unit* unit);
+// The unit's AI (every unit has one from its creation), first activated if nobody did.
+UnitAI* AIOf(Unit* unit);
 
 }  // namespace tx

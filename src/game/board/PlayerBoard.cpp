@@ -6,12 +6,8 @@
 #include "core/numbers.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/manager/MatchManager.h"
-#include "game/manager/PlayerController.h"
 #include "game/manager/global/GameManager.h"
-#include "game/tool/IHUDView.h"
-#include "game/manager/EventManager.h"
-#include "game/match/MatchEvents.h"
+#include "game/match/Match.h"
 
 namespace tx {
 
@@ -37,8 +33,14 @@ CountryStageType PlayerBoard::StageOf(int influence, int victoryInfluence) {
   return CountryStageType::鼎盛;
 }
 
+namespace {
+int VictoryInfluenceOf(const Match* match) {
+  return match ? match->VictoryInfluence() : GameManager::kDefaultVictoryInfluence;
+}
+}  // namespace
+
 CountryStageType PlayerBoard::countryStageType() const {
-  return StageOf(influence(), GameManager::Instance()->victoryInfluence);
+  return StageOf(influence(), VictoryInfluenceOf(match));
 }
 
 void PlayerBoard::InitData(int playerID_, const LeaderBaseDataSO* leader,
@@ -57,9 +59,7 @@ void PlayerBoard::MoneyGrowth() { moneyNum = SaturatingAdd(moneyNum, moneySpeed(
 
 void PlayerBoard::MoneyChange(int value) {
   moneyNum = SaturatingAdd(moneyNum, value);
-  if (PlayerController::Instance()->currentControlPlayerID == playerID)
-    if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
-  if (MatchEvents* ev = EventManager::Announce()) ev->playerResourcesChanged.Raise({playerID});
+  if (match) match->Events().playerResourcesChanged.Raise({playerID});
 }
 
 bool PlayerBoard::CheckMoneyEnough() const {
@@ -75,13 +75,12 @@ void PlayerBoard::UpdateAuraEffect() {
     EffectPtr e = buffEffects[i];
     if (e && e->UpdateDuration()) {
       Log::Info("玩家" + std::to_string(playerID) + "移除光环效果");
-      e->Remove(playerID);
+      if (match) e->Remove(*match, playerID);
       auto it = std::find(buffEffects.begin(), buffEffects.end(), e);
       if (it != buffEffects.end()) buffEffects.erase(it);
-      if (MatchEvents* ev = EventManager::Announce()) ev->effectExpired.Raise({playerID, e->effectName});
+      if (match) match->Events().effectExpired.Raise({playerID, e->effectName});
     }
   }
-  if (IHUDView* hud = MatchManager::HUD()) hud->UpdateBuffView();
 }
 
 void PlayerBoard::UpdateUnitState() {
@@ -103,7 +102,7 @@ int PlayerBoard::GetStageInfluence(CountryStageType stage) const {
     case CountryStageType::繁荣:
       return 50;
     case CountryStageType::鼎盛:
-      return GameManager::Instance()->victoryInfluence;
+      return VictoryInfluenceOf(match);
   }
   return 0;
 }

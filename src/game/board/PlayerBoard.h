@@ -9,8 +9,8 @@
 
 #include "core/scene.h"
 #include "core/types.h"
-#include "game/effect/Effect.h"
-#include "game/manager/ScoreRecord.h"
+#include "game/so/Effect.h"
+#include "game/board/ScoreRecord.h"
 #include "game/so/CardDataSO.h"
 #include "game/so/Enums.h"
 #include "game/so/GameInitDataSO.h"
@@ -19,11 +19,14 @@
 namespace tx {
 
 class City;
+class Match;
 class Unit;
 class PlayerAIBehaviorTree;
 
 class PlayerBoard : public SceneObject {
  public:
+  // The match the player plays in.
+  Match* match = nullptr;
   int playerID = 0;
   int leaderID = 0;
   const LeaderBaseDataSO* leaderBaseDataSO = nullptr;
@@ -44,7 +47,8 @@ class PlayerBoard : public SceneObject {
   std::set<V3Int> conqueredCityV3Ints;
   bool isActive = false;
   bool isAI = false;
-  // The computer player's logic on the same player object (null for a person).
+  // The computer player's logic on the same player object (every player has one; only computer
+  // players run it).
   PlayerAIBehaviorTree* playerAIBehaviorTree = nullptr;
   // Keeps the player object's computer-player components alive with the board.
   std::shared_ptr<PlayerAIBehaviorTree> playerAIBehaviorTreeOwner;

@@ -73,7 +73,8 @@ bool TerritoryData::CheckCanSummonUnit() const { return !IsImpassable() && !unit
 
 bool TerritoryData::CheckCanBuildCity() const {
   if (IsImpassable()) return false;
-  GridMapManager* grid = GridMapManager::Instance();
+  if (!map) return true;
+  const GridMapManager* grid = map;
   V3Int self = grid->GetVector3Int(this);
   for (const V3Int& cell : SquareGridMethod::GetSquareFilledNeighborsWithDiagonals(2, self, true)) {
     const TerritoryData* t = grid->GetTerritoryData(cell);

@@ -10,12 +10,15 @@
 namespace tx {
 
 class City;
+class GridMapManager;
 class Unit;
 
 class TerritoryData {
  public:
   TerritoryData(int playerID, const TerritoryDataSO* territoryDataSO);
 
+  // The map the cell belongs to (set when the map is built).
+  const GridMapManager* map = nullptr;
   int playerID = -1;  // −1: neutral
   const TerritoryDataSO* territoryDataSO = nullptr;
   City* city = nullptr;                    // the city standing here (its own cell only)

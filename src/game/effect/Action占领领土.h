@@ -1,18 +1,14 @@
 // Occupies the aimed neutral cell for the first own city beside it.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class Action占领领土 : public Effect {
+class Action占领领土 : public EffectOf<Action占领领土, "Action占领领土"> {
  public:
   Action占领领土() { effectType = EffectType::Action; }
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "Action占领领土"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
 
 };
 

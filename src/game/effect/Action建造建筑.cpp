@@ -1,46 +1,23 @@
 #include "game/effect/Action建造建筑.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "core/log.h"
-#include "game/board/PlayerBoard.h"
-#include "game/board/TerritoryData.h"
-#include "game/board/building/Building.h"
-#include "game/board/city/City.h"
-#include "game/board/unit/Unit.h"
-#include "game/effect/EffectEvents.h"
-#include "game/manager/CardPoolManager.h"
 #include "game/manager/PlayerActionManager.h"
-#include "game/manager/UnitActionManager.h"
-#include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/so/BuildingDataSO.h"
-#include "game/so/CardDataSO.h"
-#include "game/so/CityDataSO.h"
-#include "game/so/TerritoryDataSO.h"
-#include "game/so/UnitDataSO.h"
-#include "game/tool/AudioPathConst.h"
-#include "game/tool/EffectSupMethods.h"
-#include "game/tool/SquareGridMethod.h"
 
 namespace tx {
 
-void Action建造建筑::Apply(int playerID) {
+void Action建造建筑::Apply(Match& match, int playerID) {
   const BuildingDataSO* b = buildingDataSO.Get();
   if (!b) {
     Log::Error("效果Action建造建筑找不到建筑：" + buildingDataSO.name);
     return;
   }
-  if (auto* pam = PlayerActionManager::Instance()) pam->BuildingOn(playerID, b);
+  match.Actions().BuildingOn(playerID, b);
 }
 
-EffectPtr Action建造建筑::Make(const Json& fields, std::string* error) {
-  auto e = std::make_shared<Action建造建筑>();
-  EffectFieldReader r(fields, error);
-  r.Name("buildingDataSO", e->buildingDataSO.name);
-  if (!r.ok()) return nullptr;
-  return e;
+void Action建造建筑::Read(EffectFieldReader& r) {
+  r.Name("buildingDataSO", buildingDataSO.name);
 }
 
 }  // namespace tx

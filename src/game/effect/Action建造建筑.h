@@ -1,18 +1,15 @@
 // Puts up the authored building on the aimed cell.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class Action建造建筑 : public Effect {
+class Action建造建筑 : public EffectOf<Action建造建筑, "Action建造建筑"> {
  public:
   Action建造建筑() { effectType = EffectType::Action; }
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "Action建造建筑"; }
-  // Builds the effect from its authored JSON fields.
+  void Apply(Match& match, int playerID) override;
   bool ResolveReferences(std::string* error) const override {
     if (buildingDataSO.IsSet() && !buildingDataSO.Get()) {
       if (error) *error = "field \"buildingDataSO\" names no loaded asset \"" + buildingDataSO.name + "\"";
@@ -20,7 +17,8 @@ class Action建造建筑 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<BuildingDataSO> buildingDataSO;
 };

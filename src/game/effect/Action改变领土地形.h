@@ -1,18 +1,15 @@
 // Changes the terrain of the aimed cell.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class Action改变领土地形 : public Effect {
+class Action改变领土地形 : public EffectOf<Action改变领土地形, "Action改变领土地形"> {
  public:
   Action改变领土地形() { effectType = EffectType::Action; }
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "Action改变领土地形"; }
-  // Builds the effect from its authored JSON fields.
+  void Apply(Match& match, int playerID) override;
   bool ResolveReferences(std::string* error) const override {
     if (territoryDataSO.IsSet() && !territoryDataSO.Get()) {
       if (error) *error = "field \"territoryDataSO\" names no loaded asset \"" + territoryDataSO.name + "\"";
@@ -20,7 +17,8 @@ class Action改变领土地形 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<TerritoryDataSO> territoryDataSO;
 };

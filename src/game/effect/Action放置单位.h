@@ -1,18 +1,15 @@
 // Summons the authored unit on the aimed cell.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class Action放置单位 : public Effect {
+class Action放置单位 : public EffectOf<Action放置单位, "Action放置单位"> {
  public:
   Action放置单位() { effectType = EffectType::Action; }
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "Action放置单位"; }
-  // Builds the effect from its authored JSON fields.
+  void Apply(Match& match, int playerID) override;
   bool ResolveReferences(std::string* error) const override {
     if (unitDataSO.IsSet() && !unitDataSO.Get()) {
       if (error) *error = "field \"unitDataSO\" names no loaded asset \"" + unitDataSO.name + "\"";
@@ -20,7 +17,8 @@ class Action放置单位 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<UnitDataSO> unitDataSO;
 };

@@ -1,8 +1,7 @@
 // An attribute bonus on the aimed unit for as long as the aura lasts.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "core/scene.h"
 #include "game/so/UnitAttr.h"
 
@@ -10,16 +9,12 @@ namespace tx {
 
 class Unit;
 
-class AuraEf单位加成 : public Effect {
+class AuraEf单位加成 : public AuraOf<AuraEf单位加成, "AuraEf单位加成"> {
  public:
-  AuraEf单位加成() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  const char* ClassName() const override { return "AuraEf单位加成"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   UnitAttr unitAttr;
 

@@ -1,25 +1,25 @@
 // Raises the defence of the 3x3 block of territories around the aimed cell.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "core/types.h"
 #include <vector>
 
 namespace tx {
 
-class AuraEf对九宫格范围内领土施加防御加成 : public Effect {
+class AuraEf对九宫格范围内领土施加防御加成 : public AuraOf<AuraEf对九宫格范围内领土施加防御加成, "AuraEf对九宫格范围内领土施加防御加成"> {
  public:
-  AuraEf对九宫格范围内领土施加防御加成() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void EffectHandle(V3Int pos);
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  // This aura reports each clone made of it.
+  EffectPtr Clone() const override {
+    LogClone();
+    return AuraOf::Clone();
+  }
+  void EffectHandle(Match& match, V3Int pos);
   const std::vector<V3Int>& Territorys() const { return territorys; }
-  const char* ClassName() const override { return "AuraEf对九宫格范围内领土施加防御加成"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   int value = 0;
 

@@ -1,23 +1,17 @@
 // A card every intervalRound turn starts (of any player).
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class AuraEf每x个回合获得一张卡 : public Effect {
+class AuraEf每x个回合获得一张卡 : public AuraOf<AuraEf每x个回合获得一张卡, "AuraEf每x个回合获得一张卡"> {
  public:
-  AuraEf每x个回合获得一张卡() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void 每x个回合获得一张卡();
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  void 每x个回合获得一张卡(Match& match);
   int CurrentRound() const { return currentRound; }
-  const char* ClassName() const override { return "AuraEf每x个回合获得一张卡"; }
-  // Builds the effect from its authored JSON fields.
   bool ResolveReferences(std::string* error) const override {
     if (cardDataSO.IsSet() && !cardDataSO.Get()) {
       if (error) *error = "field \"cardDataSO\" names no loaded asset \"" + cardDataSO.name + "\"";
@@ -25,7 +19,8 @@ class AuraEf每x个回合获得一张卡 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<CardDataSO> cardDataSO;
   int intervalRound = 0;

@@ -1,22 +1,22 @@
 // A country resource change that is given back when the aura ends.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/so/Enums.h"
 
 namespace tx {
 
-class AuraEf资源加成 : public Effect {
+class AuraEf资源加成 : public AuraOf<AuraEf资源加成, "AuraEf资源加成"> {
  public:
-  AuraEf资源加成() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  const char* ClassName() const override { return "AuraEf资源加成"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  // This aura reports each clone made of it.
+  EffectPtr Clone() const override {
+    LogClone();
+    return AuraOf::Clone();
+  }
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   int value = 0;
   DataType type = DataType::金钱_国家;

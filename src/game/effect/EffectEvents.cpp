@@ -1,6 +1,7 @@
 #include "game/effect/EffectEvents.h"
 
 #include "game/manager/EventManager.h"
+#include "game/match/Match.h"
 
 namespace tx::EffectEvents {
 
@@ -9,47 +10,47 @@ namespace {
 constexpr const char* kHandler = "effect";
 }  // namespace
 
-void OnActionStart(const void* owner, std::function<void()> handler) {
-  EventManager::actionStartEffectEvent.AddListener(owner, kHandler, std::move(handler));
+void OnActionStart(Match& match, const void* owner, std::function<void()> handler) {
+  match.Hub().actionStartEffectEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffActionStart(const void* owner) {
-  EventManager::actionStartEffectEvent.RemoveListener(owner, kHandler);
+void OffActionStart(Match& match, const void* owner) {
+  match.Hub().actionStartEffectEvent.RemoveListener(owner, kHandler);
 }
-void OnActionPlayerChanged(const void* owner, std::function<void(int)> handler) {
-  EventManager::actionPlayerChangedEvent.AddListener(owner, kHandler, std::move(handler));
+void OnActionPlayerChanged(Match& match, const void* owner, std::function<void(int)> handler) {
+  match.Hub().actionPlayerChangedEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffActionPlayerChanged(const void* owner) {
-  EventManager::actionPlayerChangedEvent.RemoveListener(owner, kHandler);
+void OffActionPlayerChanged(Match& match, const void* owner) {
+  match.Hub().actionPlayerChangedEvent.RemoveListener(owner, kHandler);
 }
-void OnOccupyTerritory(const void* owner, std::function<void(int, V3Int)> handler) {
-  EventManager::occupyTerritoryEffectEvent.AddListener(owner, kHandler, std::move(handler));
+void OnOccupyTerritory(Match& match, const void* owner, std::function<void(int, V3Int)> handler) {
+  match.Hub().occupyTerritoryEffectEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffOccupyTerritory(const void* owner) {
-  EventManager::occupyTerritoryEffectEvent.RemoveListener(owner, kHandler);
+void OffOccupyTerritory(Match& match, const void* owner) {
+  match.Hub().occupyTerritoryEffectEvent.RemoveListener(owner, kHandler);
 }
-void OnPlaceUnit(const void* owner, std::function<void(int, V3Int)> handler) {
-  EventManager::placeUnitEffectEvent.AddListener(owner, kHandler, std::move(handler));
+void OnPlaceUnit(Match& match, const void* owner, std::function<void(int, V3Int)> handler) {
+  match.Hub().placeUnitEffectEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffPlaceUnit(const void* owner) {
-  EventManager::placeUnitEffectEvent.RemoveListener(owner, kHandler);
+void OffPlaceUnit(Match& match, const void* owner) {
+  match.Hub().placeUnitEffectEvent.RemoveListener(owner, kHandler);
 }
-void OnConquerCity(const void* owner, std::function<void(int, V3Int)> handler) {
-  EventManager::conquerCityEffectEvent.AddListener(owner, kHandler, std::move(handler));
+void OnConquerCity(Match& match, const void* owner, std::function<void(int, V3Int)> handler) {
+  match.Hub().conquerCityEffectEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffConquerCity(const void* owner) {
-  EventManager::conquerCityEffectEvent.RemoveListener(owner, kHandler);
+void OffConquerCity(Match& match, const void* owner) {
+  match.Hub().conquerCityEffectEvent.RemoveListener(owner, kHandler);
 }
-void OnUnitDestroyTerritory(const void* owner, std::function<void(int, V3Int)> handler) {
-  EventManager::unitDestroyTerritoryEffectEvent.AddListener(owner, kHandler, std::move(handler));
+void OnUnitDestroyTerritory(Match& match, const void* owner, std::function<void(int, V3Int)> handler) {
+  match.Hub().unitDestroyTerritoryEffectEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffUnitDestroyTerritory(const void* owner) {
-  EventManager::unitDestroyTerritoryEffectEvent.RemoveListener(owner, kHandler);
+void OffUnitDestroyTerritory(Match& match, const void* owner) {
+  match.Hub().unitDestroyTerritoryEffectEvent.RemoveListener(owner, kHandler);
 }
-void OnUnitDestroyTargetUnit(const void* owner, std::function<void(int)> handler) {
-  EventManager::unitDestroyTargetUnitEffectEvent.AddListener(owner, kHandler, std::move(handler));
+void OnUnitDestroyTargetUnit(Match& match, const void* owner, std::function<void(int)> handler) {
+  match.Hub().unitDestroyTargetUnitEffectEvent.AddListener(owner, kHandler, std::move(handler));
 }
-void OffUnitDestroyTargetUnit(const void* owner) {
-  EventManager::unitDestroyTargetUnitEffectEvent.RemoveListener(owner, kHandler);
+void OffUnitDestroyTargetUnit(Match& match, const void* owner) {
+  match.Hub().unitDestroyTargetUnitEffectEvent.RemoveListener(owner, kHandler);
 }
 
 }  // namespace tx::EffectEvents

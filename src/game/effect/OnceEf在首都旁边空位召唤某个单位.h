@@ -1,17 +1,14 @@
 // Summons the authored unit on the first free cell around the capital.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class OnceEf在首都旁边空位召唤某个单位 : public Effect {
+class OnceEf在首都旁边空位召唤某个单位 : public EffectOf<OnceEf在首都旁边空位召唤某个单位, "OnceEf在首都旁边空位召唤某个单位"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf在首都旁边空位召唤某个单位"; }
-  // Builds the effect from its authored JSON fields.
+  void Apply(Match& match, int playerID) override;
   bool ResolveReferences(std::string* error) const override {
     if (unitDataSO.IsSet() && !unitDataSO.Get()) {
       if (error) *error = "field \"unitDataSO\" names no loaded asset \"" + unitDataSO.name + "\"";
@@ -19,7 +16,8 @@ class OnceEf在首都旁边空位召唤某个单位 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<UnitDataSO> unitDataSO;
 };

@@ -1,40 +1,14 @@
 #include "game/effect/OnceEf影响力增加.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "core/log.h"
-#include "game/board/PlayerBoard.h"
-#include "game/board/TerritoryData.h"
-#include "game/board/building/Building.h"
-#include "game/board/city/City.h"
-#include "game/board/unit/Unit.h"
-#include "game/effect/EffectEvents.h"
-#include "game/manager/CardPoolManager.h"
-#include "game/manager/PlayerActionManager.h"
-#include "game/manager/UnitActionManager.h"
-#include "game/map/GridMapManager.h"
-#include "game/so/BuildingDataSO.h"
-#include "game/so/CardDataSO.h"
-#include "game/so/CityDataSO.h"
-#include "game/so/TerritoryDataSO.h"
-#include "game/so/UnitDataSO.h"
-#include "game/tool/AudioPathConst.h"
-#include "game/tool/EffectSupMethods.h"
-#include "game/tool/SquareGridMethod.h"
+#include "game/match/Match.h"
 
 namespace tx {
 
-void OnceEf影响力增加::Apply(int playerID) { EffectSupMethods::Score(playerID, value, description); }
+void OnceEf影响力增加::Apply(Match& match, int playerID) { match.Score(playerID, value, description); }
 
-EffectPtr OnceEf影响力增加::Make(const Json& fields, std::string* error) {
-  auto e = std::make_shared<OnceEf影响力增加>();
-  EffectFieldReader r(fields, error);
-  r.Int("value", e->value);
-  r.String("description", e->description);
-  if (!r.ok()) return nullptr;
-  return e;
+void OnceEf影响力增加::Read(EffectFieldReader& r) {
+  r.Int("value", value);
+  r.String("description", description);
 }
 
 }  // namespace tx

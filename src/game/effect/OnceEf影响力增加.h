@@ -1,17 +1,15 @@
 // Awards the authored influence with its own description.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class OnceEf影响力增加 : public Effect {
+class OnceEf影响力增加 : public EffectOf<OnceEf影响力增加, "OnceEf影响力增加"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf影响力增加"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   int value = 0;
   std::string description;

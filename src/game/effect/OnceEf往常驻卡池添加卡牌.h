@@ -1,17 +1,14 @@
 // Adds one copy of a card to the player's resident pool.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class OnceEf往常驻卡池添加卡牌 : public Effect {
+class OnceEf往常驻卡池添加卡牌 : public EffectOf<OnceEf往常驻卡池添加卡牌, "OnceEf往常驻卡池添加卡牌"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf往常驻卡池添加卡牌"; }
-  // Builds the effect from its authored JSON fields.
+  void Apply(Match& match, int playerID) override;
   bool ResolveReferences(std::string* error) const override {
     if (cardDataSO.IsSet() && !cardDataSO.Get()) {
       if (error) *error = "field \"cardDataSO\" names no loaded asset \"" + cardDataSO.name + "\"";
@@ -19,7 +16,8 @@ class OnceEf往常驻卡池添加卡牌 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<CardDataSO> cardDataSO;
 };

@@ -1,17 +1,14 @@
 // Gives a person a card; a computer player gets the card's unit instead when one is named.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/effect/AssetRef.h"
 
 namespace tx {
 
-class OnceEf指定获得一张手牌 : public Effect {
+class OnceEf指定获得一张手牌 : public EffectOf<OnceEf指定获得一张手牌, "OnceEf指定获得一张手牌"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf指定获得一张手牌"; }
-  // Builds the effect from its authored JSON fields.
+  void Apply(Match& match, int playerID) override;
   bool ResolveReferences(std::string* error) const override {
     if (cardDataSO.IsSet() && !cardDataSO.Get()) {
       if (error) *error = "field \"cardDataSO\" names no loaded asset \"" + cardDataSO.name + "\"";
@@ -23,7 +20,8 @@ class OnceEf指定获得一张手牌 : public Effect {
     }
     return true;
   }
-  static EffectPtr Make(const Json& fields, std::string* error);
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   AssetRef<CardDataSO> cardDataSO;
   AssetRef<UnitDataSO> unitDataSO;

@@ -1,17 +1,15 @@
 // Gives a multiple of the aimed territory's output to its city and owner.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class OnceEf获得领土对应倍数产出的资源 : public Effect {
+class OnceEf获得领土对应倍数产出的资源 : public EffectOf<OnceEf获得领土对应倍数产出的资源, "OnceEf获得领土对应倍数产出的资源"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf获得领土对应倍数产出的资源"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   int multiply = 0;
 };

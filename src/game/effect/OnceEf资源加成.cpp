@@ -1,53 +1,29 @@
 #include "game/effect/OnceEf资源加成.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "core/log.h"
-#include "game/board/PlayerBoard.h"
-#include "game/board/TerritoryData.h"
-#include "game/board/building/Building.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/Unit.h"
-#include "game/effect/EffectEvents.h"
-#include "game/manager/CardPoolManager.h"
-#include "game/manager/PlayerActionManager.h"
-#include "game/manager/UnitActionManager.h"
+#include "game/effect/EffectSupMethods.h"
 #include "game/map/GridMapManager.h"
-#include "game/so/BuildingDataSO.h"
-#include "game/so/CardDataSO.h"
-#include "game/so/CityDataSO.h"
-#include "game/so/TerritoryDataSO.h"
-#include "game/so/UnitDataSO.h"
-#include "game/tool/AudioPathConst.h"
-#include "game/tool/EffectSupMethods.h"
-#include "game/tool/SquareGridMethod.h"
+#include "game/match/Match.h"
 
 namespace tx {
 
-void OnceEf资源加成::Apply(int playerID) {
+void OnceEf资源加成::Apply(Match& match, int playerID) {
   City* city = nullptr;
   if (isCity) {
-    auto* grid = GridMapManager::Instance();
-    city = grid ? grid->GetCityV3Int(EffectSupMethods::ActionTarget()) : nullptr;
+    city = match.Map().GetCityV3Int(match.ActionTarget());
     if (!city) return;
     // The resource goes to whoever owns the city the card was aimed at.
     playerID = city->playerID;
   }
-  EffectSupMethods::ResourceChangeHandle(playerID, increaseNum, type, city);
+  EffectSupMethods::ResourceChangeHandle(match, playerID, increaseNum, type, city);
 }
 
-EffectPtr OnceEf资源加成::Make(const Json& fields, std::string* error) {
-  auto e = std::make_shared<OnceEf资源加成>();
-  EffectFieldReader r(fields, error);
-  r.Int("increaseNum", e->increaseNum);
+void OnceEf资源加成::Read(EffectFieldReader& r) {
+  r.Int("increaseNum", increaseNum);
   int t = 0;
   r.Enum("type", {"金钱_国家", "人口_城市", "生产力_城市", "稳定度_城市", "金钱增速_国家", "食物_城市", "稳定度上限_城市"}, t);
-  e->type = DataType(t);
-  r.Bool("isCity", e->isCity);
-  if (!r.ok()) return nullptr;
-  return e;
+  type = DataType(t);
+  r.Bool("isCity", isCity);
 }
 
 }  // namespace tx

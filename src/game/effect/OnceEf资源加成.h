@@ -1,18 +1,16 @@
 // Changes one resource of the player or of the city on the aimed cell.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "game/so/Enums.h"
 
 namespace tx {
 
-class OnceEf资源加成 : public Effect {
+class OnceEf资源加成 : public EffectOf<OnceEf资源加成, "OnceEf资源加成"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf资源加成"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   int increaseNum = 0;
   DataType type = DataType::金钱_国家;

@@ -1,5 +1,5 @@
 // The list of every effect class the data files may name, each under its class name.
-#include "game/effect/EffectFactory.h"
+#include "game/so/EffectFactory.h"
 
 #include "game/effect/Action占领领土.h"
 #include "game/effect/Action建造建筑.h"

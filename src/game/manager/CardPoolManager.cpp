@@ -7,30 +7,13 @@
 #include "core/random.h"
 #include "game/board/PlayerBoard.h"
 #include "game/card/HandCard.h"
-#include "game/card/ICardPresenter.h"
-#include "game/card/RollCard.h"
-#include "game/manager/PlayerController.h"
 #include "game/manager/global/DataManager.h"
-#include "game/manager/global/GameManager.h"
+#include "game/match/Match.h"
 #include "game/so/CardDataSO.h"
 #include "game/tool/AudioPathConst.h"
-#include "game/tool/EffectSupMethods.h"
-#include "game/manager/EventManager.h"
-#include "game/match/MatchEvents.h"
+#include "game/effect/EffectSupMethods.h"
 
 namespace tx {
-
-void CardPoolManager::Start() { cardDragAreaVisible = false; }
-
-void CardPoolManager::OnDestroy() {
-  rollCardObjects.clear();
-  handCardObjects.clear();
-}
-
-int CardPoolManager::ControlPlayerID() {
-  auto* pc = PlayerController::Instance();
-  return pc ? pc->currentControlPlayerID : 0;
-}
 
 std::vector<const CardDataSO*>* CardPoolManager::Pool(int index) {
   switch (index) {
@@ -42,10 +25,8 @@ std::vector<const CardDataSO*>* CardPoolManager::Pool(int index) {
 }
 
 void CardPoolManager::InitCardPool() {
-  const CardPoolConfigSO* config = nullptr;
-  if (auto* gm = GameManager::Instance()) config = gm->cardPoolConfigs;
-  if (!config)
-    if (auto* dm = DataManager::Instance()) config = dm->cardPoolConfigSO;
+  const CardPoolConfigSO* config = match_.CardPoolSettings();
+  if (!config) config = DataManager::Instance()->cardPoolConfigSO;
   // The configured asset is copied; the match never changes it.
   cardPool = config ? config->cardPoolConfig : CardPoolConfig{};
 }
@@ -54,30 +35,28 @@ void CardPoolManager::PlayerRollCard(int playerID, bool playSound, bool isNotAut
   if (playSound) EffectSupMethods::PlaySound(AudioPathConst::SFX_Buy_Spend_Money);
   ReturnRollCardToPool(playerID);
   const std::vector<int> drawn = DrawRollCardToPlayer(playerID);
-  if (MatchEvents* ev = EventManager::Announce()) ev->rollRowChanged.Raise({playerID});
+  match_.Events().rollRowChanged.Raise({playerID});
   if (!isNotAuto) return;
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board) return;
   for (int id : drawn)
     if (id == kBonusCardID) board->MoneyChange(kBonusMoney);
 }
 
-void CardPoolManager::BuyRoll() {
-  const int p = ControlPlayerID();
-  PlayerBoard* board = EffectSupMethods::Board(p);
+void CardPoolManager::BuyRoll(int p) {
+  PlayerBoard* board = match_.Player(p);
   // The affordability test uses the full price even when the temple makes this roll free.
   if (!board || !board->CheckMoneyEnough()) return;
   PlayerRollCard(p, true, true);
-  UpdateRollCardView(p);
   const int price = board->templeBuff && !board->isRollCard ? 0 : board->rollCardCost;
   board->isRollCard = true;
   board->moneyNum -= price;
-  EffectSupMethods::UpdateResourceText(p);
+  EffectSupMethods::UpdateResourceText(match_, p);
 }
 
 std::vector<int> CardPoolManager::DrawRollCardToPlayer(int playerID) {
   std::vector<int> drawn;
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board) return drawn;
   std::vector<int> pools;
   const int stage = static_cast<int>(board->countryStageType());
@@ -152,76 +131,44 @@ void CardPoolManager::AppendToTierPool(const CardDataSO* card) {
 }
 
 void CardPoolManager::ReturnRollCardToPool(int playerID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board) return;
   Log::Info("将玩家" + std::to_string(playerID) + "的Roll卡牌归还到总卡池");
   for (const CardDataSO* card : board->rollCards) AppendToTierPool(card);
   board->rollCards.clear();
 }
 
-void CardPoolManager::ClearRollCardObjects() {
-  for (RollCard* rc : rollCardObjects) {
-    if (!rc) continue;
-    if (presenter) presenter->RemoveRollCard(*rc);
-    rc->Destroy();
-  }
-  rollCardObjects.clear();
-}
-
-void CardPoolManager::UpdateRollCardView(int playerID) {
-  ClearRollCardObjects();
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
-  if (!board || !GetScene()) return;
-  for (const CardDataSO* card : board->rollCards) {
-    RollCard* rc = GetScene()->Add<RollCard>();
-    rollCardObjects.push_back(rc);
-    rc->Init(playerID, card, false);
-  }
-}
-
 void CardPoolManager::AddHandCardFromRoll(int ListIndex, int playerID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board || ListIndex < 0 || ListIndex >= int(board->rollCards.size())) return;
   const CardDataSO* card = board->rollCards[ListIndex];
   board->handCards.push_back(card);
   if (HandCard* hc = CreateHandCard(int(board->handCards.size()) - 1, playerID)) hc->isRollCard = true;
   board->rollCards.erase(board->rollCards.begin() + ListIndex);
-  if (MatchEvents* ev = EventManager::Announce()) {
-    ev->cardAddedToHand.Raise({playerID, card, int(board->handCards.size()) - 1, true});
-    ev->rollRowChanged.Raise({playerID});
-  }
-  // The roll card objects stand for the row of the player on screen; keep them aligned.
-  if (ListIndex < int(rollCardObjects.size())) {
-    RollCard* rc = rollCardObjects[ListIndex];
-    if (rc) {
-      if (presenter) presenter->RemoveRollCard(*rc);
-      rc->Destroy();
-    }
-    rollCardObjects.erase(rollCardObjects.begin() + ListIndex);
-  }
+  match_.Events().cardAddedToHand.Raise({playerID, card, int(board->handCards.size()) - 1, true});
+  match_.Events().rollRowChanged.Raise({playerID});
 }
 
 void CardPoolManager::AddHandCardDirect(const CardDataSO* cardDataSO, int playerID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board || !cardDataSO) return;
   board->handCards.push_back(cardDataSO);
   CreateHandCard(int(board->handCards.size()) - 1, playerID);
-  if (MatchEvents* ev = EventManager::Announce()) ev->cardAddedToHand.Raise({playerID, cardDataSO, int(board->handCards.size()) - 1, false});
+  match_.Events().cardAddedToHand.Raise({playerID, cardDataSO, int(board->handCards.size()) - 1, false});
 }
 
 HandCard* CardPoolManager::CreateHandCard(int handIndex, int playerID) {
-  if (!GetScene()) return nullptr;
-  HandCard* hc = GetScene()->Add<HandCard>();
+  HandCard* hc = match_.GetScene().Add<HandCard>();
+  hc->match = &match_;
   hc->playerID = playerID;
   // Named after its owner and a running number, so that log lines tell the cards apart.
   hc->SetName("HandCard_" + std::to_string(playerID) + "_" + std::to_string(++handCardSerial_));
   handCardObjects.push_back(hc);
-  if (presenter) presenter->AddHandCard(*hc);
   return hc;
 }
 
 void CardPoolManager::ReturnHandCardToPool(int playerID, int handIndex) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board || handIndex < 0 || handIndex >= int(board->handCards.size())) return;
   const CardDataSO* card = board->handCards[handIndex];
   if (!card) return;
@@ -237,11 +184,31 @@ void CardPoolManager::Shuffle(std::vector<const CardDataSO*>& list) {
   }
 }
 
-void CardPoolManager::ShowPlayerHandCards(int playerID) {
-  // Every player's card objects stay in the hand area (they remember whether they came from a
-  // roll); the view shows the ones of the player at the device.
-  shownHandPlayerID = playerID;
-  if (HandCard::currentlyHoveredCard) HandCard::currentlyHoveredCard->CancelHover();
+void CardPoolManager::BuyRollCard(int playerID, int index) {
+  PlayerBoard* board = match_.Player(playerID);
+  if (!board || index < 0 || index >= int(board->rollCards.size())) return;
+  TakeCard(playerID, board->rollCards[size_t(index)], false, index);
+}
+
+void CardPoolManager::BuyResidentCard(int playerID, int index) {
+  PlayerBoard* board = match_.Player(playerID);
+  if (!board || index < 0 || index >= int(board->permanentCards.size())) return;
+  TakeCard(playerID, board->permanentCards[size_t(index)], true, -1);
+}
+
+void CardPoolManager::TakeCard(int playerID, const CardDataSO* card, bool resident, int rollIndex) {
+  PlayerBoard* board = match_.Player(playerID);
+  if (!board || !card) return;
+  if (board->moneyNum < card->costMoney) {
+    Log::Info("没有足够金钱");
+    return;
+  }
+  EffectSupMethods::PlaySound(AudioPathConst::SFX_Buy_Spend_Money);
+  if (resident) AddHandCardDirect(card, playerID);
+  else AddHandCardFromRoll(rollIndex, playerID);
+  board->MoneyChange(-card->costMoney);
+  Log::Info("拿取卡牌ID:" + std::to_string(card->cardID) + ",花费金币" + std::to_string(card->costMoney));
+  match_.Events().cardBought.Raise({playerID, card, card->costMoney, resident});
 }
 
 HandCard* CardPoolManager::FindHandCard(int playerID, int handIndex) const {

@@ -1,57 +1,52 @@
-// The game's event hub: five listener events and five effect events, process-wide, emptied by
-// ClearAllListeners. Its own listeners refresh the HUD and run the upkeep of each turn start.
+// The match's event hub: five listener events and five effect events, raised synchronously.
+// Lasting effects subscribe to the effect events; the match's own listeners refresh the players'
+// information for the screens (PlayerResourcesChanged, PlayerInfoChanged) and run each turn's
+// upkeep (TurnManager::TurnStartUpkeep). The hub is the match's: it goes with it.
 #pragma once
-#include "core/scene.h"
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 
 namespace tx {
 
-struct MatchEvents;
+class Match;
 
-class EventManager : public SelfRegistering<EventManager> {
+class EventManager {
  public:
+  explicit EventManager(Match& match) : match_(match) {}
+  EventManager(const EventManager&) = delete;
+  EventManager& operator=(const EventManager&) = delete;
+  ~EventManager();
+
   // Listener events.
-  static inline GameEvent<int> playerResourcesChangedEvent;  // player id
-  static inline GameEvent<int> playerInfoChangedEvent;       // player id
-  static inline GameEvent<int> actionPlayerChangedEvent;     // the player whose turn begins
-  static inline GameEvent<> actionStartEffectEvent;
-  static inline GameEvent<int> roundChangedEvent;  // the new round
+  GameEvent<int> playerResourcesChangedEvent;  // player id
+  GameEvent<int> playerInfoChangedEvent;       // player id
+  GameEvent<int> actionPlayerChangedEvent;     // the player whose turn begins
+  GameEvent<> actionStartEffectEvent;
+  GameEvent<int> roundChangedEvent;  // the new round
+  // Raised by TurnManager::ResetPlayerAction after the unit actions' cancel.
+  GameEvent<> resetPlayerActionEvent;
   // Effect events, subscribed by lasting effects.
-  static inline GameEvent<int, V3Int> occupyTerritoryEffectEvent;
-  static inline GameEvent<int, V3Int> placeUnitEffectEvent;
-  static inline GameEvent<int, V3Int> conquerCityEffectEvent;
-  static inline GameEvent<int, V3Int> unitDestroyTerritoryEffectEvent;
-  static inline GameEvent<int> unitDestroyTargetUnitEffectEvent;
+  GameEvent<int, V3Int> occupyTerritoryEffectEvent;
+  GameEvent<int, V3Int> placeUnitEffectEvent;
+  GameEvent<int, V3Int> conquerCityEffectEvent;
+  GameEvent<int, V3Int> unitDestroyTerritoryEffectEvent;
+  GameEvent<int> unitDestroyTargetUnitEffectEvent;
 
-  static void ClearAllListeners();
+  void ClearAllListeners();
 
-  static void CallOccupyTerritoryEffectEvent(int playerID, V3Int cell);
-  static void CallPlaceUnitEffectEvent(int playerID, V3Int cell);
-  static void CallConquerCityEffectEvent(int playerID, V3Int cell);
-  static void CallUnitDestroyTerritoryEffectEvent(int playerID, V3Int cell);
-  static void CallUnitDestroyTargetUnitEffectEvent(int playerID);
+  void CallOccupyTerritoryEffectEvent(int playerID, V3Int cell) { occupyTerritoryEffectEvent.Raise(playerID, cell); }
+  void CallPlaceUnitEffectEvent(int playerID, V3Int cell) { placeUnitEffectEvent.Raise(playerID, cell); }
+  void CallConquerCityEffectEvent(int playerID, V3Int cell) { conquerCityEffectEvent.Raise(playerID, cell); }
+  void CallUnitDestroyTerritoryEffectEvent(int playerID, V3Int cell) {
+    unitDestroyTerritoryEffectEvent.Raise(playerID, cell);
+  }
+  void CallUnitDestroyTargetUnitEffectEvent(int playerID) { unitDestroyTargetUnitEffectEvent.Raise(playerID); }
 
-  // Adds the hub's three listeners.
-  void Start() override;
-  // A closing match screen takes its listeners (and the lasting effects' subscriptions, which
-  // refer to the match) with it.
-  void OnDestroy() override;
-  // Adds the three listeners unless they are there already (Start calls it).
+  // Adds the hub's listeners unless they are there already (the match does it when it starts).
   void AddOwnListeners();
 
-  // The match's events for the screens (set by the match object).
-  MatchEvents* announce = nullptr;
-  // The running match's events, or null.
-  static MatchEvents* Announce() {
-    EventManager* hub = Instance();
-    return hub ? hub->announce : nullptr;
-  }
-
-  // The turn-start upkeep of the player whose turn begins.
-  void OnActionPlayerChanged(int playerID);
-
  private:
+  Match& match_;
   bool listening_ = false;
 };
 

@@ -6,22 +6,15 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/runtime.h"
-#include "game/ai/AISupMethods.h"
-#include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/CardPoolManager.h"
 #include "game/manager/PlayerActionManager.h"
-#include "game/manager/PlayerController.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
-#include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/tool/IHUDView.h"
-#include "game/tool/ISoundPlayer.h"
-#include "game/manager/EventManager.h"
-#include "game/match/MatchEvents.h"
+#include "game/match/Match.h"
 
 namespace tx {
 
@@ -33,10 +26,7 @@ const std::vector<RGBA>& MatchManager::ColorPalette() {
   return palette;
 }
 
-IHUDView* MatchManager::HUD() {
-  MatchManager* mm = Instance();
-  return mm ? mm->hudView : nullptr;
-}
+MatchManager::~MatchManager() { Routines().StopAll(this); }
 
 PlayerBoard* MatchManager::GetBoard(int playerID) const {
   if (playerID < 0 || playerID >= static_cast<int>(playerBoards.size())) return nullptr;
@@ -60,11 +50,6 @@ int MatchManager::activePlayerNum() const {
   return n;
 }
 
-void MatchManager::Start() {
-  SoundPlayer::BGMUPdate();
-  StartGame();
-}
-
 void MatchManager::StartGame() {
   if (started_) return;
   started_ = true;
@@ -78,22 +63,17 @@ Routine MatchManager::SetUpRoutine() {
   GeneratePlayer(playerCount);
   GenerateMap();
   if (!skipStartPioneers) GenerateStartPioneer();
-  if (CardPoolManager* pool = CardPoolManager::Instance()) pool->InitCardPool();
-  if (hudView) hudView->InitHUD();
-  if (MatchEvents* ev = EventManager::Announce()) ev->matchSetUp.Raise({});
+  match_.Cards().InitCardPool();
+  match_.Events().matchSetUp.Raise({});
   isSetUp = true;
-  if (TurnManager* tm = TurnManager::Instance()) {
-    tm->currentTurnPlayerID = -1;
-    tm->StartTurn();
-  }
+  match_.Turns().currentTurnPlayerID = -1;
+  match_.Turns().StartTurn();
 }
 
 void MatchManager::GeneratePlayer(int& playerCount) {
-  GameManager* gm = GameManager::Instance();
   DataManager* dm = DataManager::Instance();
-  playerCount = 0;
-  for (const auto& c : gm->playerConfigs)
-    if (c) ++playerCount;
+  const std::vector<Match::Seat>& seats = match_.Seats();
+  playerCount = static_cast<int>(seats.size());
   playerBoards.assign(playerCount, nullptr);
 
   std::vector<const LeaderBaseDataSO*> freeLeaders = dm->leaderBaseDataSOs;
@@ -101,23 +81,20 @@ void MatchManager::GeneratePlayer(int& playerCount) {
 
   // Configured leaders are taken first so that random draws never hand them to others.
   int index = 0;
-  for (const auto& c : gm->playerConfigs) {
-    if (!c) continue;
-    if (c->leaderBaseDataSO) {
-      auto it = std::find(freeLeaders.begin(), freeLeaders.end(), c->leaderBaseDataSO);
+  for (const Match::Seat& c : seats) {
+    if (c.leader) {
+      auto it = std::find(freeLeaders.begin(), freeLeaders.end(), c.leader);
       if (it != freeLeaders.end()) {
         freeLeaders.erase(it);
-        Log::Info("玩家" + std::to_string(index) +
-                  "使用配置领袖: " + c->leaderBaseDataSO->leaderName);
+        Log::Info("玩家" + std::to_string(index) + "使用配置领袖: " + c.leader->leaderName);
       }
     }
     ++index;
   }
   index = 0;
-  for (const auto& c : gm->playerConfigs) {
-    if (!c) continue;
+  for (const Match::Seat& c : seats) {
     const int i = index++;
-    const LeaderBaseDataSO* leader = c->leaderBaseDataSO;
+    const LeaderBaseDataSO* leader = c.leader;
     if (!leader) {
       if (freeLeaders.empty()) {
         Log::Error("没有可用的领袖数据为玩家" + std::to_string(i) + "分配");
@@ -128,7 +105,8 @@ void MatchManager::GeneratePlayer(int& playerCount) {
       freeLeaders.erase(freeLeaders.begin() + pick);
       Log::Info("玩家" + std::to_string(i) + "随机分配领袖: " + leader->leaderName);
     }
-    PlayerBoard* board = GetScene()->Add<PlayerBoard>();
+    PlayerBoard* board = match_.GetScene().Add<PlayerBoard>();
+    board->match = &match_;
     board->SetName("Player" + std::to_string(i));
     if (freeColors.empty()) {
       Log::Error("没有可用的颜色为玩家分配");
@@ -137,18 +115,14 @@ void MatchManager::GeneratePlayer(int& playerCount) {
     int pick = Random::Range(0, static_cast<int>(freeColors.size()));
     RGBA color = freeColors[pick];
     freeColors.erase(freeColors.begin() + pick);
-    board->InitData(i, leader, dm->gameInitDataSO, color, c->isAI);
+    board->InitData(i, leader, dm->gameInitDataSO, color, c.isAI);
     // The computer-player components sit on every player object; only computer players run them.
-    board->playerAIBehaviorTreeOwner = std::make_shared<PlayerAIBehaviorTree>();
-    board->playerAIBehaviorTree = board->playerAIBehaviorTreeOwner.get();
-    if (board->isAI) board->playerAIBehaviorTree->Activate(board);
+    match_.MakeComputerPlayer(*board);
     playerBoards[i] = board;
   }
 }
 
-void MatchManager::GenerateMap() {
-  GridMapManager::Instance()->GenerateMap(GameManager::Instance()->mapData.mapId);
-}
+void MatchManager::GenerateMap() { match_.Map().GenerateMap(match_.MapSettings().mapId); }
 
 std::optional<V3Int> MatchManager::SelectPositionWithMinDistance(
     const std::vector<V3Int>& available, const std::vector<V3Int>& selected, float minDistance) {
@@ -174,7 +148,7 @@ std::optional<V3Int> MatchManager::SelectPositionWithMinDistance(
 
 void MatchManager::GenerateStartPioneer() {
   DataManager* dm = DataManager::Instance();
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager* grid = &match_.Map();
   if (dm->unitDataSOs.empty()) {
     Log::Error("单位数据为空：没有开拓者可以放置");
     return;
@@ -215,19 +189,11 @@ void MatchManager::GenerateStartPioneer() {
     }
     candidates.erase(std::find(candidates.begin(), candidates.end(), *cell));
     chosen.push_back(*cell);
-    PlayerActionManager* actions = PlayerActionManager::Instance();
-    actions->targetVector3Int = *cell;
-    actions->SummonUnit(board->playerID, pioneer, *cell);
+    PlayerActionManager& actions = match_.Actions();
+    actions.targetVector3Int = *cell;
+    actions.SummonUnit(board->playerID, pioneer, *cell);
     Log::Info("玩家 " + std::to_string(board->playerID) + " 出生在位置: " + cell->ToString());
   }
-}
-
-void MatchManager::MoveCameraToCurrentPlayer(int playerID) {
-  if (!hudView) return;
-  GridMapManager* grid = GridMapManager::Instance();
-  Vec3 target = grid->GetVector3(grid->GetCapitalVector3Int(playerID));
-  hudView->MoveCamera(target, kCameraZoom, kCameraSeconds);
-  hudView->ShowPlayerHandCards(playerID);
 }
 
 void MatchManager::CityDataGrow(int playerID) {
@@ -248,8 +214,7 @@ void MatchManager::CheckPlayerIsDead(int playerID) {
     if (board->units.size() == before) board->units.pop_back();
   }
   board->isActive = false;
-  if (hudView) hudView->ShowPlayerDieEffect(playerID);
-  if (MatchEvents* ev = EventManager::Announce()) ev->playerDefeated.Raise({playerID});
+  match_.Events().playerDefeated.Raise({playerID});
   Log::Info("玩家" + std::to_string(playerID) + "已灭亡");
 }
 
@@ -257,15 +222,15 @@ void MatchManager::GameOver() {
   if (isGameOver) return;
   isGameOver = true;
   Routines().StopAll(this);
-  if (hudView) hudView->ShowMatchEnd();
   Clock().timeScale = 0;
-  if (MatchEvents* ev = EventManager::Announce()) {
-    std::string reason = "no-person";
-    if (TurnManager* tm = TurnManager::Instance(); tm && tm->roundLimitReached) reason = "max-rounds";
-    for (const PlayerBoard* b : playerBoards)
-      if (b && b->countryStageType() == CountryStageType::鼎盛) reason = "victory";
-    ev->matchEnded.Raise({influenceSort(), reason});
-  }
+  match_.Events().matchEnded.Raise({influenceSort(), EndReason()});
+}
+
+std::string MatchManager::EndReason() const {
+  std::string reason = match_.Turns().roundLimitReached ? "max-rounds" : "no-person";
+  for (const PlayerBoard* b : playerBoards)
+    if (b && b->countryStageType() == CountryStageType::鼎盛) reason = "victory";
+  return reason;
 }
 
 }  // namespace tx

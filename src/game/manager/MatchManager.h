@@ -1,44 +1,42 @@
-// The match: its player boards (index = player id), the set-up routine (players, map, starting
-// pioneers, card pools, HUD, first turn), the per-turn growth of a player's cities, a player's
-// defeat and the end of the match.
+// The match's players: their boards (index = player id), the set-up routine (players, map,
+// starting pioneers, card pools, first turn), the per-turn growth of a player's cities, a
+// player's defeat and the end of the match.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/routine.h"
-#include "core/scene.h"
 #include "core/types.h"
 
 namespace tx {
 
+class Match;
 class PlayerBoard;
-class IHUDView;
-class IBoardView;
 
-class MatchManager : public SelfRegistering<MatchManager> {
+class MatchManager {
  public:
   static constexpr int kStartPioneerMinDistance = 4;
-  static constexpr float kCameraZoom = 5.0f;
-  static constexpr float kCameraSeconds = 0.5f;
   // Player colours in the order they are handed out from.
   static const std::vector<RGBA>& ColorPalette();
 
+  explicit MatchManager(Match& match) : match_(match) {}
+  MatchManager(const MatchManager&) = delete;
+  MatchManager& operator=(const MatchManager&) = delete;
+  ~MatchManager();
+
   std::vector<PlayerBoard*> playerBoards;
-  // Presentation (null headless).
-  IHUDView* hudView = nullptr;
-  IBoardView* boardView = nullptr;
   bool isGameOver = false;
 
-  // The HUD of the running match, or null.
-  static IHUDView* HUD();
   // The board of a player id, or null for an id outside the match.
   PlayerBoard* GetBoard(int playerID) const;
 
   std::vector<int> influenceSort() const;
+  // "victory", "max-rounds" or "no-person": why the match is (or would be) over.
+  std::string EndReason() const;
   int activePlayerNum() const;
 
-  // Starts the music and the set-up routine.
-  void Start() override;
+  // Starts the set-up routine (once).
   void StartGame();
   Routine SetUpRoutine();
   void GeneratePlayer(int& playerCount);
@@ -47,7 +45,6 @@ class MatchManager : public SelfRegistering<MatchManager> {
   static std::optional<V3Int> SelectPositionWithMinDistance(const std::vector<V3Int>& availablePositions,
                                                             const std::vector<V3Int>& selectedPositions,
                                                             float minDistance);
-  void MoveCameraToCurrentPlayer(int playerID);
 
   void CityDataGrow(int playerID);
   void CheckPlayerIsDead(int playerID);
@@ -62,6 +59,7 @@ class MatchManager : public SelfRegistering<MatchManager> {
   bool startPioneersMissing = false;
 
  private:
+  Match& match_;
   bool started_ = false;
 };
 

@@ -8,21 +8,16 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/building/Building.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/IUnitView.h"
-#include "game/board/unit/MatchLinks.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/so/Enums.h"
 #include "game/tool/AudioPathConst.h"
-#include "game/tool/IBoardView.h"
-#include "game/tool/ICityView.h"
-#include "game/tool/IHUDView.h"
 #include "game/tool/ISoundPlayer.h"
 
-#include "game/tool/EffectApplyAndRemoveMethod.h"
-#include "game/match/MatchEvents.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx {
 
@@ -33,14 +28,13 @@ std::string TerrainName(const TerritoryData* t) {
 }  // namespace
 
 int PlayerActionManager::pointerTargetID() const {
-  GridMapManager* map = GridMapManager::Existing();
-  TerritoryData* t = map ? map->GetTerritoryData(targetVector3Int) : nullptr;
+  TerritoryData* t = match_.Territory(targetVector3Int);
   return t ? t->playerID : -1;
 }
 
 bool PlayerActionManager::BuildCity(int playerID) {
-  GridMapManager* map = GridMapManager::Instance();
-  PlayerBoard* board = MatchLinks::Board(playerID);
+  GridMapManager* map = &match_.Map();
+  PlayerBoard* board = match_.Player(playerID);
   TerritoryData* cell = map->GetTerritoryData(targetVector3Int);
   if (!board || !cell) {
     Log::Error("无法在格子" + targetVector3Int.ToString() + "上修建城市");
@@ -57,27 +51,26 @@ bool PlayerActionManager::BuildCity(int playerID) {
   const CityDataSO* kind = &leader->cityDataSOs[board->currentBuildCityIndex];
   board->currentBuildCityIndex += 1;
 
-  City* city = SceneHub::Current().Add<City>();
+  City* city = match_.GetScene().Add<City>();
+  city->match = &match_;
   cell->city = city;
-  GridMapManager::Instance()->NoteCellChanged();
-  if (MatchManager* match = MatchManager::Instance(); match && match->boardView)
-    city->cityView = match->boardView->CreateCityView(*city);
+  map->NoteCellChanged();
   if (board->cities.empty()) city->isCapital = true;
   city->Init(playerID, kind);
   cell->ApplyCityProduceBonus(city);
   city->InitCity(cell);
   if (kind) map->territoryTilemap.SetTile(targetVector3Int, kind->cityTile);
   board->cities.push_back(city);
-  if (MatchEvents* ev = EventManager::Announce()) ev->cityFounded.Raise({city, playerID, targetVector3Int});
-  MatchLinks::ShowPlayerInfo(playerID);
+  match_.Events().cityFounded.Raise({city, playerID, targetVector3Int});
+  match_.Events().playerInfoChanged.Raise({playerID});
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上修建城市：" +
             (kind ? kind->cityName : std::string()));
-  MatchLinks::Score(playerID, kBuildCityPoints, "通过建造城市获得影响力：");
+  match_.Score(playerID, kBuildCityPoints, "通过建造城市获得影响力：");
   return true;
 }
 
 void PlayerActionManager::BuildingOn(int playerID, const BuildingDataSO* buildingDataSO) {
-  GridMapManager* map = GridMapManager::Instance();
+  GridMapManager* map = &match_.Map();
   TerritoryData* cell = map->GetTerritoryData(targetVector3Int);
   if (!cell || !buildingDataSO) {
     Log::Error("无法在格子" + targetVector3Int.ToString() + "上修建建筑");
@@ -89,17 +82,17 @@ void PlayerActionManager::BuildingOn(int playerID, const BuildingDataSO* buildin
   building->Init(playerID, buildingDataSO, false);
   map->territoryTilemap.SetTile(targetVector3Int, buildingDataSO->buildingTile);
   cell->ApplyBuildingProduceBonus(building);
-  EffectApplyAndRemoveMethod::ApplyBuildingEffects(playerID, building, buildingDataSO);
-  if (MatchEvents* ev = EventManager::Announce()) ev->buildingBuilt.Raise({playerID, targetVector3Int, buildingDataSO});
-  MatchLinks::Score(playerID, kBuildingPoints, "通过建造建筑获得影响力：");
+  EffectApplyAndRemoveMethod::ApplyBuildingEffects(match_, playerID, building, buildingDataSO);
+  match_.Events().buildingBuilt.Raise({playerID, targetVector3Int, buildingDataSO});
+  match_.Score(playerID, kBuildingPoints, "通过建造建筑获得影响力：");
   Log::Info("玩家" + std::to_string(playerID) + "在领地" + TerrainName(cell) + "上完成建筑" +
             buildingDataSO->buildingName);
 }
 
 Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO, V3Int cellPos) {
-  GridMapManager* map = GridMapManager::Instance();
+  GridMapManager* map = &match_.Map();
   TerritoryData* cell = map->GetTerritoryData(cellPos);
-  PlayerBoard* board = MatchLinks::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!cell || !unitDataSO || !board) {
     Log::Error("无法在格子" + cellPos.ToString() + "上召唤单位");
     return nullptr;
@@ -111,15 +104,17 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
     return nullptr;
   }
   SoundPlayer::Play(AudioPathConst::SFX_Unit_Place);
-  Unit* unit = SceneHub::Current().Add<Unit>();
-  if (unitViewFactory) unit->unitView = unitViewFactory->CreateUnitView(*unit);
+  Unit* unit = match_.GetScene().Add<Unit>();
+  unit->match = &match_;
   unit->Init(playerID, unitDataSO, cellPos);
   unit->SetName(unitDataSO->unitName);
   cell->unit = unit;
-  GridMapManager::Instance()->NoteUnitEnteredOrLeft(playerID);
+  map->NoteUnitEnteredOrLeft(playerID);
   board->units.push_back(unit);
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitSummoned.Raise({unit, playerID, cellPos});
-  EventManager::CallPlaceUnitEffectEvent(playerID, cellPos);
+  // Every unit carries its unit AI from the start (a person's too).
+  match_.GiveUnitAI(*unit);
+  match_.Events().unitSummoned.Raise({unit, playerID, cellPos});
+  match_.Hub().CallPlaceUnitEffectEvent(playerID, cellPos);
   if (board->isAI) {
     // The computer player's units are a third stronger, each increase cut toward zero.
     const int hpAdd = static_cast<int>(static_cast<double>(unit->unitAttr.maxHP) * 0.3);
@@ -129,19 +124,18 @@ Unit* PlayerActionManager::SummonUnit(int playerID, const UnitDataSO* unitDataSO
     a.maxHP = SaturatingAdd(a.maxHP, hpAdd);
     unit->currentHP = SaturatingAdd(unit->currentHP, hpAdd);
   }
-  MatchLinks::Score(playerID, kSummonPoints, "通过召唤单位获得影响力：");
-  MatchLinks::ShowPlayerInfo(playerID);
+  match_.Score(playerID, kSummonPoints, "通过召唤单位获得影响力：");
+  match_.Events().playerInfoChanged.Raise({playerID});
   return unit;
 }
 
 void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
-  GridMapManager* map = GridMapManager::Instance();
-  City* city = map->GetCityV3Int(cellPos);
-  PlayerBoard* newOwner = MatchLinks::Board(targetPlayerID);
+  City* city = match_.Map().GetCityV3Int(cellPos);
+  PlayerBoard* newOwner = match_.Player(targetPlayerID);
   if (!city || !newOwner) return;
   const int previous = city->playerID;
   if (previous == targetPlayerID) return;
-  if (PlayerBoard* old = MatchLinks::Board(previous)) {
+  if (PlayerBoard* old = match_.Player(previous)) {
     std::erase(old->cities, city);
     if (city->isCapital) {
       city->isCapital = false;
@@ -149,7 +143,7 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
       if (!old->cities.empty()) old->cities.front()->RefreshView();
     }
   }
-  MatchLinks::CheckPlayerIsDead(previous);
+  match_.Players().CheckPlayerIsDead(previous);
   city->playerID = targetPlayerID;
   for (TerritoryData* t : city->territorys)
     if (t) t->playerID = targetPlayerID;
@@ -157,16 +151,15 @@ void PlayerActionManager::TransferCity(int targetPlayerID, V3Int cellPos) {
   newOwner->cities.push_back(city);
   city->RefreshView();
   city->UpdateTerritoryBorder();
-  if (MatchEvents* ev = EventManager::Announce()) ev->cityTaken.Raise({city, previous, targetPlayerID, cellPos});
-  EventManager::CallConquerCityEffectEvent(targetPlayerID, cellPos);
+  match_.Events().cityTaken.Raise({city, previous, targetPlayerID, cellPos});
+  match_.Hub().CallConquerCityEffectEvent(targetPlayerID, cellPos);
   newOwner->conqueredCityV3Ints.insert(cellPos);
-  EventManager::playerInfoChangedEvent.Raise(targetPlayerID);
-  EventManager::playerInfoChangedEvent.Raise(previous);
+  match_.Hub().playerInfoChangedEvent.Raise(targetPlayerID);
+  match_.Hub().playerInfoChangedEvent.Raise(previous);
 }
 
 PlayerActionManager::WorkerShift PlayerActionManager::ShiftWorker(int playerID, V3Int cellPos) {
-  GridMapManager* map = GridMapManager::Instance();
-  TerritoryData* cell = map->GetTerritoryData(cellPos);
+  TerritoryData* cell = match_.Territory(cellPos);
   City* city = cell ? cell->belongCity : nullptr;
   if (!city) {
     Log::Warning("领地没有所属城市！");
@@ -187,7 +180,7 @@ PlayerActionManager::WorkerShift PlayerActionManager::ShiftWorker(int playerID, 
     done = WorkerShift::收回;
   }
   city->RefreshResources();
-  if (IHUDView* hud = MatchManager::HUD()) hud->UpdateResourceText(playerID);
+  match_.Events().playerResourcesChanged.Raise({playerID});
   return done;
 }
 

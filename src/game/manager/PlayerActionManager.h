@@ -1,7 +1,7 @@
 // The player-level actions that change the board: found a city, put up a building, summon a
-// unit, and hand a city to a new owner. Callers pay the costs and choose the cells.
+// unit, and hand a city to a new owner. Callers pay the costs and choose the cells; the player's
+// way in is PlayerOperations, which checks first.
 #pragma once
-#include "core/scene.h"
 #include "core/types.h"
 #include "game/so/BuildingDataSO.h"
 #include "game/so/UnitDataSO.h"
@@ -9,22 +9,25 @@
 
 namespace tx {
 
+class Match;
 class Unit;
-class IUnitViewFactory;
 
-class PlayerActionManager : public MonoSingleton<PlayerActionManager> {
+class PlayerActionManager {
  public:
   // Influence awarded for each action.
   static constexpr int kBuildCityPoints = 5;
   static constexpr int kBuildingPoints = 2;
   static constexpr int kSummonPoints = 1;
 
-  // The cell the next found-city or building action applies to.
+  explicit PlayerActionManager(Match& match) : match_(match) {}
+  PlayerActionManager(const PlayerActionManager&) = delete;
+  PlayerActionManager& operator=(const PlayerActionManager&) = delete;
+
+  // The cell the last found-city, building, summon or card action was aimed at (card effects
+  // read their cell here).
   V3Int targetVector3Int;
   // The current target set (highlighted, and checked when a card is dropped).
   V3IntSet targetVector3Ints;
-  // Makes the picture of each new unit (null headless).
-  IUnitViewFactory* unitViewFactory = nullptr;
 
   // The owner of the cell at targetVector3Int (−1 when neutral or off the map).
   int pointerTargetID() const;
@@ -46,6 +49,9 @@ class PlayerActionManager : public MonoSingleton<PlayerActionManager> {
   // player's city, moves nobody.
   WorkerShift ShiftWorker(int playerID, V3Int cell);
   void ClearTargetV3IntList();
+
+ private:
+  Match& match_;
 };
 
 }  // namespace tx

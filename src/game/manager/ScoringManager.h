@@ -3,17 +3,24 @@
 #pragma once
 #include <string>
 
-#include "core/scene.h"
-
 namespace tx {
 
-class ScoringManager : public SelfRegistering<ScoringManager> {
+class Match;
+
+class ScoringManager {
  public:
   static constexpr int kDebugPoints = 5;
+
+  explicit ScoringManager(Match& match) : match_(match) {}
+  ScoringManager(const ScoringManager&) = delete;
+  ScoringManager& operator=(const ScoringManager&) = delete;
 
   void PlayerScore(int playerID, int points, const std::string& description, int turnEarned);
   // The S key: 5 points to the player on screen.
   void DebugScore();
+
+ private:
+  Match& match_;
 };
 
 }  // namespace tx

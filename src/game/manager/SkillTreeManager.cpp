@@ -2,32 +2,29 @@
 
 #include "core/log.h"
 #include "game/board/PlayerBoard.h"
-#include "game/manager/SkillNodeLogic.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
+#include "game/match/Match.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
 #include "game/so/leader/LeaderSkillSO.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
-#include "game/tool/EffectSupMethods.h"
-#include "game/manager/EventManager.h"
-#include "game/match/MatchEvents.h"
 
 namespace tx {
 
-int SkillTreeManager::playerID() const { return EffectSupMethods::CurrentTurnPlayerID(); }
+int SkillTreeManager::playerID() const { return match_.CurrentTurnPlayerID(); }
 
-PlayerBoard* SkillTreeManager::playerBoard() const { return EffectSupMethods::Board(playerID()); }
+PlayerBoard* SkillTreeManager::playerBoard() const { return match_.Player(playerID()); }
 
 const LeaderSkillSO* SkillTreeManager::skillTreeData() const {
   PlayerBoard* board = playerBoard();
   return board && board->leaderBaseDataSO ? board->leaderBaseDataSO->leaderSkillSO : nullptr;
 }
 
-bool SkillTreeManager::CanUnlockSingleCondition(int parentID, int playerID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+bool SkillTreeManager::CanUnlockSingleCondition(int parentID, int playerID) const {
+  PlayerBoard* board = match_.Player(playerID);
   return board && board->unlockedSkillIDs.count(parentID) > 0;
 }
 
-bool SkillTreeManager::CanUnlockSkill(const SkillNodeData& node, int playerID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+bool SkillTreeManager::CanUnlockSkill(const SkillNodeData& node, int playerID) const {
+  PlayerBoard* board = match_.Player(playerID);
   if (!board) return false;
   for (int parent : node.unlockConditions)
     if (!CanUnlockSingleCondition(parent, playerID)) return false;
@@ -36,17 +33,17 @@ bool SkillTreeManager::CanUnlockSkill(const SkillNodeData& node, int playerID) {
   return board->moneyNum >= node.nodePoint;
 }
 
-const SkillNodeData* SkillTreeManager::FindNode(int playerID, int nodeID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+const SkillNodeData* SkillTreeManager::FindNode(int playerID, int nodeID) const {
+  PlayerBoard* board = match_.Player(playerID);
   if (!board || !board->leaderBaseDataSO || !board->leaderBaseDataSO->leaderSkillSO) return nullptr;
   for (const SkillNodeData& node : board->leaderBaseDataSO->leaderSkillSO->skillNodes)
     if (node.nodeID == nodeID) return &node;
   return nullptr;
 }
 
-std::vector<int> SkillTreeManager::UnlockableNodeIDs(int playerID) {
+std::vector<int> SkillTreeManager::UnlockableNodeIDs(int playerID) const {
   std::vector<int> ids;
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board || !board->leaderBaseDataSO || !board->leaderBaseDataSO->leaderSkillSO) return ids;
   for (const SkillNodeData& node : board->leaderBaseDataSO->leaderSkillSO->skillNodes)
     if (!board->unlockedSkillIDs.count(node.nodeID) && CanUnlockSkill(node, playerID))
@@ -55,7 +52,7 @@ std::vector<int> SkillTreeManager::UnlockableNodeIDs(int playerID) {
 }
 
 void SkillTreeManager::UnlockSkillNode(int nodeID, int playerID) {
-  PlayerBoard* board = EffectSupMethods::Board(playerID);
+  PlayerBoard* board = match_.Player(playerID);
   if (!board) return;
   const SkillNodeData* node = FindNode(playerID, nodeID);
   if (!node) {
@@ -64,36 +61,26 @@ void SkillTreeManager::UnlockSkillNode(int nodeID, int playerID) {
     return;
   }
   board->unlockedSkillIDs.insert(nodeID);
-  EffectApplyAndRemoveMethod::ApplySkillTreeNodeEffects(playerID, node);
-  if (MatchEvents* ev = EventManager::Announce()) ev->skillUnlocked.Raise({playerID, nodeID});
-}
-
-void SkillTreeManager::PanelUnlockSkillNode(SkillNodeLogic& logic) {
-  if (!logic.nodeData) return;
-  const SkillNodeData& node = *logic.nodeData;
-  if (logic.CanUnlock() && !logic.IsUnlocked()) {
-    const int p = playerID();
-    UnlockSkillNode(node.nodeID, p);
-    // Charged after the node's effects have been applied.
-    if (PlayerBoard* board = EffectSupMethods::Board(p)) board->MoneyChange(-node.nodePoint);
-    for (auto& [id, shown] : nodeUIElements)
-      if (shown) shown->RefreshState();
-    Log::Info("解锁技能节点：" + node.nodeName);
-  } else if (!logic.IsUnlocked()) {
-    Log::Info("技能节点：" + node.nodeName + "不可解锁");
-  } else {
-    Log::Info("技能节点已解锁，不可重复解锁。");
-  }
+  EffectApplyAndRemoveMethod::ApplySkillTreeNodeEffects(match_, playerID, node);
+  match_.Events().skillUnlocked.Raise({playerID, nodeID});
 }
 
 bool SkillTreeManager::PurchaseSkillNode(int nodeID) {
   const int p = playerID();
   const SkillNodeData* node = FindNode(p, nodeID);
   if (!node) return false;
-  SkillNodeLogic logic;
-  logic.Initialize(node, p);
-  logic.RefreshState();
-  PanelUnlockSkillNode(logic);
+  PlayerBoard* board = match_.Player(p);
+  const bool unlocked = board && board->unlockedSkillIDs.count(nodeID) > 0;
+  if (CanUnlockSkill(*node, p) && !unlocked) {
+    UnlockSkillNode(node->nodeID, p);
+    // Charged after the node's effects have been applied.
+    if (PlayerBoard* payer = match_.Player(p)) payer->MoneyChange(-node->nodePoint);
+    Log::Info("解锁技能节点：" + node->nodeName);
+  } else if (!unlocked) {
+    Log::Info("技能节点：" + node->nodeName + "不可解锁");
+  } else {
+    Log::Info("技能节点已解锁，不可重复解锁。");
+  }
   return true;
 }
 

@@ -1,22 +1,20 @@
-// The skill tree of the player whose turn it is: the unlock rules of a node, unlocking (which
-// applies the node's effects) and the purchase of a node from the skill tree panel.
+// The skill trees: the unlock rules of a node, unlocking (which applies the node's effects) and
+// the purchase of a node by the player whose turn it is (the skill tree panel's click).
 #pragma once
-#include <map>
 #include <vector>
-
-#include "core/scene.h"
 
 namespace tx {
 
+class Match;
 class PlayerBoard;
-class SkillNodeLogic;
 struct LeaderSkillSO;
 struct SkillNodeData;
 
-class SkillTreeManager : public MonoSingleton<SkillTreeManager> {
+class SkillTreeManager {
  public:
-  // The node logic objects the panel currently shows, by node id (filled by the panel).
-  std::map<int, SkillNodeLogic*> nodeUIElements;
+  explicit SkillTreeManager(Match& match) : match_(match) {}
+  SkillTreeManager(const SkillTreeManager&) = delete;
+  SkillTreeManager& operator=(const SkillTreeManager&) = delete;
 
   // The player whose turn it is, that player's board and leader tree.
   int playerID() const;
@@ -25,20 +23,21 @@ class SkillTreeManager : public MonoSingleton<SkillTreeManager> {
 
   // Parents unlocked, stage reached and money enough (whether the node itself is unlocked is
   // not part of it).
-  static bool CanUnlockSkill(const SkillNodeData& node, int playerID);
-  static bool CanUnlockSingleCondition(int parentID, int playerID);
+  bool CanUnlockSkill(const SkillNodeData& node, int playerID) const;
+  bool CanUnlockSingleCondition(int parentID, int playerID) const;
   // Records the node and applies its effects; checks and charges nothing.
   void UnlockSkillNode(int nodeID, int playerID);
-  // The panel's click on a node: unlocks and charges when the node's caches allow it.
-  void PanelUnlockSkillNode(SkillNodeLogic& node);
-  // The same for the node of that id of the current player's tree, seen as the panel shows it
-  // (its state refreshed first). False when the tree has no such node.
+  // The panel's click on the node of that id of the current player's tree: unlocks and charges
+  // when the rules allow it, and writes why not otherwise. False when the tree has no such node.
   bool PurchaseSkillNode(int nodeID);
 
   // The node of that id in the player's leader tree, or none.
-  static const SkillNodeData* FindNode(int playerID, int nodeID);
+  const SkillNodeData* FindNode(int playerID, int nodeID) const;
   // Ids of the nodes the player can unlock now and has not unlocked, in tree order.
-  static std::vector<int> UnlockableNodeIDs(int playerID);
+  std::vector<int> UnlockableNodeIDs(int playerID) const;
+
+ private:
+  Match& match_;
 };
 
 }  // namespace tx

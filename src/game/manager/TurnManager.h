@@ -1,13 +1,19 @@
-// The turn cycle: whose turn it is, the round count, passing the turn on, and the end of the
-// match when no person is left.
+// The turn cycle: whose turn it is, the round count, passing the turn on, the upkeep at the
+// start of every turn, and the end of the match when no person is left.
 #pragma once
-#include "core/scene.h"
-#include "game/manager/GameEvent.h"
+#include "core/routine.h"
 
 namespace tx {
 
-class TurnManager : public SelfRegistering<TurnManager> {
+class Match;
+
+class TurnManager {
  public:
+  explicit TurnManager(Match& match) : match_(match) {}
+  TurnManager(const TurnManager&) = delete;
+  TurnManager& operator=(const TurnManager&) = delete;
+  ~TurnManager();
+
   int currentRound = 1;
   int currentTurnPlayerID = -1;  // −1 only during set-up
 
@@ -19,14 +25,24 @@ class TurnManager : public SelfRegistering<TurnManager> {
   // Counts every turn that began (a turn that is skipped does not count).
   long turnSerial = 0;
 
+  // Passes the turn to the next active player and begins it: actionPlayerChangedEvent (whose
+  // first listener is the upkeep below), then actionStartEffectEvent.
   void StartTurn();
   void EndTurn();
   // Closes what the previous player left open.
   void ResetPlayerAction();
 
-  // Raised by ResetPlayerAction after the unit actions' cancel: the screen closes an open city
-  // detail and the panels of the finished turn.
-  static inline GameEvent<> resetPlayerActionEvent;
+  // The upkeep of the player whose turn begins, in this order: a person takes the device; the
+  // roll row is drawn free of charge; lasting effects count down; units get ready and their
+  // countdowns advance; unless 穷兵黩武 holds, every city grows and so does the money; then the
+  // turn is announced and a computer player plays it.
+  void TurnStartUpkeep(int playerID);
+
+ private:
+  Routine BeginTurn(int playerID);
+  Routine PersonTurnBanner(int playerID);
+
+  Match& match_;
 };
 
 }  // namespace tx

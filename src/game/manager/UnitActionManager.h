@@ -1,27 +1,29 @@
 // The selection of the person at the device (a cell, a unit, a city), the selected unit's
-// movement range, path and attack targets, the unit operation panel's commands, and the
-// completion of an occupation or a destruction.
+// movement range, path and attack targets, and the completion of an occupation or a destruction.
+// Every change of the selection raises SelectionChanged; what is drawn for it is the screen's.
 #pragma once
 #include <unordered_map>
 #include <vector>
 
-#include "core/scene.h"
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 
 namespace tx {
 
 class City;
-class IUnitActionView;
+class Match;
 class TerritoryData;
 class Unit;
 
-class UnitActionManager : public MonoSingleton<UnitActionManager> {
+class UnitActionManager {
  public:
   // Influence for a cell gained by occupation.
   static constexpr int kOccupyPoints = 1;
 
-  IUnitActionView* view = nullptr;  // null headless
+  explicit UnitActionManager(Match& match);
+  UnitActionManager(const UnitActionManager&) = delete;
+  UnitActionManager& operator=(const UnitActionManager&) = delete;
+
   TerritoryData* selectedTerritory = nullptr;
   Unit* selectedUnit = nullptr;
   City* selectedCity = nullptr;
@@ -32,24 +34,16 @@ class UnitActionManager : public MonoSingleton<UnitActionManager> {
   // Drops the current selection, path and territory panel.
   GameEvent<> OnActionCancle;
 
-  void Awake() override;
-  void OnDestroy() override;
-
   void SelectTerritory(V3Int cell);
   void SelectUnit(Unit* unit);
   void ClearSelection();
-  void ShowMoveRange(const std::vector<V3Int>& cells);
   void ClearMoveAndAttackRangeDisplay();
   std::vector<V3Int> GetMovableRange(Unit* unit);
   std::vector<V3Int> CalculatePathToTarget(V3Int cell);
+  // The previewed path becomes `path` (empty: none).
   void DrawPath(const std::vector<V3Int>& path);
   void ClearPath();
   std::vector<V3Int> GetPathTo(V3Int cell);
-
-  void BuildCityButtonClick();
-  void OccupyButtonClick();
-  void DestroyButtonClick();
-  void DetailButtonClick();
 
   void UnitBuildCity(Unit* unit);
   void OccupyTerritory(V3Int targetCityV3Int, V3Int territoryVector3Int);
@@ -60,6 +54,9 @@ class UnitActionManager : public MonoSingleton<UnitActionManager> {
 
  private:
   void OnCancel();
+  void Changed();
+
+  Match& match_;
 };
 
 }  // namespace tx

@@ -7,8 +7,8 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"
+#include "game/match/Match.h"
 #include "game/tool/SquareGridMethod.h"
 
 namespace tx {
@@ -62,6 +62,27 @@ void TerritoryTable::BuildFlat() const {
   for (const Entry& e : order_)
     if (e.first.z == 0) flatCells_[size_t(e.first.y - minY) * size_t(w) + size_t(e.first.x - minX)] = e.second;
   flat_ = true;
+}
+
+bool TerritoryTable::Box(long long& minX, long long& maxX, long long& minY, long long& maxY) const {
+  if (boxGeneration_ != generation_) {
+    boxGeneration_ = generation_;
+    boxEmpty_ = true;
+    for (const Entry& e : order_) {
+      const V3Int& c = e.first;
+      if (boxEmpty_) {
+        boxMinX_ = boxMaxX_ = c.x;
+        boxMinY_ = boxMaxY_ = c.y;
+        boxEmpty_ = false;
+      }
+      boxMinX_ = std::min<long long>(boxMinX_, c.x);
+      boxMaxX_ = std::max<long long>(boxMaxX_, c.x);
+      boxMinY_ = std::min<long long>(boxMinY_, c.y);
+      boxMaxY_ = std::max<long long>(boxMaxY_, c.y);
+    }
+  }
+  minX = boxMinX_, maxX = boxMaxX_, minY = boxMinY_, maxY = boxMaxY_;
+  return !boxEmpty_;
 }
 
 std::optional<V3Int> TerritoryTable::CellOf(const TerritoryData* record) const {
@@ -120,22 +141,16 @@ bool GridMapManager::Build(const MapData& map, const std::vector<int>* terrainIn
     } else {
       so = terrains[Random::Range(0, count - 2)];
     }
-    if (!currentTerritoryDatas.Add(tile.position, std::make_unique<TerritoryData>(-1, so)))
+    auto record = std::make_unique<TerritoryData>(-1, so);
+    record->map = this;
+    if (!currentTerritoryDatas.Add(tile.position, std::move(record)))
       continue;  // a repeated cell keeps its first tile
     territoryTilemap.SetTile(tile.position, so->territoryTile);
   }
   return true;
 }
 
-TerritoryData* GridMapManager::GetTerritoryData(V3Int cell) const {
-  return currentTerritoryDatas.Find(cell);
-}
-
-TerritoryData* GridMapManager::GetTerritoryData() {
-  return GetTerritoryData(GetTerritoryVector3Int());
-}
-
-V3Int GridMapManager::GetTerritoryVector3Int() {
+V3Int GridMapManager::GetTerritoryVector3Int(Vec3 pointerWorldPosition) const {
   Vec3 world = pointerWorldPosition;
   world.z = 0;
   V3Int cell = territoryTilemap.WorldToCell(world);
@@ -149,7 +164,7 @@ V3Int GridMapManager::GetVector3Int(const TerritoryData* territoryData) const {
 }
 
 Vec3 GridMapManager::GetVector3(V3Int cell) const {
-  return CellToWorldCenter(territoryTilemap, cell);
+  return territoryTilemap.CellToWorldCenter(cell);
 }
 
 Vec3 GridMapManager::GetVector3(const TerritoryData* territoryData) const {
@@ -191,8 +206,7 @@ int GridMapManager::获得一个位置九宫格内玩家单位数量(V3Int cell,
 }
 
 V3Int GridMapManager::GetCapitalVector3Int(int playerID) const {
-  MatchManager* mm = MatchManager::Instance();
-  PlayerBoard* board = mm ? mm->GetBoard(playerID) : nullptr;
+  PlayerBoard* board = match_ ? match_->Player(playerID) : nullptr;
   if (board) {
     for (City* c : board->cities)
       if (c->isCapital) return c->currentV3Int;
@@ -219,7 +233,7 @@ V3Int GridMapManager::GetCityFirstPlaceableTerritoryVector3Int(V3Int centre) con
   return {0, 0, 0};
 }
 
-void GridMapManager::LogTerritoryUnderPointer() {
+void GridMapManager::LogTerritoryUnderPointer(Vec3 pointerWorldPosition) const {
   Vec3 world = pointerWorldPosition;
   world.z = 0;
   LogTerritoryAt(territoryTilemap.WorldToCell(world));

@@ -7,15 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/scene.h"
 #include "core/types.h"
 #include "game/board/TerritoryData.h"
-#include "game/map/MapData.h"
+#include "game/so/MapData.h"
 #include "game/map/TileLayer.h"
 
 namespace tx {
 
 class City;
+class Match;
 class Unit;
 
 // The match's cells in map-tile order with look-up by cell; the records keep their address.
@@ -48,6 +48,9 @@ class TerritoryTable {
   const std::vector<TerritoryData*>& FlatCells() const { return flatCells_; }
   // Grows whenever cells are added or the table is emptied.
   uint64_t Generation() const { return generation_; }
+  // The box around every cell (any layer): false for an empty table. Worked out again after
+  // the cells change.
+  bool Box(long long& minX, long long& maxX, long long& minY, long long& maxY) const;
   // Adds the record under the cell; false (and the record dropped) when the cell is taken.
   bool Add(V3Int cell, std::unique_ptr<TerritoryData> record);
   // The cell of a record, or nothing.
@@ -69,21 +72,31 @@ class TerritoryTable {
   mutable bool flat_ = false;
   mutable long long flatMinX_ = 0, flatMinY_ = 0, flatW_ = 0, flatH_ = 0;
   mutable std::vector<TerritoryData*> flatCells_;
+  mutable uint64_t boxGeneration_ = ~uint64_t(0);
+  mutable bool boxEmpty_ = true;
+  mutable long long boxMinX_ = 0, boxMaxX_ = 0, boxMinY_ = 0, boxMaxY_ = 0;
 };
 
-class GridMapManager : public MonoSingleton<GridMapManager> {
+class GridMapManager {
  public:
+  // A map of a match, or with no match a map on its own (a map viewer, the editor): it then
+  // knows no players.
+  explicit GridMapManager(Match* match = nullptr) : match_(match) {}
+  GridMapManager(const GridMapManager&) = delete;
+  GridMapManager& operator=(const GridMapManager&) = delete;
+
+  // The match the map belongs to, or null.
+  Match* GetMatch() const { return match_; }
+
   MapData currentMapData;
   TerritoryTable currentTerritoryDatas;
   TileLayer territoryTilemap;
-  // The pointer's world position, kept up to date by the input layer.
-  Vec3 pointerWorldPosition;
   // When it holds one terrain index per tile, the next GenerateMap gives every tile that
   // terrain instead of drawing it (scenarios pin a layout this way).
   std::vector<int> pinnedTerrain;
 
-  static constexpr int kWaterTileID = 1;
-  static constexpr int kMountainTileID = 2;
+  static constexpr int kWaterTileID = TileData::kWaterTileID;
+  static constexpr int kMountainTileID = TileData::kMountainTileID;
   static constexpr int kPlaceSearchRadius = 9;
 
   // Builds the cells of the first loaded map with that id. False (with an error line) when there
@@ -92,9 +105,9 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   // Builds the cells of the given map.
   bool GenerateMapFrom(const MapData& map);
 
-  TerritoryData* GetTerritoryData(V3Int cell) const;
-  TerritoryData* GetTerritoryData();
-  V3Int GetTerritoryVector3Int();
+  TerritoryData* GetTerritoryData(V3Int cell) const { return currentTerritoryDatas.Find(cell); }
+  // The cell under a world point of the pointer, with the log line of a click on the map.
+  V3Int GetTerritoryVector3Int(Vec3 pointerWorldPosition) const;
   V3Int GetVector3Int(const TerritoryData* territoryData) const;
   Vec3 GetVector3(V3Int cell) const;
   Vec3 GetVector3(const TerritoryData* territoryData) const;
@@ -109,7 +122,7 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
   V3Int GetCityFirstPlaceableTerritoryVector3Int(V3Int cityVector3Int) const;
 
   // The F key: the cell under the pointer in detail.
-  void LogTerritoryUnderPointer();
+  void LogTerritoryUnderPointer(Vec3 pointerWorldPosition) const;
   void LogTerritoryAt(V3Int cell) const;
 
   // The changes that open or close cells to movement are counted: a unit entering or leaving a
@@ -135,6 +148,7 @@ class GridMapManager : public MonoSingleton<GridMapManager> {
 
  private:
   bool Build(const MapData& map, const std::vector<int>* terrainIndices);
+  Match* match_ = nullptr;
   uint64_t cellChanges_ = 0, unitChanges_ = 0;
   std::vector<uint64_t> unitChangesByOwner_;
 };

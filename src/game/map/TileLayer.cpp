@@ -36,6 +36,12 @@ Vec3 TileLayer::CellToWorld(V3Int cell) const {
           static_cast<float>(cell.z)};
 }
 
+Vec3 TileLayer::CellToWorldCenter(V3Int cell) const {
+  Vec3 w = CellToWorld(cell);
+  w.y += cellSize.y * 0.5f;
+  return w;
+}
+
 V3Int TileLayer::WorldToCell(Vec3 world) const {
   float u = world.x / (cellSize.x * 0.5f);  // x - y
   float v = world.y / (cellSize.y * 0.5f);  // x + y

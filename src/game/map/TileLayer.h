@@ -28,6 +28,8 @@ class TileLayer {
 
   // The bottom corner of the cell's diamond.
   Vec3 CellToWorld(V3Int cell) const;
+  // The middle of the cell's diamond: its bottom corner raised by half a cell height.
+  Vec3 CellToWorldCenter(V3Int cell) const;
   // The cell whose diamond holds the world point (z ignored).
   V3Int WorldToCell(Vec3 world) const;
 

@@ -1,12 +1,10 @@
 #include "game/map/WarFogManager.h"
 
 #include "core/log.h"
-#include "game/map/GridMapManager.h"
 
 namespace tx {
 
-void WarFogManager::Init() {
-  const TileLayer& territory = GridMapManager::Instance()->territoryTilemap;
+void WarFogManager::Init(const TileLayer& territory) {
   V3Int size = territory.BoundsSize();
   Log::Info("生成战争迷雾层，地图大小: " + size.ToString());
   V3Int lo = territory.BoundsMin();

@@ -3,19 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "core/scene.h"
 #include "core/types.h"
 #include "game/map/TileLayer.h"
 
 namespace tx {
 
-class WarFogManager : public MonoSingleton<WarFogManager> {
+class WarFogManager {
  public:
   TileLayer fogTilemap;
   std::string fogTile = "images/terrain/fog";
 
   // Fog on every cell of the territory layer's bounds that holds a territory tile.
-  void Init();
+  void Init(const TileLayer& territory);
   void ClearFog();
   void UpdateWarFog(const std::vector<V3Int>& visiblePositions);
   bool IsWarFog(V3Int position) const;

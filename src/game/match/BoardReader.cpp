@@ -11,7 +11,6 @@
 #include "game/manager/SkillTreeManager.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/UnitActionManager.h"
-#include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/match/Match.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
@@ -28,10 +27,11 @@ const std::vector<const CardDataSO*>& NoCards() {
 
 bool BoardReader::IsSetUp() const { return match_.IsSetUp(); }
 bool BoardReader::IsOver() const { return match_.IsOver(); }
+std::string BoardReader::EndReason() const { return match_.Players().EndReason(); }
 int BoardReader::CurrentRound() const { return match_.Turns().currentRound; }
 int BoardReader::CurrentTurnPlayerID() const { return match_.Turns().currentTurnPlayerID; }
-int BoardReader::ControlPlayerID() const { return PlayerController::Instance()->currentControlPlayerID; }
-int BoardReader::VictoryInfluence() const { return GameManager::Instance()->victoryInfluence; }
+int BoardReader::ControlPlayerID() const { return match_.ControlPlayerID(); }
+int BoardReader::VictoryInfluence() const { return match_.VictoryInfluence(); }
 std::vector<int> BoardReader::InfluenceRanking() const { return match_.Players().influenceSort(); }
 
 int BoardReader::PlayerCount() const { return int(match_.Players().playerBoards.size()); }
@@ -97,7 +97,7 @@ const LeaderSkillSO* BoardReader::SkillTree(int playerID) const {
 }
 
 const SkillNodeData* BoardReader::SkillNode(int playerID, int nodeID) const {
-  return SkillTreeManager::FindNode(playerID, nodeID);
+  return match_.Skills().FindNode(playerID, nodeID);
 }
 
 bool BoardReader::IsSkillUnlocked(int playerID, int nodeID) const {
@@ -107,15 +107,14 @@ bool BoardReader::IsSkillUnlocked(int playerID, int nodeID) const {
 
 Selection BoardReader::CurrentSelection() const {
   Selection s;
-  s.state = PlayerController::Instance()->operationState;
-  if (UnitActionManager* actions = UnitActionManager::Existing()) {
-    if (actions->selectedTerritory) s.cell = match_.Map().GetVector3Int(actions->selectedTerritory);
-    s.unit = actions->selectedUnit;
-    if (s.state == OperationState::城市细览) s.city = actions->selectedCity;
-    s.movableRange = actions->currentMovableRange;
-    s.attackTargets = actions->canAttackTargets;
-    s.path = actions->currentPath;
-  }
+  s.state = match_.Controller().operationState;
+  const UnitActionManager& actions = match_.UnitActions();
+  if (actions.selectedTerritory) s.cell = match_.Map().GetVector3Int(actions.selectedTerritory);
+  s.unit = actions.selectedUnit;
+  if (s.state == OperationState::城市细览) s.city = actions.selectedCity;
+  s.movableRange = actions.currentMovableRange;
+  s.attackTargets = actions.canAttackTargets;
+  s.path = actions.currentPath;
   return s;
 }
 

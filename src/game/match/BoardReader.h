@@ -7,6 +7,7 @@
 // their meaning is documented in their headers. A pointer is valid until the event that ends it
 // (UnitDied, the match's end).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/types.h"
@@ -34,6 +35,9 @@ class BoardReader {
   // ---- The match
   bool IsSetUp() const;   // the set-up has started the first turn
   bool IsOver() const;    // the match has ended (game time stands still)
+  // Why the match ended: "victory" (a player reached the last stage), "max-rounds" (the round
+  // limit of the run was reached) or "no-person" (no person is left). Meaningful once IsOver().
+  std::string EndReason() const;
   int CurrentRound() const;
   // Whose turn it is (−1 during the set-up).
   int CurrentTurnPlayerID() const;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "game/manager/GameEvent.h"
+#include "game/tool/GameEvent.h"
 #include "game/so/Enums.h"
 
 namespace tx {

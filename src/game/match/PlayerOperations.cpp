@@ -10,13 +10,11 @@
 #include "game/board/unit/Unit.h"
 #include "game/board/unit/UnitMovement.h"
 #include "game/card/HandCard.h"
-#include "game/card/RollCard.h"
 #include "game/manager/CardPoolManager.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/PlayerController.h"
-#include "game/manager/SkillNodeLogic.h"
 #include "game/manager/SkillTreeManager.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/UnitActionManager.h"
@@ -25,7 +23,7 @@
 #include "game/so/CardDataSO.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
 #include "game/so/leader/LeaderSkillSO.h"
-#include "game/tool/GetTargetV3Int.h"
+#include "game/tool/辅助算法/GetTargetV3Int.h"
 #include "game/tool/辅助算法/AttackRangeMethod.h"
 #include "game/tool/辅助算法/BFSFindPath.h"
 
@@ -82,7 +80,7 @@ struct Ask {
   // The person at the device, on the cards and panels that act for that person.
   OpCheck Person(int playerID, PlayerBoard** out) const {
     if (OpCheck c = Player(playerID, out); !c) return c;
-    if (playerID != PlayerController::Instance()->currentControlPlayerID)
+    if (playerID != match.ControlPlayerID())
       return Refuse(Refusal::NotYourTurn, "player " + S(playerID) + " is not the person at the device");
     return OpCheck::Ok();
   }
@@ -134,7 +132,10 @@ OpCheck PlayerOperations::CanFoundCityWithUnit(int playerID, V3Int unitCell) con
 }
 
 OpCheck PlayerOperations::FoundCityWithUnit(int playerID, V3Int unitCell) {
-  TX_CHECK(CanFoundCityWithUnit(playerID, unitCell));
+  OpCheck check = CanFoundCityWithUnit(playerID, unitCell);
+  // The founding itself says so when the leader has no city kind left.
+  if (check.refusal == Refusal::NoCityKindLeft) Log::Warning("玩家" + S(playerID) + "没有可修建的城市了");
+  TX_CHECK(check);
   match_.UnitActions().UnitBuildCity(match_.Map().GetUnitFromV3Int(unitCell));
   return OpCheck::Ok();
 }
@@ -238,21 +239,10 @@ OpCheck PlayerOperations::CanAssignWorker(int playerID, V3Int cell) const {
 
 OpCheck PlayerOperations::AssignWorker(int playerID, V3Int cell) {
   OpCheck check = CanAssignWorker(playerID, cell);
-  if (check.refusal == Refusal::NoCity) Log::Warning("领地没有所属城市！");
-  if (check.refusal == Refusal::CityLacks) Log::Info("无法进行人口分配：既没有空闲人口，也无法取回工人");
-  if (!check) return check;
-  TerritoryData* t = match_.Map().GetTerritoryData(cell);
-  City* city = t->belongCity;
-  if (city->freePeopleNum > 0 && t->people < t->peopleMax) {
-    --city->freePeopleNum;
-    ++t->people;
-  } else {
-    --t->people;
-    ++city->freePeopleNum;
-  }
-  city->RefreshResources();
-  EventManager::playerResourcesChangedEvent.Raise(playerID);
-  return OpCheck::Ok();
+  // A cell of no city, or nobody to move, is refused with the rules' line.
+  if (check || check.refusal == Refusal::NoCity || check.refusal == Refusal::CityLacks)
+    match_.Actions().ShiftWorker(playerID, cell);
+  return check;
 }
 
 // ---- Units ----------------------------------------------------------------------------------
@@ -298,14 +288,14 @@ std::vector<V3Int> PlayerOperations::MovableRange(V3Int unitCell) const {
   const Unit* u = match_.Map().GetUnitFromV3Int(unitCell);
   if (!u || u->IsDead()) return {};
   BFSFindPath::ParentMap parents;
-  return BFSFindPath::BFSCalculateMovableRange(u, parents);
+  return BFSFindPath::BFSCalculateMovableRange(match_.Map(), u, parents);
 }
 
 std::vector<V3Int> PlayerOperations::PathTo(V3Int unitCell, V3Int to) const {
   const Unit* u = match_.Map().GetUnitFromV3Int(unitCell);
   if (!u || u->IsDead()) return {};
   BFSFindPath::ParentMap parents;
-  std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(u, parents);
+  std::vector<V3Int> range = BFSFindPath::BFSCalculateMovableRange(match_.Map(), u, parents);
   if (!Contains(range, to)) return {};
   return BFSFindPath::PathFinder::CalculatePathToTarget(to, parents, u->currentGridPos);
 }
@@ -314,14 +304,14 @@ std::vector<V3Int> PlayerOperations::AttackTargets(V3Int unitCell) const {
   const Unit* u = match_.Map().GetUnitFromV3Int(unitCell);
   if (!u || u->IsDead()) return {};
   return AttackRangeMethod::DetectEnemiesInAttackRange(
-      AttackRangeMethod::GetAttackRangeSimple(u->currentGridPos, u->unitAttr.atkRange), u);
+      match_.Map(), AttackRangeMethod::GetAttackRangeSimple(match_.Map(), u->currentGridPos, u->unitAttr.atkRange), u);
 }
 
 namespace {
 // The selected unit keeps the range worked out when it was selected.
 bool IsSelected(const Match& match, const Unit* u) {
-  UnitActionManager* actions = UnitActionManager::Existing();
-  return actions && actions->selectedUnit == u && !actions->currentMovableRange.empty();
+  const UnitActionManager& actions = match.UnitActions();
+  return actions.selectedUnit == u && !actions.currentMovableRange.empty();
 }
 }  // namespace
 
@@ -381,13 +371,9 @@ OpCheck PlayerOperations::CanRoll(int playerID) const {
 
 OpCheck PlayerOperations::Roll(int playerID) {
   OpCheck check = CanRoll(playerID);
-  if (check.refusal == Refusal::NotEnoughMoney) {
-    match_.Cards().BuyRoll();  // writes the rules' line and changes nothing
-    return check;
-  }
-  TX_CHECK(check);
-  match_.Cards().BuyRoll();
-  return OpCheck::Ok();
+  // Refused for want of money, the roll writes its line and changes nothing.
+  if (check || check.refusal == Refusal::NotEnoughMoney) match_.Cards().BuyRoll(playerID);
+  return check;
 }
 
 OpCheck PlayerOperations::CanBuyRollCard(int playerID, int index) const {
@@ -395,27 +381,19 @@ OpCheck PlayerOperations::CanBuyRollCard(int playerID, int index) const {
   PlayerBoard* b = nullptr;
   TX_CHECK(ask.Running());
   TX_CHECK(ask.Person(playerID, &b));
-  const auto& row = match_.Cards().rollCardObjects;
+  const auto& row = b->rollCards;
   if (index < 0 || index >= int(row.size()))
     return Refuse(Refusal::NoSuchThing, "no roll card " + S(index) + " (the row shows " + S(int(row.size())) + ")");
-  if (!row[size_t(index)] || !row[size_t(index)]->CheckMoneyEnough())
+  if (!row[size_t(index)] || b->moneyNum < row[size_t(index)]->costMoney)
     return Refuse(Refusal::NotEnoughMoney, "player " + S(playerID) + " cannot pay the card");
   return OpCheck::Ok();
 }
 
-namespace {
-void Tap(RollCard& card) {
-  card.OnPointerDown();
-  card.OnPointerUp();
-}
-}  // namespace
-
 OpCheck PlayerOperations::BuyRollCard(int playerID, int index) {
   OpCheck check = CanBuyRollCard(playerID, index);
-  if (check.refusal == Refusal::NotEnoughMoney) Log::Info("没有足够金钱");
-  TX_CHECK(check);
-  Tap(*match_.Cards().rollCardObjects[size_t(index)]);
-  return OpCheck::Ok();
+  // Refused for want of money, the purchase writes its line and changes nothing.
+  if (check || check.refusal == Refusal::NotEnoughMoney) match_.Cards().BuyRollCard(playerID, index);
+  return check;
 }
 
 OpCheck PlayerOperations::CanBuyResidentCard(int playerID, int index) const {
@@ -432,15 +410,9 @@ OpCheck PlayerOperations::CanBuyResidentCard(int playerID, int index) const {
 
 OpCheck PlayerOperations::BuyResidentCard(int playerID, int index) {
   OpCheck check = CanBuyResidentCard(playerID, index);
-  if (check.refusal == Refusal::NotEnoughMoney) Log::Info("没有足够金钱");
-  TX_CHECK(check);
-  PlayerBoard* b = match_.Players().GetBoard(playerID);
-  // The resident pool panel shows one card object per entry.
-  RollCard* card = SceneHub::Current().Add<RollCard>();
-  card->Init(playerID, b->permanentCards[size_t(index)], true);
-  Tap(*card);
-  card->Destroy();
-  return OpCheck::Ok();
+  // Refused for want of money, the purchase writes its line and changes nothing.
+  if (check || check.refusal == Refusal::NotEnoughMoney) match_.Cards().BuyResidentCard(playerID, index);
+  return check;
 }
 
 V3IntSet PlayerOperations::AimCard(int playerID, int handIndex) {
@@ -448,9 +420,14 @@ V3IntSet PlayerOperations::AimCard(int playerID, int handIndex) {
   if (!b || handIndex < 0 || handIndex >= int(b->handCards.size())) return {};
   const CardDataSO* card = b->handCards[size_t(handIndex)];
   if (!card || !card->isPointer) return {};
+  if (card->rangeType == RangeType::无) {
+    // A pointer card without a range cannot be aimed; the target set stays as it was.
+    Log::Info("无施法范围，卡牌配置有误");
+    return {};
+  }
   const BuildingDataSO* building = nullptr;
   if (card->rangeType == RangeType::己方领土_可修建某一建筑) building = HandCard::BuildingOf(*card);
-  V3IntSet targets = GetTargetV3Int::ForRangeType(playerID, card->rangeType, building);
+  V3IntSet targets = GetTargetV3Int::ForRangeType(match_, playerID, card->rangeType, building);
   match_.Actions().targetVector3Ints = targets;
   return targets;
 }
@@ -494,7 +471,7 @@ OpCheck PlayerOperations::CanUnlockSkill(int playerID, int nodeID) const {
   TX_CHECK(ask.Player(playerID));
   if (playerID != match_.Turns().currentTurnPlayerID)
     return Refuse(Refusal::NotYourTurn, "it is not player " + S(playerID) + "'s turn");
-  const SkillNodeData* node = SkillTreeManager::FindNode(playerID, nodeID);
+  const SkillNodeData* node = match_.Skills().FindNode(playerID, nodeID);
   if (!node) return Refuse(Refusal::NoSuchThing, "no node " + S(nodeID) + " in the tree of player " + S(playerID));
   const PlayerBoard* b = match_.Players().GetBoard(playerID);
   if (b->unlockedSkillIDs.count(nodeID)) return Refuse(Refusal::AlreadyUnlocked, "node " + S(nodeID) + " is unlocked already");
@@ -538,7 +515,7 @@ void PlayerOperations::CancelSelection() { match_.UnitActions().OnActionCancle.R
 
 bool PlayerOperations::SelectCell(V3Int cell) {
   if (!match_.Map().territoryTilemap.HasTile(cell)) return false;
-  PlayerController::Instance()->operationState = OperationState::初步选择;
+  match_.Controller().operationState = OperationState::初步选择;
   match_.UnitActions().SelectTerritory(cell);
   return true;
 }
@@ -552,11 +529,10 @@ bool PlayerOperations::SelectUnit(V3Int cell) {
 
 bool PlayerOperations::OpenCityDetail(V3Int cell) {
   TerritoryData* t = match_.Map().GetTerritoryData(cell);
-  if (!t || !t->city || t->buildingSlot || t->city->playerID != PlayerController::Instance()->currentControlPlayerID)
-    return false;
-  PlayerController::Instance()->operationState = OperationState::城市细览;
+  if (!t || !t->city || t->buildingSlot || t->city->playerID != match_.ControlPlayerID()) return false;
+  match_.Controller().operationState = OperationState::城市细览;
   match_.UnitActions().selectedCity = t->city;
-  if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
+  match_.Events().selectionChanged.Raise({});
   return true;
 }
 
@@ -570,11 +546,8 @@ void PlayerOperations::PreviewPath(V3Int cell) {
   if (!actions.selectedUnit) return;
   const auto& range = actions.currentMovableRange;
   if (Contains(range, cell)) {
-    if (actions.currentPath.empty() || actions.currentPath.back() != cell) {
-      actions.currentPath = actions.CalculatePathToTarget(cell);
-      actions.DrawPath(actions.currentPath);
-      if (MatchEvents* ev = EventManager::Announce()) ev->selectionChanged.Raise({});
-    }
+    if (actions.currentPath.empty() || actions.currentPath.back() != cell)
+      actions.DrawPath(actions.CalculatePathToTarget(cell));
   } else if (!actions.currentPath.empty()) {
     actions.ClearPath();
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/effect/Effect.h"
+#include "game/so/Effect.h"
 #include "game/so/Enums.h"
 
 namespace tx {

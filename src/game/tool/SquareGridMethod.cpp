@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/map/TileLayer.h"
-
 namespace tx {
 
 std::vector<V3Int> SquareGridMethod::GetSquareNeighbors(V3Int p, bool includeSelf) {
@@ -107,12 +105,6 @@ int SquareGridMethod::ManhattanDistance(V3Int a, V3Int b) {
 int SquareGridMethod::ChebyshevDistance(V3Int a, V3Int b) {
   int dx = std::abs(a.x - b.x), dy = std::abs(a.y - b.y);
   return dx > dy ? dx : dy;
-}
-
-Vec3 CellToWorldCenter(const TileLayer& layer, V3Int cellPosition) {
-  Vec3 w = layer.CellToWorld(cellPosition);
-  w.y += layer.cellSize.y * 0.5f;
-  return w;
 }
 
 }  // namespace tx

@@ -1,13 +1,11 @@
-// Neighbourhoods of a square cell in the fixed orders the rules rely on, the sprite facing of a
-// step, and the world centre of a cell. Cells returned are built with z = 0 unless stated.
+// Neighbourhoods of a square cell in the fixed orders the rules rely on, and the sprite facing
+// of a step. Cells returned are built with z = 0 unless stated.
 #pragma once
 #include <vector>
 
 #include "core/types.h"
 
 namespace tx {
-
-class TileLayer;
 
 class SquareGridMethod {
  public:
@@ -41,8 +39,5 @@ class SquareGridMethod {
   static int ManhattanDistance(V3Int a, V3Int b);
   static int ChebyshevDistance(V3Int a, V3Int b);
 };
-
-// The middle of a cell's diamond: the layer's cell position raised by half a cell height.
-Vec3 CellToWorldCenter(const TileLayer& layer, V3Int cellPosition);
 
 }  // namespace tx

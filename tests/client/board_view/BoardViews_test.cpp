@@ -12,7 +12,7 @@
 #include "client/vfx/DamageTMPPopup.h"
 #include "client/vfx/HitFlashEffect.h"
 #include "core/runtime.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/map/TileLayer.h"
 #include "platform/Camera.h"
 #include "platform/IsoTileMap.h"

@@ -10,7 +10,7 @@
 #include "core/scene.h"
 #include "game/manager/global/DataManager.h"
 #include "game/so/CardDataSO.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "platform/RichText.h"
 
 namespace tx::client {

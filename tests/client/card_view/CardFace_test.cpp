@@ -5,7 +5,7 @@
 #include "client/card_view/CardFaceView.h"
 #include "core/log.h"
 #include "game/manager/global/DataManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "platform/RenderTestSupport.h"
 #include "ui/Canvas.h"
 

@@ -23,7 +23,7 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/CardPoolManager.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
@@ -33,7 +33,7 @@
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/match/Match.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/ISoundPlayer.h"
 #include "platform/Input.h"
 #include "platform/RenderTestSupport.h"
@@ -60,7 +60,6 @@ class CardScreenFixture : public ::testing::Test {
     Log::EnableConsole(false);
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Random::Seed(5);
     SoundPlayer::Set(&sound);
     std::string error;
@@ -77,7 +76,6 @@ class CardScreenFixture : public ::testing::Test {
     match.reset();
     SoundPlayer::Set(nullptr);
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Runtime::Reset();
     Log::EnableConsole(true);
   }
@@ -105,7 +103,7 @@ class CardScreenFixture : public ::testing::Test {
     Match::Options options;
     options.startPioneers = false;
     match = std::make_unique<Match>(*gm, options);
-    GridMapManager::Instance()->pinnedTerrain = terrain;
+    match->Map().pinnedTerrain = terrain;
     match->Start();
     match->RunDueRoutines();
     BuildLayer();
@@ -113,9 +111,9 @@ class CardScreenFixture : public ::testing::Test {
 
   void BuildLayer() {
     client::CardViewHooks hooks;
-    hooks.cellAtScreen = [](Vec2 p) -> std::optional<V3Int> {
+    hooks.cellAtScreen = [this](Vec2 p) -> std::optional<V3Int> {
       const int x = int(std::floor((p.x - kLeft) / kCell)), y = int(std::floor((p.y - kTop) / kCell));
-      if (!GridMapManager::Instance()->GetTerritoryData({x, y, 0})) return std::nullopt;
+      if (!match->Map().GetTerritoryData({x, y, 0})) return std::nullopt;
       return V3Int(x, y, 0);
     };
     hooks.cellToScreen = [](V3Int c) { return CellPixel(c.x, c.y); };
@@ -133,15 +131,15 @@ class CardScreenFixture : public ::testing::Test {
 
   static Vec2 CellPixel(int x, int y) { return {kLeft + kCell * (float(x) + 0.5f), kTop + kCell * (float(y) + 0.5f)}; }
 
-  PlayerBoard* Board(int id) { return MatchManager::Instance()->GetBoard(id); }
+  PlayerBoard* Board(int id) { return match->Players().GetBoard(id); }
   City* Found(int playerID, int x, int y) {
-    PlayerActionManager* a = PlayerActionManager::Instance();
+    PlayerActionManager* a = &match->Actions();
     a->targetVector3Int = {x, y, 0};
     a->BuildCity(playerID);
-    return GridMapManager::Instance()->GetTerritoryData({x, y, 0})->city;
+    return match->Map().GetTerritoryData({x, y, 0})->city;
   }
-  City* CityOn(int x, int y) { return GridMapManager::Instance()->GetTerritoryData({x, y, 0})->city; }
-  PlayerBoard* MutableBoard(int id) { return MatchManager::Instance()->GetBoard(id); }
+  City* CityOn(int x, int y) { return match->Map().GetTerritoryData({x, y, 0})->city; }
+  PlayerBoard* MutableBoard(int id) { return match->Players().GetBoard(id); }
   // Gives the player influence enough for the stage.
   void ReachInfluence(int playerID, int points) {
     MutableBoard(playerID)->scoreRecords.push_back(ScoreRecord(points, "测试", 1, playerID));
@@ -153,7 +151,7 @@ class CardScreenFixture : public ::testing::Test {
     return c;
   }
   void Give(int playerID, const std::string& name) {
-    CardPoolManager::Instance()->AddHandCardDirect(Card(name), playerID);
+    match->Cards().AddHandCardDirect(Card(name), playerID);
   }
   void EndTurn() {
     match->Operations().EndTurn(match->Board().CurrentTurnPlayerID());

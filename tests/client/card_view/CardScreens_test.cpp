@@ -106,18 +106,23 @@ TEST_F(CardScreens, AKeywordLinkInADetailViewOpensTheSecondOverIt) {
   EXPECT_TRUE(second->IsShown());
   EXPECT_EQ(second->Card(), Card("招募剑士"));
   Frames(0.5f);
-  // It stands over the first; its unit link opens the unit's panel.
+  // It stands over the first; the close button hides it alone.
   EXPECT_GT(second->SiblingIndex(), first->SiblingIndex());
   Shot("detail_over_detail");
   auto unitLinks = second->face->LinkCentersOnScreen(*gfx.text);
   ASSERT_FALSE(unitLinks.empty());
-  Click(unitLinks[0].second);
-  ASSERT_EQ(unitDetails.size(), 1u);
-  EXPECT_EQ(unitDetails[0]->unitName, "剑士");
-  // The close buttons hide them.
   Click(Center(second->closeButton));
   EXPECT_FALSE(second->IsShown());
   EXPECT_TRUE(first->IsShown());
+  // A unit link opens the unit's panel, and the card views make way for it.
+  Click(links[0].second);
+  Frames(0.5f);
+  ASSERT_TRUE(second->IsShown());
+  Click(second->face->LinkCentersOnScreen(*gfx.text)[0].second);
+  ASSERT_EQ(unitDetails.size(), 1u);
+  EXPECT_EQ(unitDetails[0]->unitName, "剑士");
+  EXPECT_FALSE(first->IsShown());
+  EXPECT_FALSE(second->IsShown());
 }
 
 TEST_F(CardScreens, APointedCardAimedAtAMarkedCellIsPlayedThere) {
@@ -151,6 +156,36 @@ TEST_F(CardScreens, APointedCardAimedAtAMarkedCellIsPlayedThere) {
   Frames(0.1f);
   EXPECT_EQ(layer->hand->GetCardCount(), 0);
   EXPECT_EQ(sound.Count("Audio/SFX/card/兵卒"), 1);
+}
+
+TEST_F(CardScreens, ASelectedPointedCardIsPlayedByAClickOnAMarkedCell) {
+  StartWithCards({"招募剑士", "招募剑士"});
+  rome->productionNum = 9;
+  Click(Center(HandCard(0)));
+  EXPECT_TRUE(HandCard(0)->IsClickAiming());
+  EXPECT_TRUE(layer->Interact().ArrowShown());
+  EXPECT_EQ(markers.size(), 8u);
+  Frames(0.5f);
+  // A click beside the marked cells puts the card down and plays nothing.
+  Click(CellPixel(9, 9));
+  EXPECT_FALSE(HandCard(0)->IsClickAiming());
+  EXPECT_TRUE(markers.empty());
+  EXPECT_EQ(Board(0)->handCards.size(), 2u);
+  Frames(0.5f);
+  EXPECT_EQ(HandCardView::currentlyHoveredCard, nullptr);
+  // Selected again, a click on a marked cell plays it there.
+  Click(Center(HandCard(1)));
+  Frames(0.5f);
+  Click(CellPixel(5, 3));
+  ASSERT_NE(match->Board().UnitAt({5, 3, 0}), nullptr);
+  EXPECT_EQ(rome->productionNum, 5);
+  EXPECT_EQ(Board(0)->handCards.size(), 1u);
+  EXPECT_FALSE(layer->Interact().ArrowShown());
+  EXPECT_TRUE(markers.empty());
+  // Selecting and deselecting a card with no aim leaves no catcher over the board.
+  Click(Center(HandCard(0)));
+  Click(Center(HandCard(0)));
+  EXPECT_FALSE(layer->aimCatcher->active);
 }
 
 TEST_F(CardScreens, APointedCardLetGoAnywhereElseStaysInTheHandAndCostsNothing) {

@@ -81,6 +81,13 @@ TEST_F(MapDrawScreenTest, TheBrushPaintsUnderThePointerAndLiftsOverAPanel) {
   input.SimulateButton(platform::PointerButton::Left, true);
   Frame();
   EXPECT_EQ(screen->Editor().TileAt({1, 1, 0})->tileID, 2);
+  // The side panels are not drawn again while the brush moves (they are a picture then).
+  const int redraws = screen->PanelRedraws();
+  input.SimulatePointer(CellOnScreen({0, -1, 0}));
+  Frame();
+  input.SimulatePointer(CellOnScreen({0, 0, 0}));
+  Frame();
+  EXPECT_EQ(screen->PanelRedraws(), redraws);
   // Over the left panel nothing is painted; back on the board the stroke goes on, not joined.
   input.SimulatePointer({100, 400});
   Frame();
@@ -89,8 +96,16 @@ TEST_F(MapDrawScreenTest, TheBrushPaintsUnderThePointerAndLiftsOverAPanel) {
   input.SimulateButton(platform::PointerButton::Left, false);
   Frame();
   const auto kinds = screen->StateJson()["currentMap"]["kinds"];
-  EXPECT_EQ(kinds.value("2", 0), 18);  // two 3 × 3 dabs, nothing between them
+  EXPECT_EQ(kinds.value("2", 0), 12 + 9);  // the dabs at (0, 0) and (0, −1), then (−4, 3): nothing between
   EXPECT_EQ(screen->Editor().UndoDepth(), 1u);
+  // A click whose press and release come in one frame paints its cell.
+  input.SimulatePointer(CellOnScreen({3, -3, 0}));
+  input.SimulateButton(platform::PointerButton::Left, true);
+  input.SimulateButton(platform::PointerButton::Left, false);
+  Frame();
+  EXPECT_EQ(screen->Editor().TileAt({3, -3, 0})->tileID, 2);
+  EXPECT_EQ(screen->Editor().UndoDepth(), 2u);
+  screen->Editor().Undo();
   // Space held: the press pans, nothing is painted.
   input.SimulateKey(SDLK_SPACE, true);
   input.SimulatePointer(CellOnScreen({2, -3, 0}));

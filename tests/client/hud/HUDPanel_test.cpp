@@ -14,7 +14,7 @@
 #include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
 #include "game/tool/AudioPathConst.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::client::test {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(HUDPanelTest, ShowsThePersonOnScreenAndFollowsTheirOperations) {
   EXPECT_EQ(Hud().moneyText->text, std::to_string(me->moneyNum));
 
   // Crossing 20 moves the stage line on to the next threshold.
-  ScoringManager::Instance()->PlayerScore(0, 14, "测试", 1);
+  M().Scoring().PlayerScore(0, 14, "测试", 1);
   EXPECT_EQ(Hud().stageText->text, "当前阶段:\"崛起\"\n下一阶段\"繁荣\":50");
 }
 
@@ -84,12 +84,12 @@ TEST_F(HUDPanelTest, ChangesOfAnotherPlayerLeaveTheHudAlone) {
   Hud().ToggleCityList();
   ASSERT_TRUE(Hud().CityListOpen());
   Board(1)->MoneyChange(50);
-  ScoringManager::Instance()->PlayerScore(1, 30, "测试", 1);
+  M().Scoring().PlayerScore(1, 30, "测试", 1);
   EXPECT_EQ(Hud().moneyText->text, money);
   EXPECT_EQ(Hud().influenceText->text, "影响力:1");
   EXPECT_TRUE(Hud().CityListOpen());
   // An award to the person on screen rebuilds the information, which closes the list.
-  ScoringManager::Instance()->PlayerScore(0, 1, "测试", 1);
+  M().Scoring().PlayerScore(0, 1, "测试", 1);
   EXPECT_FALSE(Hud().CityListOpen());
   EXPECT_EQ(Hud().influenceText->text, "影响力:2");
 }
@@ -153,7 +153,7 @@ TEST_F(HUDPanelTest, LastingEffectsShowShortNamesAndTheirTips) {
   StartMatch({{1, false}, {0, true}});
   DataManager* dm = DataManager::Instance();
   for (const char* card : {"庆功宴", "穷兵黩武"})
-    EffectApplyAndRemoveMethod::ApplyCardEffects(0, dm->FindCardByName(card));
+    EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, dm->FindCardByName(card));
   // A lasting effect with no name gets no badge.
   Board(0)->buffEffects.push_back(Board(0)->buffEffects.front()->Clone());
   Board(0)->buffEffects.back()->effectName = "";

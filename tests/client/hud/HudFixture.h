@@ -15,8 +15,8 @@
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/unit/Unit.h"
-#include "game/headless/MatchHarness.h"
-#include "game/headless/headless.h"
+#include "headless/MatchHarness.h"
+#include "headless/headless.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/ScoringManager.h"
@@ -56,7 +56,6 @@ class HudFixture : public ::testing::Test {
     Log::EnableConsole(false);
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     std::string error;
     ASSERT_TRUE(headless::LoadGameData(&error)) << error;
   }
@@ -66,7 +65,6 @@ class HudFixture : public ::testing::Test {
     screen.reset();
     SceneHub::Reset();
     Runtime::Reset();
-    EventManager::ClearAllListeners();
     SoundPlayer::Set(nullptr);
     Clock().timeScale = 1;
   }
@@ -97,16 +95,17 @@ class HudFixture : public ::testing::Test {
     };
     ui = UIManager::Attach(*screen, host);
     for (int i = 0; i < 4; ++i) Frame();
-    ASSERT_TRUE(MatchManager::Instance()->isSetUp);
+    ASSERT_TRUE(M().Players().isSetUp);
   }
 
   platform::FrameContext Context(float dt = kFrame) {
     platform::FrameContext ctx{nullptr, input, *gfx.renderer, *gfx.text, audio, dt, false, uiScale};
     return ctx;
   }
-  PlayerBoard* Board(int id) { return MatchManager::Instance()->GetBoard(id); }
+  PlayerBoard* Board(int id) { return M().Players().GetBoard(id); }
   HUDPanel& Hud() { return *ui->hudPanel; }
-  int Turn() const { return TurnManager::Instance()->currentTurnPlayerID; }
+  Match& M() const { return screen->GetMatch(); }
+  int Turn() const { return M().Turns().currentTurnPlayerID; }
 
   // One frame as the game runs it: the screen (its canvas, camera and pointer), then routines
   // and tweens on game time.

@@ -3,7 +3,7 @@
 // tightest screen: 640×400 interface units), and the end of the match.
 #include "HudFixture.h"
 #include "game/manager/UnitActionManager.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::client::test {
 namespace {
@@ -13,11 +13,11 @@ class HudRender : public HudFixture {
   void SetUpMatch(float scale) {
     uiScale = scale;
     StartMatch({{1, false}, {0, true}, {2, true}, {3, true}});
-    UnitActionManager::Instance()->UnitBuildCity(Board(0)->units.front());
+    M().UnitActions().UnitBuildCity(Board(0)->units.front());
     DataManager* dm = DataManager::Instance();
     for (const char* card : {"庆功宴", "开通商路", "穷兵黩武"})
-      EffectApplyAndRemoveMethod::ApplyCardEffects(0, dm->FindCardByName(card));
-    ScoringManager::Instance()->PlayerScore(2, 12, "测试得分", 1);
+      EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, dm->FindCardByName(card));
+    M().Scoring().PlayerScore(2, 12, "测试得分", 1);
     Pass(2.5);  // the turn banner has gone
   }
   void Render() {
@@ -45,7 +45,7 @@ TEST_F(HudRender, InfluenceLogAtScaleTwo) {
 
 TEST_F(HudRender, EndOfTheMatch) {
   SetUpMatch(1);
-  MatchManager::Instance()->GameOver();
+  M().Players().GameOver();
   for (int i = 0; i < 30; ++i) Runtime::Get().Frame(0.02);
   Render();
   tx::test::ExpectMatchesGolden(*gfx.renderer, "hud_scale1_match_end");

@@ -17,8 +17,8 @@ namespace {
 class MatchPanelsTest : public HudFixture {
  protected:
   void Score(int playerID, int points) {
-    ScoringManager::Instance()->PlayerScore(playerID, points, "测试得分",
-                                            TurnManager::Instance()->currentRound);
+    M().Scoring().PlayerScore(playerID, points, "测试得分",
+                                            M().Turns().currentRound);
   }
   std::vector<int> RankingIds(const std::vector<RankingItem*>& items) {
     std::vector<int> out;
@@ -188,7 +188,7 @@ TEST_F(MatchPanelsTest, ACardTheCityCannotPayForWarnsForOneAndAHalfSeconds) {
   ASSERT_TRUE(ops.FoundCityWithUnit(0, Board(0)->units.front()->currentGridPos));
   const City* city = Board(0)->cities.front();
   ASSERT_LT(city->productionNum, 4);
-  CardPoolManager::Instance()->AddHandCardDirect(DataManager::Instance()->FindCardByName("招募剑士"), 0);
+  M().Cards().AddHandCardDirect(DataManager::Instance()->FindCardByName("招募剑士"), 0);
   const int card = int(Board(0)->handCards.size()) - 1;
   V3IntSet targets = ops.AimCard(0, card);
   ASSERT_FALSE(targets.empty());
@@ -270,7 +270,7 @@ TEST_F(MatchPanelsTest, TheMenuOpensOverTheTurnBannerAndTheEndOverEverything) {
   ui->useCardPopPanel->Show("城市食物不足");
   ui->OnTurnBanner("玩家：0 行动");
   EXPECT_GT(index("HudPanels"), index("HudMessages"));
-  MatchManager::Instance()->GameOver();
+  M().Players().GameOver();
   EXPECT_EQ(index("HudEnd"), int(layer.Children().size()) - 1);
   EXPECT_FALSE(ui->turnEndPopPanel->active);
 }

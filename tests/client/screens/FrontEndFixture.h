@@ -14,7 +14,7 @@
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/manager/global/PlayerDataManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/tool/ISoundPlayer.h"
 #include "ui/Canvas.h"
 

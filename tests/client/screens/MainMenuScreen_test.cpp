@@ -7,7 +7,6 @@
 #include "client/screens/FrontEndFixture.h"
 #include "core/files.h"
 #include "core/log.h"
-#include "game/manager/EventManager.h"
 #include "game/tool/AudioPathConst.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -21,17 +20,12 @@ namespace {
 
 class MainMenuTest : public test::FrontEndTest {};
 
-TEST_F(MainMenuTest, OpeningEmptiesTheEventHubAndFoldsTheLocalChoicesAway) {
-  int heard = 0;
-  EventManager::roundChangedEvent.AddListener(this, "left over", [&](int) { ++heard; });
-  EventManager::placeUnitEffectEvent.AddListener(this, "left over", [&](int, V3Int) { ++heard; });
+// (A match's events live and die with the match, so nothing of an earlier match is left for the
+// menu to clear.)
+TEST_F(MainMenuTest, OpeningFoldsTheLocalChoicesAway) {
   bool quit = false;
   MainMenuPanel menu(&canvas.Root(), Loader(), [&] { quit = true; });
   menu.OnEnable();
-  EventManager::roundChangedEvent.Raise(2);
-  EventManager::placeUnitEffectEvent.Raise(0, V3Int{1, 1, 0});
-  EXPECT_EQ(heard, 0);
-  EXPECT_EQ(EventManager::roundChangedEvent.ListenerCount(), 0u);
 
   EXPECT_FALSE(menu.CustomGameButton->active);
   EXPECT_FALSE(menu.HotSeatGameButton->active);

@@ -11,7 +11,7 @@
 #include "core/scene.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/city/City.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/TurnManager.h"
@@ -43,7 +43,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 MatchOutcome PlayToVictory(uint64_t seed, int mapId) {
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   Random::Seed(seed);
   LogCapture log;
   MatchOutcome out;
@@ -53,13 +52,13 @@ MatchOutcome PlayToVictory(uint64_t seed, int mapId) {
   EXPECT_NE(map, nullptr);
   if (!map) return out;
   // The round limit is a safety net only: a sound match ends long before.
-  headless::StartComputerMatch(*map, 4, GameManager::kDefaultVictoryInfluence, 100);
-  TurnManager* tm = TurnManager::Instance();
-  while (!MatchManager::Instance()->isGameOver && Runtime::Get().FastForward())
+  auto match = headless::StartComputerMatch(*map, 4, GameManager::kDefaultVictoryInfluence, 100);
+  TurnManager* tm = (&(*match).Turns());
+  while (!(&(*match).Players())->isGameOver && Runtime::Get().FastForward())
     SceneHub::Current().StartObjects();
 
   out.rounds = tm->currentRound;
-  for (const PlayerBoard* b : MatchManager::Instance()->playerBoards) {
+  for (const PlayerBoard* b : (&(*match).Players())->playerBoards) {
     if (!b) continue;
     if (b->countryStageType() == CountryStageType::鼎盛) out.wonByInfluence = true;
     for (const ScoreRecord& r : b->scoreRecords) {

@@ -9,7 +9,7 @@
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/BoardInvariants.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/global/DataManager.h"
@@ -20,10 +20,10 @@ namespace {
 
 // Plays four computer players on the shipped map with that id for `rounds` rounds; the log of
 // the whole match, and every broken board rule seen after a turn.
-std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::vector<std::string>* broken = nullptr) {
+std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::vector<std::string>* broken = nullptr,
+                                   Match::Options options = {}) {
   Runtime::Reset();
   SceneHub::Reset();
-  EventManager::ClearAllListeners();
   Random::Seed(seed);
   LogCapture log;
   std::string error;
@@ -32,11 +32,11 @@ std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::ve
   const MapData* map = dm->FindMapById(mapId);
   EXPECT_NE(map, nullptr);
   if (!map) return {};
-  headless::StartComputerMatch(*map, 4, 100000, rounds);
-  while (!MatchManager::Instance()->isGameOver && Runtime::Get().FastForward()) {
+  auto match = headless::StartComputerMatch(*map, 4, 100000, rounds, options);
+  while (!match->Players().isGameOver && Runtime::Get().FastForward()) {
     SceneHub::Current().StartObjects();
     if (broken)
-      for (auto& p : BoardInvariants::Check()) broken->push_back(p);
+      for (auto& p : BoardInvariants::Check(*match)) broken->push_back(p);
   }
   std::vector<std::string> lines = log.Texts();
   SceneHub::Reset();
@@ -49,9 +49,9 @@ std::vector<std::string> PlayMatch(uint64_t seed, int mapId, int rounds, std::ve
 TEST(AIMatchLog, SameSeedSameLogAndTheBoardHolds) {
   std::vector<std::string> broken;
   // The computer players' cached view of the board is checked at every use in the first match.
-  AIMapIndex::verifyGrids = true;
-  auto first = PlayMatch(21, 1, 25, &broken);
-  AIMapIndex::verifyGrids = false;
+  Match::Options verifying;
+  verifying.verifyComputerGrids = true;
+  auto first = PlayMatch(21, 1, 25, &broken, verifying);
   auto second = PlayMatch(21, 1, 25);
   ASSERT_GT(first.size(), 1000u);
   EXPECT_EQ(first, second);
@@ -60,11 +60,9 @@ TEST(AIMatchLog, SameSeedSameLogAndTheBoardHolds) {
 
 TEST(AIMatchLog, SearchShortcutsLeaveTheLogUnchanged) {
   auto fast = PlayMatch(5, 3, 45);
-  AIPathSearch::useSealedTargetShortcut = false;
-  AIPathSearch::useProofsAndMemo = false;
-  auto plain = PlayMatch(5, 3, 45);
-  AIPathSearch::useSealedTargetShortcut = true;
-  AIPathSearch::useProofsAndMemo = true;
+  Match::Options searching;
+  searching.computerSearchShortcuts = false;
+  auto plain = PlayMatch(5, 3, 45, nullptr, searching);
   ASSERT_EQ(fast.size(), plain.size());
   for (size_t i = 0; i < fast.size(); ++i) ASSERT_EQ(fast[i], plain[i]) << "line " << i;
 }

@@ -31,15 +31,15 @@ TEST(AIMoveRange, SameCellsOrderAndPathsAsTheSharedSearch) {
       units.push_back(m.Summon(Random::Range(0, 3), kinds[Random::Range(0, 3)], c));
     }
     ASSERT_GT(units.size(), 8u);
-    AIMapIndex::Instance()->Rebuild();
+    (&m.M().CellIndex())->Rebuild();
     for (bool grassFree : {false, true}) {
       for (PlayerBoard* p : m.players) p->CSTBuff = grassFree;
       for (Unit* u : units) {
         if (grassFree) u->unitAttr.moveDist = 4;
         BFSFindPath::ParentMap parents;
-        const std::vector<V3Int> shared = BFSFindPath::BFSCalculateMovableRange(u, parents);
+        const std::vector<V3Int> shared = BFSFindPath::BFSCalculateMovableRange(m.M().Map(), u, parents);
         AIMoveRange mine;
-        ASSERT_TRUE(mine.Compute(u));
+        ASSERT_TRUE(mine.Compute(m.M().CellIndex(), u));
         const std::string what = "seed " + std::to_string(seed) + " unit at " + u->currentGridPos.ToString();
         ASSERT_EQ(mine.Cells(), shared) << what;
         for (int x = -1; x <= 14; ++x) {

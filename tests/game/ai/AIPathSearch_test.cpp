@@ -40,10 +40,10 @@ TEST(AIPathSearch, AnswersAndLogsExactlyAsTheSharedSearch) {
     const Unit* u = q % 5 == 0 ? units[0] : units[size_t(Random::Range(0, int(units.size())))];
     V3Int target = q % 7 == 0 ? V3Int{3, 2, 0} : V3Int(Random::Range(-2, 20), Random::Range(-2, 16), 0);
     log.Clear();
-    auto shared = AStarFindPath::AstarCalculatePathToTarget(u->currentGridPos, target, u);
+    auto shared = AStarFindPath::AstarCalculatePathToTarget(m.M().Map(), u->currentGridPos, target, u);
     auto sharedLog = log.Texts();
     log.Clear();
-    auto mine = AIPathSearch::AstarCalculatePathToTarget(u->currentGridPos, target, u);
+    auto mine = AIPathSearch::AstarCalculatePathToTarget(m.M().CellIndex(), u->currentGridPos, target, u);
     ASSERT_EQ(shared.has_value(), mine.has_value()) << u->currentGridPos.ToString() << " → " << target.ToString();
     if (shared) {
       EXPECT_EQ(*shared, *mine);

@@ -11,7 +11,7 @@
 #include "game/ai/AIPathSearch.h"
 #include "game/ai/AITestMatch.h"
 #include "game/board/unit/UnitMovement.h"
-#include "game/tool/EffectSupMethods.h"
+#include "game/effect/EffectSupMethods.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
 namespace tx {
@@ -24,7 +24,7 @@ TEST(AIPlayerGrid, FollowsEveryChangeMadeThroughTheRules) {
   Unit* own = m.Summon(0, m.infantry, {2, 2, 0});
   Unit* rival = m.Summon(1, m.infantry, {8, 7, 0});
   Unit* third = m.Summon(2, m.infantry, {5, 5, 0});
-  AIMapIndex* index = AIMapIndex::Instance();
+  AIMapIndex* index = (&m.M().CellIndex());
   index->Rebuild();
   auto gridsFollow = [&](const char* step) {
     for (const Unit* mover : {own, rival, static_cast<Unit*>(nullptr)}) index->GridFor(mover);
@@ -48,7 +48,7 @@ TEST(AIPlayerGrid, FollowsEveryChangeMadeThroughTheRules) {
       {"a summon", [&] { m.Summon(1, m.archer, {9, 2, 0}); }},
       {"a death", [&] { third->UnitDie(); }},
       {"a city", [&] { m.Found(2, {6, 8, 0}); }},
-      {"a terrain change", [&] { EffectSupMethods::ChangeTerritoryShape({4, 4, 0}, water); }},
+      {"a terrain change", [&] { EffectSupMethods::ChangeTerritoryShape(m.M(), {4, 4, 0}, water); }},
   };
   for (const auto& [what, change] : changes) {
     for (const Unit* mover : {own, rival, static_cast<Unit*>(nullptr)}) index->GridFor(mover);
@@ -78,7 +78,7 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
     for (V3Int c : {V3Int{0, y, 0}, V3Int{111, y, 0}, V3Int{10, y, 0}}) m.Cell(c)->territoryDataSO = water;
   for (V3Int c : {V3Int{61, 50, 0}, V3Int{59, 50, 0}, V3Int{60, 49, 0}, V3Int{60, 51, 0}}) m.Cell(c)->territoryDataSO = water;
   m.Found(1, {5, 5, 0});
-  AIMapIndex::Instance()->Rebuild();
+  (&m.M().CellIndex())->Rebuild();
   struct Case {
     V3Int start, target;
     bool found;
@@ -93,15 +93,19 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
       {{-5, -5, 0}, {-200, -5, 0}, true},    // and arrives beyond it
       {{-5, -5, 0}, {-20, 12, 0}, true},     // around the map's corner off the map
       {{12, 90, 0}, {100, 2, 0}, true},      // across the east
+      // The unset cell lies on no layer a search walks: never reached from anywhere.
+      {{40, 40, 0}, kUnsetCell, false},  // the limit in the closed east
+      {{3, 3, 0}, kUnsetCell, false},    // the open set runs empty in the closed west
+      {{-5, -5, 0}, kUnsetCell, false},  // the limit off the map
   };
   LogCapture log;
   for (const Case& c : cases) {
     const Unit* mover = nullptr;
     log.Clear();
-    auto shared = AStarFindPath::AstarCalculatePathToTarget(c.start, c.target, mover);
+    auto shared = AStarFindPath::AstarCalculatePathToTarget(m.M().Map(), c.start, c.target, mover);
     const auto sharedLog = log.Texts();
     log.Clear();
-    auto mine = AIPathSearch::AstarCalculatePathToTarget(c.start, c.target, mover);
+    auto mine = AIPathSearch::AstarCalculatePathToTarget(m.M().CellIndex(), c.start, c.target, mover);
     const std::string what = c.start.ToString() + " → " + c.target.ToString();
     ASSERT_EQ(shared.has_value(), c.found) << what;
     ASSERT_EQ(mine.has_value(), c.found) << what;
@@ -110,11 +114,15 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
     }
     EXPECT_EQ(sharedLog, log.Texts()) << what;
   }
-  const AIPlayerGrid* grid = AIMapIndex::Instance()->GridFor(nullptr);
+  const AIPlayerGrid* grid = (&m.M().CellIndex())->GridFor(nullptr);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->Classify({40, 40, 0}, {60, 50, 0}), AIPlayerGrid::Reach::TooManyExpansions);
   EXPECT_EQ(grid->Classify({3, 3, 0}, {60, 50, 0}), AIPlayerGrid::Reach::OpenSetEmpty);
   EXPECT_EQ(grid->Classify({3, 3, 0}, {8, 90, 0}), AIPlayerGrid::Reach::Reachable);
+  // Told from the areas alone, without a search of 10,000 steps.
+  EXPECT_EQ(grid->Classify({40, 40, 0}, kUnsetCell), AIPlayerGrid::Reach::TooManyExpansions);
+  EXPECT_EQ(grid->Classify({3, 3, 0}, kUnsetCell), AIPlayerGrid::Reach::OpenSetEmpty);
+  EXPECT_EQ(grid->Classify({-5, -5, 0}, kUnsetCell), AIPlayerGrid::Reach::TooManyExpansions);
 }
 
 }  // namespace tx

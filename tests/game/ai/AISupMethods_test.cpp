@@ -30,14 +30,14 @@ TEST(AISupMethods, UnitValueRoundsHalvesToEvenAndCountsBadges) {
 TEST(AISupMethods, CityDefenceValueCountsEveryUnitNearTheCityAttackersToo) {
   AITestMatch m(14, 14, {true, true});
   LogCapture log;
-  EXPECT_EQ(AISupMethods::CityAttackValueEvaluation({3, 3, 0}), 10000);
+  EXPECT_EQ(AISupMethods::CityAttackValueEvaluation(m.M(), {3, 3, 0}), 10000);
   EXPECT_TRUE(log.Contains("格子：(3, 3, 0) 处没有城市！"));
   m.Found(1, {6, 6, 0});
-  EXPECT_EQ(AISupMethods::CityAttackValueEvaluation({6, 6, 0}), 0);
+  EXPECT_EQ(AISupMethods::CityAttackValueEvaluation(m.M(), {6, 6, 0}), 0);
   Unit* defender = m.Summon(1, m.infantry, {6, 7, 0});
   Unit* attacker = m.Summon(0, m.infantry, {2, 6, 0});  // four cells away: inside the 9 × 9 square
   m.Summon(0, m.infantry, {1, 6, 0});                   // five away: outside
-  EXPECT_EQ(AISupMethods::CityAttackValueEvaluation({6, 6, 0}),
+  EXPECT_EQ(AISupMethods::CityAttackValueEvaluation(m.M(), {6, 6, 0}),
             AISupMethods::UnitValueEvaluation(defender) + AISupMethods::UnitValueEvaluation(attacker));
 }
 
@@ -59,18 +59,18 @@ TEST(AISupMethods, HatedUnitsAreOnlyEnemiesAndTheAttackTargetsOwner) {
   m.Summon(1, m.infantry, {5, 7, 0});
   m.Summon(2, m.infantry, {7, 5, 0});
   m.Summon(2, m.infantry, {3, 5, 0});
-  EXPECT_EQ(AISupMethods::FindNearestHatedUnit(me->currentGridPos), kUnsetCell);  // nobody is hostile yet
+  EXPECT_EQ(AISupMethods::FindNearestHatedUnit(m.M(), me->currentGridPos), kUnsetCell);  // nobody is hostile yet
   m.BlackBoard(0).enemyPlayers[2] = 3;
   // Of the two equally near hostile units the one met first in the attack-and-move order wins:
   // the range starts with the +x neighbour (6, 5), whose attack diamond holds (7, 5).
-  EXPECT_EQ(AISupMethods::FindNearestHatedUnit(me->currentGridPos), V3Int(7, 5, 0));
+  EXPECT_EQ(AISupMethods::FindNearestHatedUnit(m.M(), me->currentGridPos), V3Int(7, 5, 0));
   m.BlackBoard(0).enemyPlayers.clear();
   m.BlackBoard(0).attackPlayerID = 1;
-  EXPECT_EQ(AISupMethods::FindNearestHatedUnit(me->currentGridPos), V3Int(5, 7, 0));
-  EXPECT_EQ(AISupMethods::GetEnemiesInAttackRange(me), kUnsetCell);  // two away: out of range 1
+  EXPECT_EQ(AISupMethods::FindNearestHatedUnit(m.M(), me->currentGridPos), V3Int(5, 7, 0));
+  EXPECT_EQ(AISupMethods::GetEnemiesInAttackRange(m.M(), me), kUnsetCell);  // two away: out of range 1
   m.Summon(1, m.cavalry, {5, 4, 0});
-  EXPECT_EQ(AISupMethods::GetEnemiesInAttackRange(me), V3Int(5, 4, 0));
-  auto all = AISupMethods::GetAllUnits(me);
+  EXPECT_EQ(AISupMethods::GetEnemiesInAttackRange(m.M(), me), V3Int(5, 4, 0));
+  auto all = AISupMethods::GetAllUnits(m.M(), me);
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0]->currentGridPos, V3Int(5, 7, 0));
 }
@@ -80,12 +80,12 @@ TEST(AISupMethods, ApproachCellIsTheNearestReachableFreeCellBesideTheTarget) {
   Unit* me = m.Ready(0, m.infantry, {1, 5, 0});
   m.Found(1, {8, 5, 0});
   // Ring 1 around the city in ring order: (7, 5), (8, 6), (8, 4), (9, 5); the first free one wins.
-  EXPECT_EQ(AISupMethods::FindNearestTargetSide(me->currentGridPos, {8, 5, 0}), V3Int(7, 5, 0));
+  EXPECT_EQ(AISupMethods::FindNearestTargetSide(m.M(), me->currentGridPos, {8, 5, 0}), V3Int(7, 5, 0));
   m.Summon(1, m.infantry, {7, 5, 0});
-  EXPECT_EQ(AISupMethods::FindNearestTargetSide(me->currentGridPos, {8, 5, 0}), V3Int(8, 6, 0));
+  EXPECT_EQ(AISupMethods::FindNearestTargetSide(m.M(), me->currentGridPos, {8, 5, 0}), V3Int(8, 6, 0));
   // A unit already beside the target never picks its own (occupied) cell.
   Unit* beside = m.Ready(0, m.infantry, {8, 6, 0});
-  EXPECT_EQ(AISupMethods::FindNearestTargetSide(beside->currentGridPos, {8, 5, 0}), V3Int(8, 4, 0));
+  EXPECT_EQ(AISupMethods::FindNearestTargetSide(m.M(), beside->currentGridPos, {8, 5, 0}), V3Int(8, 4, 0));
 }
 
 TEST(AISupMethods, CitySitesAndTheStageRewardCity) {
@@ -93,7 +93,7 @@ TEST(AISupMethods, CitySitesAndTheStageRewardCity) {
   // Nowhere to found within the pioneer's range: every reachable cell is near the rival's land.
   m.Found(1, {4, 4, 0});
   Unit* pioneer = m.Ready(0, m.pioneer, {4, 7, 0});
-  EXPECT_EQ(AISupMethods::SelectBestCityLocation(pioneer->currentGridPos), V3Int(0, 0, 0));
+  EXPECT_EQ(AISupMethods::SelectBestCityLocation(m.M(), pioneer->currentGridPos), V3Int(0, 0, 0));
   // Raise the food of one far cell: the stage-reward city goes to the best site of the first
   // ring that has one (ring 4: nearer cells lie too close to the capital's land), and there to
   // the site whose nine cells hold that cell.
@@ -101,23 +101,23 @@ TEST(AISupMethods, CitySitesAndTheStageRewardCity) {
   m2.Found(0, {4, 4, 0});
   m2.Cell({9, 4, 0})->food = 10;
   LogCapture log;
-  AISupMethods::AIBuildCity(0);
+  AISupMethods::AIBuildCity(m2.M(), 0);
   ASSERT_EQ(m2.players[0]->cities.size(), 2u);
   EXPECT_EQ(m2.players[0]->cities[1]->currentV3Int, V3Int(8, 4, 0));
   EXPECT_TRUE(log.Contains("<color=white>[AI 凯撒] 自动建城：在 (8, 4, 0) 修建新城 (资源评分 44)</color>"));
   // Without a capital nothing happens.
   log.Clear();
-  AISupMethods::AIBuildCity(1);
+  AISupMethods::AIBuildCity(m2.M(), 1);
   EXPECT_TRUE(m2.players[1]->cities.empty());
   EXPECT_FALSE(log.Contains("自动建城"));
 }
 
 TEST(AISupMethods, NearestFriendlyUnitKeepsTheFirstOfEqualDistances) {
   AITestMatch m(10, 10, {true});
-  EXPECT_EQ(AISupMethods::FindNearestFriendlyUnit(0, {5, 5, 0}), nullptr);
+  EXPECT_EQ(AISupMethods::FindNearestFriendlyUnit(m.M(), 0, {5, 5, 0}), nullptr);
   Unit* a = m.Summon(0, m.infantry, {5, 7, 0});
   m.Summon(0, m.infantry, {7, 5, 0});
-  EXPECT_EQ(AISupMethods::FindNearestFriendlyUnit(0, {5, 5, 0}), a);
+  EXPECT_EQ(AISupMethods::FindNearestFriendlyUnit(m.M(), 0, {5, 5, 0}), a);
 }
 
 }  // namespace tx

@@ -14,6 +14,7 @@
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/EventManager.h"
+#include "game/match/Match.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/ScoringManager.h"
@@ -23,12 +24,6 @@
 #include "game/map/GridMapManager.h"
 
 namespace tx::testing {
-
-// The match manager of a hand-built match: no set-up routine when the frame loop starts it.
-class FixtureMatchManager : public MatchManager {
- public:
-  void Start() override {}
-};
 
 struct AITestMatch {
   std::vector<PlayerBoard*> players;
@@ -72,16 +67,19 @@ struct AITestMatch {
       buildings.push_back(&dm->AddBuilding(b));
     }
     dm->aiConfig = Json{{"AIBuildingDataSOs", {"农田", "市场", "工坊", "矿场"}}, {"permanentCards", Json::array()}};
-    GameManager::Instance()->victoryInfluence = 130;
-
-    Scene& scene = SceneHub::Current();
-    match = scene.Add<FixtureMatchManager>();
-    turns = scene.Add<TurnManager>();
-    scene.Add<ScoringManager>();
+    GameManager* gm = GameManager::Instance();
+    gm->ResetGameManager();
+    gm->victoryInfluence = 130;
+    // A hand-built match: the players and the map are made here, without the set-up routine.
+    game = std::make_unique<Match>(*gm);
+    game->Hub().AddOwnListeners();
+    Scene& scene = game->GetScene();
+    match = &game->Players();
+    turns = &game->Turns();
     MapData map;
     for (int x = 0; x < width; ++x)
       for (int y = 0; y < height; ++y) map.tiles.push_back(TileData{V3Int(x, y, 0), 0});
-    GridMapManager* grid = GridMapManager::Instance();
+    GridMapManager* grid = &game->Map();
     grid->GenerateMapFrom(map);
     // Every cell a plain, whatever terrain the map drew.
     const TerritoryDataSO* plain = dm->territoryDataSOs[0];
@@ -117,26 +115,31 @@ struct AITestMatch {
       for (int c = 0; c < 12; ++c) leader.cityDataSOs.push_back(CityDataSO{leader.leaderName + "城" + std::to_string(c), "", 100, 0, 0, 0, 0});
       const LeaderBaseDataSO& stored = dm->AddLeader(leader);
       PlayerBoard* board = scene.Add<PlayerBoard>();
+      board->match = game.get();
       board->InitData(int(i), &stored, dm->gameInitDataSO, RGBA{}, ai[i]);
-      board->playerAIBehaviorTreeOwner = std::make_shared<PlayerAIBehaviorTree>();
-      board->playerAIBehaviorTree = board->playerAIBehaviorTreeOwner.get();
+      game->MakeComputerPlayer(*board);
       board->playerAIBehaviorTree->Activate(board);
       match->playerBoards.push_back(board);
       players.push_back(board);
     }
     turns->currentTurnPlayerID = 0;
+    // Built by hand, the match counts as set up: its players may act.
+    match->isSetUp = true;
   }
 
   ~AITestMatch() {
+    game.reset();
     SceneHub::Reset();
     Runtime::Reset();
   }
+
+  Match& M() { return *game; }
 
   PlayerAIBehaviorTree& Tree(int id) { return *players[size_t(id)]->playerAIBehaviorTree; }
   AIBlackBoard& BlackBoard(int id) { return *Tree(id).blackboard; }
 
   Unit* Summon(int player, const UnitDataSO* kind, V3Int cell) {
-    return PlayerActionManager::Instance()->SummonUnit(player, kind, cell);
+    return M().Actions().SummonUnit(player, kind, cell);
   }
   // A unit that may act this turn.
   Unit* Ready(int player, const UnitDataSO* kind, V3Int cell) {
@@ -145,12 +148,13 @@ struct AITestMatch {
     return u;
   }
   City* Found(int player, V3Int cell) {
-    PlayerActionManager::Instance()->targetVector3Int = cell;
-    PlayerActionManager::Instance()->BuildCity(player);
-    return GridMapManager::Instance()->GetCityV3Int(cell);
+    M().Actions().targetVector3Int = cell;
+    M().Actions().BuildCity(player);
+    return M().Map().GetCityV3Int(cell);
   }
-  TerritoryData* Cell(V3Int c) { return GridMapManager::Instance()->GetTerritoryData(c); }
+  TerritoryData* Cell(V3Int c) { return M().Map().GetTerritoryData(c); }
 
+  std::unique_ptr<Match> game;
   MatchManager* match = nullptr;
   TurnManager* turns = nullptr;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log.h"
-#include "game/ai/AIWorld.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AITestMatch.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
@@ -31,7 +31,7 @@ TEST(UnitAI, FirstActivationIdlesAndTheSettersLogAsTheyShould) {
   AITestMatch m(8, 8, {true});
   LogCapture log;
   Unit* u = m.Summon(0, m.infantry, {2, 2, 0});
-  UnitAI* ai = AIWorld::AIOf(u);
+  UnitAI* ai = AIOf(u);
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(ai->unitAIState, State::待机);
   EXPECT_EQ(ai->targetV3Int, kUnsetCell);
@@ -63,7 +63,7 @@ TEST(UnitAI, AnIdleUnitStrikesAHostileNeighbourAndStaysPut) {
   m.BlackBoard(0).enemyPlayers[1] = 6;
   int hp = enemy->currentHP;
   LogCapture log;
-  AIWorld::AIOf(u)->ExecuteAIMovement();
+  AIOf(u)->ExecuteAIMovement();
   EXPECT_EQ(u->currentGridPos, V3Int(4, 4, 0));
   EXPECT_TRUE(u->isAttacked);
   EXPECT_LT(enemy->currentHP, hp);
@@ -77,7 +77,7 @@ TEST(UnitAI, AnIdleUnitChasesAHostileUnitInReachAndStrikesOnArrival) {
   m.BlackBoard(0).enemyPlayers[1] = 6;
   int hp = enemy->currentHP;
   LogCapture log;
-  AIWorld::AIOf(u)->ExecuteAIMovement();
+  AIOf(u)->ExecuteAIMovement();
   auto lines = UnitLines(log, "凯撒", "步兵");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "发现仇恨目标 [骑兵] 在 (5, 5, 0)，开始追击"), lines.end());
   EXPECT_EQ(u->currentGridPos, V3Int(4, 5, 0));
@@ -88,16 +88,17 @@ TEST(UnitAI, AnIdleUnitChasesAHostileUnitInReachAndStrikesOnArrival) {
   Unit* v = calm.Ready(0, calm.infantry, {2, 5, 0});
   calm.Summon(1, calm.cavalry, {5, 5, 0});
   log.Clear();
-  AIWorld::AIOf(v)->ExecuteAIMovement();
+  AIOf(v)->ExecuteAIMovement();
   EXPECT_EQ(v->currentGridPos, V3Int(2, 5, 0));
-  EXPECT_EQ(UnitLines(log, "凯撒", "步兵"), std::vector<std::string>{"切换状态：进攻 -> 待机"});
+  // Its unit AI woke (and idled) when the unit was made: nothing more to say.
+  EXPECT_TRUE(UnitLines(log, "凯撒", "步兵").empty());
 }
 
 TEST(UnitAI, ADefenderOnItsPostStaysThere) {
   AITestMatch m(12, 12, {true, true});
   m.Found(0, {5, 5, 0});
   Unit* u = m.Ready(0, m.infantry, {1, 1, 0});
-  UnitAI* ai = AIWorld::AIOf(u);
+  UnitAI* ai = AIOf(u);
   ai->SetDefenseTarget({5, 5, 0});
   ai->ExecuteAIMovement();  // walks towards the free cell beside the city
   V3Int post = ai->localTargetPosition;
@@ -121,7 +122,7 @@ TEST(UnitAI, AnAttackerBesideItsTargetCityMovesToAFreeSideAndStrikes) {
   AITestMatch m(12, 12, {true, true});
   City* city = m.Found(1, {6, 6, 0});
   Unit* u = m.Ready(0, m.infantry, {5, 6, 0});  // already beside the city
-  UnitAI* ai = AIWorld::AIOf(u);
+  UnitAI* ai = AIOf(u);
   ai->SetAttackTarget(city->currentV3Int);
   int hp = city->currentHP;
   LogCapture log;
@@ -132,11 +133,48 @@ TEST(UnitAI, AnAttackerBesideItsTargetCityMovesToAFreeSideAndStrikes) {
   EXPECT_EQ(UnitLines(log, "凯撒", "步兵").back(), "攻击目标城市 (6, 6, 0)");
 }
 
+// The cells beyond the map's edge are no place to stand: an attacker walks to a free map cell
+// beside a city on any edge or in a corner and strikes it from there, with the search shortcuts
+// on and off.
+TEST(UnitAI, ACityOnTheMapsEdgeIsApproachedAndStruck) {
+  struct Case {
+    const char* where;
+    V3Int city;
+  };
+  const Case cases[] = {{"west edge", {0, 4, 0}},  {"east edge", {8, 4, 0}}, {"north edge", {4, 0, 0}},
+                        {"south edge", {4, 8, 0}}, {"corner", {0, 0, 0}}};
+  for (bool shortcuts : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.where) + (shortcuts ? ", shortcuts on" : ", shortcuts off"));
+      AITestMatch m(9, 9, {true, true});
+      m.M().CellIndex().searchShortcuts = shortcuts;
+      City* city = m.Found(1, c.city);
+      ASSERT_NE(city, nullptr);
+      Unit* u = m.Ready(0, m.infantry, {5, 5, 0});
+      UnitAI* ai = AIOf(u);
+      ai->SetAttackTarget(c.city);
+      const int hp = city->currentHP;
+      LogCapture log;
+      for (int turn = 0; turn < 8 && city->currentHP == hp; ++turn) {
+        u->UpdateStatus();
+        ai->ExecuteAIMovement();
+        EXPECT_NE(m.Cell(ai->localTargetPosition), nullptr) << "approach cell " << ai->localTargetPosition.ToString();
+      }
+      EXPECT_LT(city->currentHP, hp);
+      EXPECT_NE(m.Cell(u->currentGridPos), nullptr);
+      EXPECT_EQ(AStarFindPath::HeuristicCost(u->currentGridPos, c.city), 1.0f);
+      auto lines = UnitLines(log, "凯撒", "步兵");
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.back(), "攻击目标城市 " + c.city.ToString());
+    }
+  }
+}
+
 TEST(UnitAI, AUnitNeverStrikesACityOfItsOwnPlayer) {
   AITestMatch m(12, 12, {true});
   City* own = m.Found(0, {6, 6, 0});
   Unit* u = m.Ready(0, m.infantry, {3, 6, 0});
-  UnitAI* ai = AIWorld::AIOf(u);
+  UnitAI* ai = AIOf(u);
   ai->SetAttackTarget(own->currentV3Int);  // e.g. a target city taken earlier in the turn
   int hp = own->currentHP;
   ai->ExecuteAIMovement();
@@ -148,7 +186,7 @@ TEST(UnitAI, AUnitNeverStrikesACityOfItsOwnPlayer) {
 TEST(UnitAI, APioneerReachingItsSiteFoundsACity) {
   AITestMatch m(12, 12, {true});
   Unit* p = m.Summon(0, m.pioneer, {2, 2, 0});  // a pioneer acts even in the turn it appears
-  UnitAI* ai = AIWorld::AIOf(p);
+  UnitAI* ai = AIOf(p);
   ai->SetTarget({0, 0, 0});  // the "no site found" cell is a site like any other
   ai->SetTarget({3, 3, 0});
   LogCapture log;
@@ -166,7 +204,7 @@ TEST(UnitAI, APioneerReachingItsSiteFoundsACity) {
 TEST(UnitAI, AnUnreachableTargetWarnsAndStays) {
   AITestMatch m(12, 12, {true, true});
   Unit* u = m.Ready(0, m.infantry, {2, 2, 0});
-  UnitAI* ai = AIWorld::AIOf(u);
+  UnitAI* ai = AIOf(u);
   // Walled in by the other player's units: no path leads out.
   for (V3Int c : {V3Int{3, 2, 0}, V3Int{1, 2, 0}, V3Int{2, 3, 0}, V3Int{2, 1, 0}}) m.Summon(1, m.infantry, c);
   ai->SetAttackTarget({9, 9, 0});

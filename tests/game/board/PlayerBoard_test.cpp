@@ -5,7 +5,7 @@
 
 #include "game/BoardFixture.h"
 #include "game/manager/PlayerController.h"
-#include "game/tool/IHUDView.h"
+#include "game/match/EventRecorder.h"
 
 namespace tx {
 namespace {
@@ -16,20 +16,9 @@ using testing::OpenField;
 // A lasting effect that records its removal.
 struct CountingEffect : Effect {
   std::vector<std::string>* removed = nullptr;
-  void Apply(int) override {}
-  void Remove(int) override { removed->push_back(effectName); }
+  void Apply(Match&, int) override {}
+  void Remove(Match&, int) override { removed->push_back(effectName); }
   const char* ClassName() const override { return "CountingEffect"; }
-};
-
-struct RecordingHUD : IHUDView {
-  std::vector<std::string> calls;
-  void UpdateResourceText(int id) override { calls.push_back("resources " + std::to_string(id)); }
-  void UpdateBuffView() override { calls.push_back("buffs"); }
-  void ShowPlayerInfo(int id) override { calls.push_back("info " + std::to_string(id)); }
-  void UpdateActionPlayerText() override { calls.push_back("round line"); }
-  void ShowPlayerDieEffect(int id) override { calls.push_back("dead " + std::to_string(id)); }
-  void ShowMatchEnd() override { calls.push_back("end panel"); }
-  void ShowTurnBanner(const std::string& t) override { calls.push_back("banner " + t); }
 };
 
 class PlayerBoardTest : public BoardFixture {};
@@ -107,17 +96,13 @@ TEST_F(PlayerBoardTest, InfluenceAndMoneyStopAtTheEndOfTheRange) {
   (void)city;
 }
 
-TEST_F(PlayerBoardTest, MoneyChangeRefreshesTheHUDOnlyForThePlayerOnScreen) {
+TEST_F(PlayerBoardTest, MoneyChangeIsAnnouncedForItsPlayer) {
   StartMatch(OpenField(), {false, false});
-  RecordingHUD hud;
-  MatchManager::Instance()->hudView = &hud;
-  PlayerController::Instance()->currentControlPlayerID = 0;
+  testing::EventRecorder heard(M().Events());
   Board(1)->MoneyChange(-4);
   EXPECT_EQ(Board(1)->moneyNum, 6);
-  EXPECT_TRUE(hud.calls.empty());
   Board(0)->MoneyChange(3);
-  EXPECT_EQ(hud.calls, (std::vector<std::string>{"resources 0"}));
-  MatchManager::Instance()->hudView = nullptr;
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"resources 1", "resources 0"}));
 }
 
 TEST_F(PlayerBoardTest, ExpiringEffectsAreRemovedWithoutSkippingOthers) {

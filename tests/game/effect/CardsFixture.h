@@ -16,16 +16,16 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/effect/EffectFactory.h"
-#include "game/headless/MatchHarness.h"
+#include "game/so/EffectFactory.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/CardPoolManager.h"
-#include "game/manager/EventManager.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/TurnManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/so/leader/LeaderSkillSO.h"
 #include "game/TestTerrains.h"
 
@@ -37,7 +37,6 @@ class CardsFixture : public ::testing::Test {
     Log::EnableConsole(false);
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Random::Seed(11);
     DataManager* dm = DataManager::Instance();
     dm->ClearAssets();
@@ -76,8 +75,8 @@ class CardsFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    match.reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Runtime::Reset();
     Log::EnableConsole(true);
   }
@@ -104,27 +103,30 @@ class CardsFixture : public ::testing::Test {
     for (int i = 0; i < players; ++i)
       gm->playerConfigs.push_back(GameManager::PlayerConfig{
           dm->leaderBaseDataSOs[i], i < int(ai.size()) ? bool(ai[i]) : false});
-    headless::CreateMatchScene();
-    GridMapManager::Instance()->pinnedTerrain = terrain;
-    MatchManager::Instance()->skipStartPioneers = true;
-    headless::StartMatch();
+    Match::Options options;
+    options.startPioneers = false;
+    match = std::make_unique<Match>(*gm, options);
+    M().Map().pinnedTerrain = terrain;
+    headless::StartMatch(M());
   }
 
-  PlayerBoard* Board(int id) { return MatchManager::Instance()->GetBoard(id); }
-  TerritoryData* Cell(int x, int y) { return GridMapManager::Instance()->GetTerritoryData({x, y, 0}); }
-  CardPoolManager* Pools() { return CardPoolManager::Instance(); }
+  Match& M() { return *match; }
+
+  PlayerBoard* Board(int id) { return M().Players().GetBoard(id); }
+  TerritoryData* Cell(int x, int y) { return M().Map().GetTerritoryData({x, y, 0}); }
+  CardPoolManager* Pools() { return &M().Cards(); }
 
   City* Found(int playerID, int x, int y) {
-    PlayerActionManager* actions = PlayerActionManager::Instance();
+    PlayerActionManager* actions = &M().Actions();
     actions->targetVector3Int = {x, y, 0};
     actions->BuildCity(playerID);
     return Cell(x, y)->city;
   }
   Unit* Summon(int playerID, int unitIndex, int x, int y) {
-    return PlayerActionManager::Instance()->SummonUnit(
+    return M().Actions().SummonUnit(
         playerID, DataManager::Instance()->unitDataSOs[unitIndex], {x, y, 0});
   }
-  void Aim(int x, int y) { PlayerActionManager::Instance()->targetVector3Int = {x, y, 0}; }
+  void Aim(int x, int y) { M().Actions().targetVector3Int = {x, y, 0}; }
 
   // One effect from its authored form; fails the test when the factory refuses it.
   static EffectPtr MakeEffect(const std::string& json) {
@@ -152,9 +154,11 @@ class CardsFixture : public ::testing::Test {
   }
   // Passes the turn to the next player (the turn-start upkeep runs).
   void EndTurn() {
-    TurnManager::Instance()->EndTurn();
-    headless::RunDueRoutines();
+    M().Turns().EndTurn();
+    M().RunDueRoutines();
   }
+
+  std::unique_ptr<Match> match;
 };
 
 }  // namespace tx::testing

@@ -6,7 +6,7 @@
 
 #include "core/json.h"
 #include "game/effect/AuraEf每x个回合获得一张卡.h"
-#include "game/effect/EffectFactory.h"
+#include "game/so/EffectFactory.h"
 #include "game/effect/OnceEf资源加成.h"
 #include "game/effect/技能/曹操/OnceEf曹操_魏武之强效果.h"
 

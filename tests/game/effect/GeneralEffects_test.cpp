@@ -5,7 +5,7 @@
 #include "game/effect/AuroEf和平主义.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/UnitActionManager.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::testing {
 namespace {
@@ -14,7 +14,7 @@ class GeneralEffects : public CardsFixture {
  protected:
   void Play(int playerID, const std::string& effects) {
     CardDataSO& card = AddCard("卡" + std::to_string(serial++), CardTier::铜, effects);
-    EffectApplyAndRemoveMethod::ApplyCardEffects(playerID, &card);
+    EffectApplyAndRemoveMethod::ApplyCardEffects(M(), playerID, &card);
   }
   int serial = 0;
 };
@@ -31,23 +31,23 @@ TEST_F(GeneralEffects, TwoFeastsPayOnceAndTheLastCopyEndsTheFeast) {
   Play(0, R"([{"class": "AuraEf庆功宴", "effectName": "庆功宴", "durationRound": 3}])");
   ASSERT_EQ(CountName(b->buffEffects, "庆功宴"), 2);
   int money = b->moneyNum, influence = b->influence();
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(0);
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(0);
   EXPECT_EQ(b->moneyNum, money + 3);
   EXPECT_EQ(b->influence(), influence + 3);
   EXPECT_EQ(u->currentHP, 7);  // 12 × 0.2 = 2.4 heals 2
   // Another player's kill is not the owner's feast.
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(1);
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(1);
   EXPECT_EQ(b->moneyNum, money + 3);
   EndTurn();
   EndTurn();  // the one-turn copy expires; the other still feasts
   ASSERT_EQ(CountName(b->buffEffects, "庆功宴"), 1);
   money = b->moneyNum;
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(0);
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(0);
   EXPECT_EQ(b->moneyNum, money + 3);
   for (int i = 0; i < 4; ++i) EndTurn();
   ASSERT_EQ(CountName(b->buffEffects, "庆功宴"), 0);
   money = b->moneyNum;
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(0);
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(0);
   EXPECT_EQ(b->moneyNum, money);
 }
 
@@ -102,15 +102,15 @@ TEST_F(GeneralEffects, PacifismHalvesTowardZeroForAPlayerWithoutUnits) {
   ASSERT_EQ(city->foodNet(), -3);
   const int food = city->foodNum, prod = city->productionNum, money = Board(0)->moneyNum;
   const int prodSpeed = city->productionSpeed(), moneySpeed = Board(0)->moneySpeed();
-  peace->和平主义(1);  // another player's turn: nothing
+  peace->和平主义(M(), 1);  // another player's turn: nothing
   EXPECT_EQ(city->foodNum, food);
-  peace->和平主义(0);
+  peace->和平主义(M(), 0);
   EXPECT_EQ(city->foodNum, food - 1);
   EXPECT_EQ(city->productionNum, prod + prodSpeed / 2);
   EXPECT_EQ(Board(0)->moneyNum, money + moneySpeed / 2);
   // A player with a unit gets nothing extra.
   Summon(0, 1, 3, 2);
-  peace->和平主义(0);
+  peace->和平主义(M(), 0);
   EXPECT_EQ(city->foodNum, food - 1);
 }
 
@@ -127,7 +127,7 @@ TEST_F(GeneralEffects, TheDefenceBlockAtTheMapEdgeCoversOnlyRealCellsAndGivesItA
   auto* aura = dynamic_cast<AuraEf对九宫格范围内领土施加防御加成*>(Board(0)->buffEffects.back().get());
   ASSERT_TRUE(aura);
   EXPECT_EQ(aura->Territorys().size(), 9u);
-  aura->Remove(0);
+  aura->Remove(M(), 0);
   EXPECT_NEAR(Cell(0, 0)->defenseAdd, 0.0f, 1e-6);
   EXPECT_NEAR(Cell(1, 0)->defenseAdd, 0.0f, 1e-6);
 }
@@ -202,14 +202,14 @@ TEST_F(GeneralEffects, AUnitBonusAuraIsGivenBackUnlessTheUnitDied) {
                "unitAttr": {"minAtk": 5, "maxAtk": 5, "maxHP": 20}}])");
   EXPECT_EQ(u->unitAttr.minAtk, 14);
   EXPECT_EQ(u->currentHP, 45);
-  Board(0)->buffEffects.back()->Remove(0);
+  Board(0)->buffEffects.back()->Remove(M(), 0);
   EXPECT_EQ(u->unitAttr.minAtk, 9);
   EXPECT_EQ(u->currentHP, 25);
   Play(0, R"([{"class": "AuraEf单位加成", "effectName": "鼓舞", "durationRound": 1,
                "unitAttr": {"minAtk": 5, "maxAtk": 5, "maxHP": 20}}])");
   u->UnitDie();
   Runtime::Get().Frame(0);  // the unit is freed at the end of the frame
-  Board(0)->buffEffects.back()->Remove(0);  // must not touch the freed unit
+  Board(0)->buffEffects.back()->Remove(M(), 0);  // must not touch the freed unit
   SUCCEED();
 }
 

@@ -4,7 +4,7 @@
 #include "game/effect/技能/曹操/OnceEf曹操_魏武之强效果.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/UnitActionManager.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
+#include "game/effect/EffectApplyAndRemoveMethod.h"
 
 namespace tx::testing {
 namespace {
@@ -13,7 +13,7 @@ class LeaderSkills : public CardsFixture {
  protected:
   void Apply(int playerID, const std::string& effects) {
     CardDataSO& card = AddCard("技" + std::to_string(serial++), CardTier::铜, effects);
-    EffectApplyAndRemoveMethod::ApplyCardEffects(playerID, &card);
+    EffectApplyAndRemoveMethod::ApplyCardEffects(M(), playerID, &card);
   }
   int serial = 0;
 };
@@ -33,17 +33,17 @@ TEST_F(LeaderSkills, MightOfWeiGrowsByAFifthPerRivalWithMoreUnits) {
   CardDataSO& card = AddCard("魏武", CardTier::铜, json);
   auto* wei = dynamic_cast<OnceEf曹操_魏武之强效果*>(card.cardEffects[0].get());
   ASSERT_TRUE(wei);
-  EXPECT_EQ(OnceEf曹操_魏武之强效果::RivalsWithMoreUnits(0), 3);
-  EXPECT_EQ(wei->BonusFor(0), UnitAttr(3, 4, 0, 16, 0));
+  EXPECT_EQ(OnceEf曹操_魏武之强效果::RivalsWithMoreUnits(M(), 0), 3);
+  EXPECT_EQ(wei->BonusFor(M(), 0), UnitAttr(3, 4, 0, 16, 0));
   LogCapture log;
-  EffectApplyAndRemoveMethod::ApplyCardEffects(0, &card);
+  EffectApplyAndRemoveMethod::ApplyCardEffects(M(), 0, &card);
   EXPECT_EQ(own->unitAttr, UnitAttr(12, 19, 1, 41, 3));
   EXPECT_EQ(own->currentHP, 41);
   EXPECT_EQ(log.Texts().back(), "曹操的魏武之强效果已生效");
   EXPECT_TRUE(log.Contains("曹操的魏武之强效果已生效,比己方单位数多的势力数为3，加成："));
   // With nobody ahead the authored bonus stands.
-  EXPECT_EQ(OnceEf曹操_魏武之强效果::RivalsWithMoreUnits(1), 0);
-  EXPECT_EQ(wei->BonusFor(1), UnitAttr(2, 3, 0, 10, 0));
+  EXPECT_EQ(OnceEf曹操_魏武之强效果::RivalsWithMoreUnits(M(), 1), 0);
+  EXPECT_EQ(wei->BonusFor(M(), 1), UnitAttr(2, 3, 0, 10, 0));
 }
 
 TEST_F(LeaderSkills, MilitaryFarmingCountsOnlyOwnUnitsOnTheCitysLand) {
@@ -56,7 +56,7 @@ TEST_F(LeaderSkills, MilitaryFarmingCountsOnlyOwnUnitsOnTheCitysLand) {
   Apply(0, R"([{"class": "AuraEf曹操_屯田效果", "effectName": "屯田", "durationRound": -1}])");
   city->foodNum = 0;
   LogCapture log;
-  EventManager::actionStartEffectEvent.Raise();  // player 0's turn
+  M().Hub().actionStartEffectEvent.Raise();  // player 0's turn
   EXPECT_EQ(city->foodNum, 6);
   EXPECT_TRUE(log.Contains("曹操触发[屯田]效果,凯撒城0获得粮食：2*3"));
   EndTurn();  // player 1's turn start: the aura stays quiet
@@ -90,10 +90,10 @@ TEST_F(LeaderSkills, OnlyTheFirstConquestOfACityPaysCaesar) {
   Found(1, 6, 2);
   Apply(0, R"([{"class": "AuraEf凯撒_我来我见我征服效果", "effectName": "征服", "durationRound": -1}])");
   const int money = Board(0)->moneyNum;
-  PlayerActionManager::Instance()->TransferCity(0, {6, 2, 0});
+  M().Actions().TransferCity(0, {6, 2, 0});
   EXPECT_EQ(Board(0)->moneyNum, money + 50);
-  PlayerActionManager::Instance()->TransferCity(1, {6, 2, 0});
-  PlayerActionManager::Instance()->TransferCity(0, {6, 2, 0});
+  M().Actions().TransferCity(1, {6, 2, 0});
+  M().Actions().TransferCity(0, {6, 2, 0});
   EXPECT_EQ(Board(0)->moneyNum, money + 50);
 }
 
@@ -104,17 +104,17 @@ TEST_F(LeaderSkills, SweepPlundersTheTerrainsBaseOutputs) {
   capital->foodNum = 0;
   const int money = Board(0)->moneyNum, prod = capital->productionNum;
   Cell(3, 3)->food = 7;  // the current output does not count
-  EventManager::CallUnitDestroyTerritoryEffectEvent(0, {3, 3, 0});  // woodland: food 1, prod 2, money 0
+  M().Hub().CallUnitDestroyTerritoryEffectEvent(0, {3, 3, 0});  // woodland: food 1, prod 2, money 0
   EXPECT_EQ(Board(0)->moneyNum, money);
   EXPECT_EQ(capital->foodNum, 2);
   EXPECT_EQ(capital->productionNum, prod + 4);
-  EventManager::CallOccupyTerritoryEffectEvent(0, {5, 0, 0});  // plain: 2, 1, 1
+  M().Hub().CallOccupyTerritoryEffectEvent(0, {5, 0, 0});  // plain: 2, 1, 1
   EXPECT_EQ(Board(0)->moneyNum, money + 2);
   EXPECT_EQ(capital->foodNum, 6);
-  EventManager::CallOccupyTerritoryEffectEvent(1, {5, 0, 0});  // not the owner's
+  M().Hub().CallOccupyTerritoryEffectEvent(1, {5, 0, 0});  // not the owner's
   EXPECT_EQ(Board(0)->moneyNum, money + 2);
-  Board(0)->buffEffects.back()->Remove(0);
-  EventManager::CallOccupyTerritoryEffectEvent(0, {5, 0, 0});
+  Board(0)->buffEffects.back()->Remove(M(), 0);
+  M().Hub().CallOccupyTerritoryEffectEvent(0, {5, 0, 0});
   EXPECT_EQ(Board(0)->moneyNum, money + 2);
 }
 
@@ -130,7 +130,7 @@ TEST_F(LeaderSkills, LegionKeepsAHigherTierAndCitizenshipFeedsTheCapital) {
   veteran.unitName = "老兵";
   veteran.equippedBadges = {EquippedBadge("军团", BadgeTier::银)};
   const UnitDataSO& v = dm->AddUnit(veteran);
-  Unit* a = PlayerActionManager::Instance()->SummonUnit(0, &v, {3, 2, 0});
+  Unit* a = M().Actions().SummonUnit(0, &v, {3, 2, 0});
   Unit* b = Summon(0, 1, 1, 2);
   ASSERT_EQ(a->equippedBadges.size(), 1u);
   EXPECT_EQ(a->equippedBadges[0].tier, BadgeTier::银);
@@ -138,7 +138,7 @@ TEST_F(LeaderSkills, LegionKeepsAHigherTierAndCitizenshipFeedsTheCapital) {
   EXPECT_EQ(b->equippedBadges[0], EquippedBadge("军团", BadgeTier::铜));
   capital->foodNum = 0;
   const int prod = capital->productionNum;
-  EventManager::actionStartEffectEvent.Raise();
+  M().Hub().actionStartEffectEvent.Raise();
   EXPECT_EQ(capital->foodNum, 2);
   EXPECT_EQ(capital->productionNum, prod + 2);
 }
@@ -153,7 +153,7 @@ TEST_F(LeaderSkills, KillsAndSummonsPayTheirOwners) {
   Apply(1, R"([{"class": "AuraEf刘邦_赤帝子", "effectName": "赤帝子", "durationRound": -1},
               {"class": "AuraEf曹操_唯才是举", "effectName": "唯才", "durationRound": -1}])");
   int money = Board(0)->moneyNum, influence = Board(0)->influence();
-  EventManager::CallUnitDestroyTargetUnitEffectEvent(0);
+  M().Hub().CallUnitDestroyTargetUnitEffectEvent(0);
   EXPECT_EQ(Board(0)->moneyNum, money + 5 + 4);
   EXPECT_EQ(Board(0)->influence(), influence + 3 + 1);
   money = Board(1)->moneyNum;
@@ -175,7 +175,7 @@ TEST_F(LeaderSkills, GuanzhongAndTheBlueSky) {
   EXPECT_EQ(Cell(2, 1)->food, grass + 1);
   EXPECT_EQ(Cell(1, 1)->food, plain);
   EXPECT_TRUE(Board(0)->CSTBuff);
-  Board(0)->buffEffects.back()->Remove(0);
+  Board(0)->buffEffects.back()->Remove(M(), 0);
   EXPECT_FALSE(Board(0)->CSTBuff);
   EXPECT_EQ(Cell(2, 1)->food, grass + 1);
 }

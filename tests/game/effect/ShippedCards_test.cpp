@@ -10,9 +10,9 @@
 #include "core/log.h"
 #include "core/runtime.h"
 #include "core/scene.h"
-#include "game/effect/EffectFactory.h"
+#include "game/so/EffectFactory.h"
 #include "game/manager/global/DataManager.h"
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 
 namespace tx {
 namespace {

@@ -19,7 +19,7 @@ class WonderEffects : public CardsFixture {
   }
   void Build(int playerID, const BuildingDataSO& b, int x, int y) {
     Aim(x, y);
-    PlayerActionManager::Instance()->BuildingOn(playerID, &b);
+    M().Actions().BuildingOn(playerID, &b);
   }
 };
 
@@ -34,13 +34,13 @@ TEST_F(WonderEffects, EveryWallAddsInfluenceAndDefenceForTheLandHeldThen) {
   EXPECT_NEAR(Cell(3, 3)->defenseAdd, 0.05f, 1e-6);
   // A cell gained between the walls only has the second wall's defence.
   Aim(5, 3);
-  UnitActionManager::Instance()->OccupyTerritory({4, 3, 0}, {5, 3, 0});
+  M().UnitActions().OccupyTerritory({4, 3, 0}, {5, 3, 0});
   Build(0, wall, 4, 4);
   EXPECT_EQ(Board(0)->influence(), influence + 2 + 4 + 1 + 2 + 8);
   EXPECT_NEAR(Cell(3, 3)->defenseAdd, 0.15f, 1e-6);
   EXPECT_NEAR(Cell(5, 3)->defenseAdd, 0.10f, 1e-6);
   // A later cell has none.
-  UnitActionManager::Instance()->OccupyTerritory({4, 3, 0}, {5, 2, 0});
+  M().UnitActions().OccupyTerritory({4, 3, 0}, {5, 2, 0});
   EXPECT_NEAR(Cell(5, 2)->defenseAdd, 0.0f, 1e-6);
 }
 
@@ -52,7 +52,7 @@ TEST_F(WonderEffects, LosingOneOfTwoTemplesClearsTheFlag) {
   Build(0, temple, 4, 4);
   EXPECT_TRUE(Board(0)->templeBuff);
   EXPECT_EQ(CountName(Board(0)->buffEffects, "寺庙"), 2);
-  UnitActionManager::Instance()->BuildingDestroy(0, {2, 2, 0});
+  M().UnitActions().BuildingDestroy(0, {2, 2, 0});
   EXPECT_FALSE(Board(0)->templeBuff);
   EXPECT_EQ(CountName(Board(0)->buffEffects, "寺庙"), 1);
 }
@@ -70,7 +70,7 @@ TEST_F(WonderEffects, IrrigationWaterTheOwnersPlainsNowAndLater) {
   EXPECT_EQ(Cell(2, 1)->food, plain + 2);
   EXPECT_EQ(Cell(3, 1)->food, grass);
   LogCapture log;
-  UnitActionManager::Instance()->OccupyTerritory({3, 2, 0}, {4, 2, 0});
+  M().UnitActions().OccupyTerritory({3, 2, 0}, {4, 2, 0});
   EXPECT_EQ(Cell(4, 2)->territoryDataSO->territoryType, TerritoryType::树林);
   EXPECT_TRUE(log.Contains("都江堰效果触发，领土(4, 2, 0)粮食产量+1"));
   EXPECT_EQ(Cell(4, 2)->food, DataManager::Instance()->territoryDataSOs[3]->foodProduce);

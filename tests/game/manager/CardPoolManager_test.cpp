@@ -3,9 +3,10 @@
 // resident cards.
 #include "game/manager/CardPoolManager.h"
 
+#include "game/match/Match.h"
+
 #include "../effect/CardsFixture.h"
 #include "game/card/HandCard.h"
-#include "game/card/RollCard.h"
 #include "game/manager/PlayerController.h"
 #include "game/manager/ScoringManager.h"
 
@@ -33,7 +34,7 @@ class CardPools : public CardsFixture {
     c.cardPoolDatas2.assign(g, gold);
   }
   void SetStage(int playerID, int influence) {
-    ScoringManager::Instance()->PlayerScore(playerID, influence - Board(playerID)->influence(), "测试", 1);
+    M().Scoring().PlayerScore(playerID, influence - Board(playerID)->influence(), "测试", 1);
   }
   std::set<CardTier> Tiers(const std::vector<const CardDataSO*>& cards) {
     std::set<CardTier> t;
@@ -116,7 +117,7 @@ TEST_F(CardPools, ABoughtRollCostsItsPriceTheTempleMakesTheFirstFreeAndBonusCard
   Fill(0, 0, 0);
   Pools()->cardPool.cardPoolDatas0 = {bonus, bonus};
   b->moneyNum = 2;  // exactly the price
-  Pools()->BuyRoll();
+  Pools()->BuyRoll(0);
   EXPECT_EQ(b->moneyNum, 2 - 2 + 4);  // two bonus cards in a bought roll: +4
   EXPECT_TRUE(b->isRollCard);
   // The free turn-start roll pays nothing for them.
@@ -130,50 +131,40 @@ TEST_F(CardPools, ABoughtRollCostsItsPriceTheTempleMakesTheFirstFreeAndBonusCard
   b->isRollCard = false;
   b->moneyNum = 1;
   LogCapture log;
-  Pools()->BuyRoll();
+  Pools()->BuyRoll(0);
   EXPECT_EQ(b->moneyNum, 1);
   EXPECT_TRUE(log.Contains("玩家0的Roll卡费用不够"));
   b->moneyNum = 2;
-  Pools()->BuyRoll();
+  Pools()->BuyRoll(0);
   EXPECT_EQ(b->moneyNum, 2);
-  Pools()->BuyRoll();
+  Pools()->BuyRoll(0);
   EXPECT_EQ(b->moneyNum, 0);
 }
 
-TEST_F(CardPools, BuyingARollCardKeepsRowAndObjectsAligned) {
+TEST_F(CardPools, BuyingARollCardTakesItOutOfTheRowIntoTheHand) {
   StartMatch(2);
   Fill(0, 0, 0);
   Pools()->cardPool.cardPoolDatas0 = {bronze, bonus, bronze, bonus};
   Pools()->PlayerRollCard(0, false, false);
-  Pools()->UpdateRollCardView(0);
   PlayerBoard* b = Board(0);
   const std::vector<const CardDataSO*> row = b->rollCards;
-  ASSERT_EQ(Pools()->rollCardObjects.size(), 4u);
+  ASSERT_EQ(row.size(), 4u);
   b->moneyNum = row[1]->costMoney;  // exactly enough
   LogCapture log;
-  RollCard* second = Pools()->rollCardObjects[1];
-  second->OnPointerDown();
-  second->Tick(0.2f);
-  second->OnPointerUp();
+  Pools()->BuyRollCard(0, 1);
   ASSERT_EQ(b->rollCards.size(), 3u);
   EXPECT_EQ(b->rollCards, (std::vector<const CardDataSO*>{row[0], row[2], row[3]}));
-  ASSERT_EQ(Pools()->rollCardObjects.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Pools()->rollCardObjects[i]->card, b->rollCards[i]);
   ASSERT_EQ(b->handCards.size(), 1u);
   EXPECT_TRUE(Pools()->FindHandCard(0, 0)->isRollCard);
+  EXPECT_EQ(b->moneyNum, 0);
   EXPECT_TRUE(log.Contains("拿取卡牌ID:" + std::to_string(row[1]->cardID) + ",花费金币"));
-  // A long press shows the card and never buys it, whatever happens at release.
-  RollCard* first = Pools()->rollCardObjects[0];
-  first->OnPointerDown();
-  first->Tick(0.3f);
-  first->Tick(0.2f);
-  first->OnPointerUp();
-  EXPECT_EQ(b->rollCards.size(), 3u);
   // Not enough money: refused, nothing changes.
-  b->moneyNum = 0;
-  first->TakeCard();
+  Pools()->BuyRollCard(0, 0);
   EXPECT_TRUE(log.Contains("没有足够金钱"));
   EXPECT_EQ(b->rollCards.size(), 3u);
+  // Through the operation the refusal says why.
+  EXPECT_EQ(M().Operations().CanBuyRollCard(0, 0).refusal, Refusal::NotEnoughMoney);
+  EXPECT_EQ(M().Operations().CanBuyRollCard(0, 3).refusal, Refusal::NoSuchThing);
 }
 
 TEST_F(CardPools, AResidentCardIsBoughtAgainAndAgain) {
@@ -181,10 +172,8 @@ TEST_F(CardPools, AResidentCardIsBoughtAgainAndAgain) {
   PlayerBoard* b = Board(0);
   b->permanentCards = {silver};
   b->moneyNum = 2 * silver->costMoney;
-  RollCard* resident = SceneHub::Current().Add<RollCard>();
-  resident->Init(0, silver, true);
-  resident->TakeCard();
-  resident->TakeCard();
+  Pools()->BuyResidentCard(0, 0);
+  Pools()->BuyResidentCard(0, 0);
   EXPECT_EQ(b->handCards.size(), 2u);
   EXPECT_EQ(b->permanentCards.size(), 1u);
   EXPECT_FALSE(Pools()->FindHandCard(0, 1)->isRollCard);

@@ -25,10 +25,10 @@ class Setup : public BoardFixture {
 TEST_F(Setup, ConfiguredLeadersFirstThenRandomOnesFromTheRest) {
   DataManager* dm = DataManager::Instance();
   for (int seed = 0; seed < 20; ++seed) {
-    SceneHub::Load("MatchScene");
-    MatchManager* mm = SceneHub::Current().Add<MatchManager>();
     Random::Seed(seed);
     Configure({nullptr, dm->leaderBaseDataSOs[2], nullptr, nullptr});
+    Match match(*GameManager::Instance());
+    MatchManager* mm = &match.Players();
     LogCapture log;
     int count = 0;
     mm->GeneratePlayer(count);
@@ -49,9 +49,9 @@ TEST_F(Setup, ConfiguredLeadersFirstThenRandomOnesFromTheRest) {
 
 TEST_F(Setup, RunningOutOfLeadersCreatesNoBoard) {
   DataManager* dm = DataManager::Instance();
-  SceneHub::Load("MatchScene");
-  MatchManager* mm = SceneHub::Current().Add<MatchManager>();
   Configure({dm->leaderBaseDataSOs[0], nullptr, nullptr, nullptr, nullptr});
+  Match match(*GameManager::Instance());
+  MatchManager* mm = &match.Players();
   LogCapture log;
   int count = 0;
   mm->GeneratePlayer(count);
@@ -121,24 +121,24 @@ TEST_F(Setup, TooFewPassableCellsPlaceNoPioneer) {
   StartMatch({".~.", "~.~"}, {false, false, false, false}, true);
   EXPECT_TRUE(log.Contains("可用位置(3)不足以为所有玩家(4)生成起始位置"));
   for (int p = 0; p < 4; ++p) EXPECT_TRUE(Board(p)->units.empty());
-  EXPECT_EQ(TurnManager::Instance()->currentTurnPlayerID, 0);  // the match still starts
+  EXPECT_EQ(M().Turns().currentTurnPlayerID, 0);  // the match still starts
 }
 
 TEST_F(Setup, InfluenceSortKeepsIdOrderOnTies) {
   StartMatch(OpenField(), {false, false, false, false});
   const int points[] = {5, 12, 5, 0};
   for (int p = 0; p < 4; ++p) Board(p)->scoreRecords.emplace_back(points[p], "", 1, 0);
-  EXPECT_EQ(MatchManager::Instance()->influenceSort(), (std::vector<int>{1, 0, 2, 3}));
-  EXPECT_EQ(MatchManager::Instance()->activePlayerNum(), 4);
+  EXPECT_EQ(M().Players().influenceSort(), (std::vector<int>{1, 0, 2, 3}));
+  EXPECT_EQ(M().Players().activePlayerNum(), 4);
 }
 
 TEST_F(Setup, LosingTheLastCityEndsThePlayer) {
   StartMatch(OpenField(9), {false, false, false});
   Found(1, 2, 2);
-  PlayerActionManager* actions = PlayerActionManager::Instance();
+  PlayerActionManager* actions = &M().Actions();
   actions->SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {6, 6, 0});
   actions->SummonUnit(1, DataManager::Instance()->unitDataSOs[2], {7, 6, 0});
-  MatchManager* mm = MatchManager::Instance();
+  MatchManager* mm = &M().Players();
   mm->CheckPlayerIsDead(1);  // still has a city
   EXPECT_TRUE(Board(1)->isActive);
   LogCapture log;

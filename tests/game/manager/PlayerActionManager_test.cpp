@@ -1,4 +1,5 @@
 // Founding cities, putting up buildings, summoning units and handing cities over.
+#include "game/manager/EventManager.h"
 #include "game/manager/PlayerActionManager.h"
 
 #include "game/board/unit/UnitTestFixture.h"
@@ -28,7 +29,7 @@ TEST_F(PlayerActions, TheFirstCityIsTheCapitalAndTheLeadersListBoundsFounding) {
   EXPECT_EQ(second->cityDataSO->cityName, "城0_1");
   EXPECT_EQ(Board(0)->influence(), 15);
   EXPECT_TRUE(log.Contains("玩家0在领地平原上修建城市：城0_0"));
-  EXPECT_EQ(GridMapManager::Instance()->territoryTilemap.GetTile(V3Int(1, 1)), "images/city/城");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile(V3Int(1, 1)), "images/city/城");
   // The leader lists three kinds: a fourth founding changes nothing.
   players->targetVector3Int = V3Int(3, 3);
   EXPECT_FALSE(players->BuildCity(0));
@@ -40,8 +41,8 @@ TEST_F(PlayerActions, TheFirstCityIsTheCapitalAndTheLeadersListBoundsFounding) {
 TEST_F(PlayerActions, AComputerPlayersNewUnitIsAThirdStrongerAfterThePlacementEvent) {
   UnitDataSO& kind = AddKind("重步兵", 4, UnitType::步, UnitAttr(9, 15, 1, 25, 2));
   UnitAttr seen;
-  EventManager::placeUnitEffectEvent.AddListener(this, "p", [&](int p, V3Int c) {
-    seen = GridMapManager::Instance()->GetUnitFromV3Int(c)->unitAttr;
+  M().Hub().placeUnitEffectEvent.AddListener(this, "p", [&](int p, V3Int c) {
+    seen = M().Map().GetUnitFromV3Int(c)->unitAttr;
   });
   Unit* u = players->SummonUnit(1, &kind, V3Int(4, 2));
   EXPECT_EQ(seen.maxHP, 25);
@@ -68,7 +69,7 @@ TEST_F(PlayerActions, TransferMovesTheCapitalAndRaisesTheConquestBeforeRecording
   City* capital = Found(0, V3Int(1, 1));
   City* other = Found(0, V3Int(5, 1));
   bool recordedWhenRaised = true;
-  EventManager::conquerCityEffectEvent.AddListener(this, "c", [&](int p, V3Int c) {
+  M().Hub().conquerCityEffectEvent.AddListener(this, "c", [&](int p, V3Int c) {
     recordedWhenRaised = Board(p)->conqueredCityV3Ints.count(c) > 0;
   });
   players->TransferCity(1, V3Int(1, 1));
@@ -94,7 +95,7 @@ TEST_F(PlayerActions, BuildingsScoreAndShowTheirTile) {
   EXPECT_EQ(Cell(V3Int(2, 1))->production, production + 2);
   EXPECT_EQ(Board(0)->influence(), 7);
   EXPECT_TRUE(log.Contains("玩家0在领地平原上完成建筑矿场"));
-  EXPECT_EQ(GridMapManager::Instance()->territoryTilemap.GetTile(V3Int(2, 1)), "images/building/矿场");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile(V3Int(2, 1)), "images/building/矿场");
   EXPECT_EQ(players->pointerTargetID(), 0);
 }
 

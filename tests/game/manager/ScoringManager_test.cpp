@@ -1,4 +1,5 @@
 // Awards, the reward of a change of stage, and victory.
+#include "game/manager/EventManager.h"
 #include "game/manager/ScoringManager.h"
 
 #include "game/BoardFixture.h"
@@ -13,9 +14,9 @@ class Scoring : public BoardFixture {};
 
 TEST_F(Scoring, AStageChangeGivesAPersonCardZero) {
   StartMatch(OpenField(), {false, false});
-  ScoringManager* scoring = ScoringManager::Instance();
+  ScoringManager* scoring = &M().Scoring();
   int infoEvents = 0, token = 0;
-  EventManager::playerInfoChangedEvent.AddListener(&token, "count", [&](int p) { infoEvents += p == 1; });
+  M().Hub().playerInfoChangedEvent.AddListener(&token, "count", [&](int p) { infoEvents += p == 1; });
   LogCapture log;
   scoring->PlayerScore(1, 18, "起步：", 1);
   EXPECT_FALSE(log.Contains("国家阶段发生改变"));
@@ -41,7 +42,7 @@ TEST_F(Scoring, AStageChangeGivesAPersonCardZero) {
 TEST_F(Scoring, ReachingTheWinningInfluenceEndsTheMatchAtOnce) {
   GameManager::Instance()->victoryInfluence = 130;
   StartMatch(OpenField(), {false, false});
-  ScoringManager* scoring = ScoringManager::Instance();
+  ScoringManager* scoring = &M().Scoring();
   scoring->PlayerScore(0, 125, "", 1);
   size_t cards = Board(0)->handCards.size();
   LogCapture log;
@@ -50,14 +51,14 @@ TEST_F(Scoring, ReachingTheWinningInfluenceEndsTheMatchAtOnce) {
   EXPECT_EQ(Board(0)->handCards.size(), cards);  // no reward for the last stage
   EXPECT_FALSE(log.Contains("国家阶段发生改变"));
   EXPECT_TRUE(log.Contains("游戏结束"));
-  EXPECT_TRUE(MatchManager::Instance()->isGameOver);
+  EXPECT_TRUE(M().Players().isGameOver);
   EXPECT_EQ(Clock().timeScale, 0.0f);
 }
 
 TEST_F(Scoring, DebugKeyScoresForThePlayerOnScreen) {
   StartMatch(OpenField(), {false, false});
-  TurnManager::Instance()->EndTurn();
-  ScoringManager::Instance()->DebugScore();
+  M().Turns().EndTurn();
+  M().Scoring().DebugScore();
   EXPECT_EQ(Board(1)->influence(), 5);
   EXPECT_EQ(Board(1)->scoreRecords.back().description, "第1轮 玩家1的回合 测试得分");
 }

@@ -4,7 +4,6 @@
 
 #include "../effect/CardsFixture.h"
 #include "game/manager/ScoringManager.h"
-#include "game/manager/SkillNodeLogic.h"
 
 namespace tx::testing {
 namespace {
@@ -36,31 +35,31 @@ class SkillTree : public CardsFixture {
     const LeaderSkillSO& t = dm->AddSkillTree(std::move(tree));
     for (const LeaderBaseDataSO* l : dm->leaderBaseDataSOs) const_cast<LeaderBaseDataSO*>(l)->leaderSkillSO = &t;
   }
-  const SkillNodeData& Node(int id) { return *SkillTreeManager::FindNode(0, id); }
-  SkillTreeManager* Skills() { return SkillTreeManager::Instance(); }
+  const SkillNodeData& Node(int id) { return *Skills()->FindNode(0, id); }
+  SkillTreeManager* Skills() { return &M().Skills(); }
 };
 
 TEST_F(SkillTree, ConditionsStageAndMoneyAllMustHold) {
   StartMatch(2);
   PlayerBoard* b = Board(0);
   b->moneyNum = 4;
-  EXPECT_TRUE(SkillTreeManager::CanUnlockSkill(Node(10), 0));  // money equal to the price
+  EXPECT_TRUE(Skills()->CanUnlockSkill(Node(10), 0));  // money equal to the price
   b->moneyNum = 3;
-  EXPECT_FALSE(SkillTreeManager::CanUnlockSkill(Node(10), 0));
+  EXPECT_FALSE(Skills()->CanUnlockSkill(Node(10), 0));
   b->moneyNum = 50;
   b->unlockedSkillIDs = {10};
-  EXPECT_TRUE(SkillTreeManager::CanUnlockSkill(Node(11), 0));
-  EXPECT_FALSE(SkillTreeManager::CanUnlockSkill(Node(12), 0));  // one of two parents
+  EXPECT_TRUE(Skills()->CanUnlockSkill(Node(11), 0));
+  EXPECT_FALSE(Skills()->CanUnlockSkill(Node(12), 0));  // one of two parents
   b->unlockedSkillIDs = {10, 11};
-  EXPECT_TRUE(SkillTreeManager::CanUnlockSkill(Node(12), 0));
+  EXPECT_TRUE(Skills()->CanUnlockSkill(Node(12), 0));
   // A prosperity node at rise: refused with money and parents there.
-  ScoringManager::Instance()->PlayerScore(0, 30, "测试", 1);
+  M().Scoring().PlayerScore(0, 30, "测试", 1);
   ASSERT_EQ(b->countryStageType(), CountryStageType::崛起);
-  EXPECT_FALSE(SkillTreeManager::CanUnlockSkill(Node(13), 0));
-  ScoringManager::Instance()->PlayerScore(0, 30, "测试", 1);
-  EXPECT_TRUE(SkillTreeManager::CanUnlockSkill(Node(13), 0));
+  EXPECT_FALSE(Skills()->CanUnlockSkill(Node(13), 0));
+  M().Scoring().PlayerScore(0, 30, "测试", 1);
+  EXPECT_TRUE(Skills()->CanUnlockSkill(Node(13), 0));
   // Already unlocked is not part of the test.
-  EXPECT_TRUE(SkillTreeManager::CanUnlockSkill(Node(10), 0));
+  EXPECT_TRUE(Skills()->CanUnlockSkill(Node(10), 0));
 }
 
 TEST_F(SkillTree, ThePanelChargesAfterTheEffectsAndRefusesWithItsLines) {
@@ -78,14 +77,14 @@ TEST_F(SkillTree, ThePanelChargesAfterTheEffectsAndRefusesWithItsLines) {
   Skills()->PurchaseSkillNode(12);
   EXPECT_TRUE(log.Contains("技能节点：双亲不可解锁"));
   EXPECT_FALSE(b->unlockedSkillIDs.count(12));
-  // The panel's caches are only as fresh as its last refresh.
-  SkillNodeLogic logic;
-  logic.Initialize(&Node(11), 0);
-  logic.connectionLines[10] = ConnectionLine{};
-  logic.RefreshState();
-  EXPECT_TRUE(logic.CanUnlock());
-  EXPECT_FALSE(logic.IsUnlocked());
-  EXPECT_EQ(logic.connectionLines[10].color, logic.unlockedColor);
+  // The operation's check says why before the panel's click: the same rules.
+  PlayerOperations& ops = M().Operations();
+  EXPECT_EQ(ops.CanUnlockSkill(0, 10).refusal, Refusal::AlreadyUnlocked);
+  EXPECT_EQ(ops.CanUnlockSkill(0, 12).refusal, Refusal::Locked);
+  EXPECT_EQ(ops.CanUnlockSkill(1, 11).refusal, Refusal::NotYourTurn);
+  EXPECT_TRUE(ops.CanUnlockSkill(0, 11));
+  EXPECT_TRUE(ops.UnlockSkill(0, 11));
+  EXPECT_TRUE(b->unlockedSkillIDs.count(11));
 }
 
 TEST_F(SkillTree, AComputerPlayerUnlocksWithoutPaying) {
@@ -95,7 +94,7 @@ TEST_F(SkillTree, AComputerPlayerUnlocksWithoutPaying) {
   Skills()->UnlockSkillNode(10, 1);
   EXPECT_TRUE(b->unlockedSkillIDs.count(10));
   EXPECT_EQ(b->moneyNum, 7);  // only what the node gave
-  EXPECT_EQ(SkillTreeManager::UnlockableNodeIDs(1), (std::vector<int>{11}));
+  EXPECT_EQ(Skills()->UnlockableNodeIDs(1), (std::vector<int>{11}));
 }
 
 }  // namespace

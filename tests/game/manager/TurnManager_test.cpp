@@ -2,10 +2,11 @@
 #include "game/manager/TurnManager.h"
 
 #include "game/BoardFixture.h"
+#include "game/manager/EventManager.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/PlayerController.h"
 #include "game/tool/AudioPathConst.h"
-#include "game/tool/IHUDView.h"
+#include "game/match/EventRecorder.h"
 
 namespace tx {
 namespace {
@@ -17,9 +18,8 @@ class Turns : public BoardFixture {
  protected:
   std::vector<std::pair<int, int>> Trace() {  // (round, player) of every turn that began
     static const int token = 0;
-    auto* trace = &trace_;
-    EventManager::actionPlayerChangedEvent.AddListener(&token, "trace", [trace](int p) {
-      trace->emplace_back(TurnManager::Instance()->currentRound, p);
+    M().Hub().actionPlayerChangedEvent.AddListener(&token, "trace", [this](int p) {
+      trace_.emplace_back(M().Turns().currentRound, p);
     });
     return {};
   }
@@ -27,12 +27,13 @@ class Turns : public BoardFixture {
 };
 
 TEST_F(Turns, FirstTurnIsPlayerZeroAndRoundsCountOnTheWrapToZero) {
+  BuildMatch(OpenField(), {false, false, false});
   Trace();
   std::vector<int> rounds;
   int token = 0;
-  EventManager::roundChangedEvent.AddListener(&token, "r", [&](int r) { rounds.push_back(r); });
-  StartMatch(OpenField(), {false, false, false});
-  TurnManager* tm = TurnManager::Instance();
+  M().Hub().roundChangedEvent.AddListener(&token, "r", [&](int r) { rounds.push_back(r); });
+  headless::StartMatch(M());
+  TurnManager* tm = &M().Turns();
   for (int i = 0; i < 5; ++i) tm->EndTurn();
   EXPECT_EQ(trace_, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
   EXPECT_EQ(rounds, (std::vector<int>{2}));
@@ -43,7 +44,7 @@ TEST_F(Turns, AnInactivePlayerIsSkipped) {
   StartMatch(OpenField(), {false, false, false});
   Trace();
   Board(2)->isActive = false;
-  TurnManager* tm = TurnManager::Instance();
+  TurnManager* tm = &M().Turns();
   tm->EndTurn();  // 0 → 1
   sound.played.clear();
   tm->EndTurn();  // 1 → (2 skipped) → 0, next round
@@ -56,25 +57,25 @@ TEST_F(Turns, AnInactivePlayerIsSkipped) {
 TEST_F(Turns, NoPersonLeftEndsTheMatch) {
   StartMatch(OpenField(), {false, true});
   Board(0)->isActive = false;
-  TurnManager::Instance()->EndTurn();
-  MatchManager* mm = MatchManager::Instance();
+  M().Turns().EndTurn();
+  MatchManager* mm = &M().Players();
   EXPECT_TRUE(mm->isGameOver);
   EXPECT_EQ(Clock().timeScale, 0.0f);
   // Nothing moves any more.
-  TurnManager::Instance()->EndTurn();
-  EXPECT_EQ(TurnManager::Instance()->currentTurnPlayerID, 0);
+  M().Turns().EndTurn();
+  EXPECT_EQ(M().Turns().currentTurnPlayerID, 0);
 }
 
 TEST_F(Turns, TurnStartGrowsCitiesAndMoneyUnlessWarmongering) {
   StartMatch(OpenField(9), {false, false});
   City* city = Found(1, 3, 3);
-  PlayerActionManager::Instance()->SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {7, 7, 0});
+  M().Actions().SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {7, 7, 0});
   Unit* unit = Board(1)->units.back();
-  TurnManager* tm = TurnManager::Instance();
+  TurnManager* tm = &M().Turns();
   PlayerBoard* b = Board(1);
   b->isRollCard = true;
   tm->EndTurn();  // player 1's turn starts
-  EXPECT_EQ(PlayerController::Instance()->currentControlPlayerID, 1);
+  EXPECT_EQ(M().Controller().currentControlPlayerID, 1);
   EXPECT_EQ(city->foodNum, 7);  // food 12 − 5 people
   EXPECT_EQ(city->productionNum, 5);
   EXPECT_EQ(city->stabilityNum, 10);
@@ -97,10 +98,10 @@ TEST_F(Turns, TurnStartGrowsCitiesAndMoneyUnlessWarmongering) {
 // A lasting effect that ends at its owner's next turn start and would react to that turn.
 struct OneTurnAura : Effect {
   int* reactions = nullptr;
-  void Apply(int) override {
-    EventManager::actionStartEffectEvent.AddListener(this, "react", [r = reactions] { ++*r; });
+  void Apply(Match& match, int) override {
+    match.Hub().actionStartEffectEvent.AddListener(this, "react", [r = reactions] { ++*r; });
   }
-  void Remove(int) override { EventManager::actionStartEffectEvent.RemoveListener(this, "react"); }
+  void Remove(Match& match, int) override { match.Hub().actionStartEffectEvent.RemoveListener(this, "react"); }
   const char* ClassName() const override { return "OneTurnAura"; }
 };
 
@@ -110,21 +111,21 @@ TEST_F(Turns, AnAuraExpiringAtTurnStartNoLongerReactsToThatTurn) {
   auto aura = std::make_shared<OneTurnAura>();
   aura->reactions = &reactions;
   aura->durationRound = 1;
-  aura->Apply(1);
+  aura->Apply(M(), 1);
   Board(1)->buffEffects.push_back(aura);
-  TurnManager::Instance()->EndTurn();
+  M().Turns().EndTurn();
   EXPECT_EQ(reactions, 0);
   EXPECT_TRUE(Board(1)->buffEffects.empty());
 }
 
 TEST_F(Turns, AComputerPlayerEndsItsOwnTurnAfterTwoSecondsOfGameTime) {
   StartMatch(OpenField(), {false, true});
-  TurnManager* tm = TurnManager::Instance();
+  TurnManager* tm = &M().Turns();
   tm->EndTurn();
   EXPECT_EQ(tm->currentTurnPlayerID, 1);
-  headless::PassGameTime(1.9);
+  M().PassGameTime(1.9);
   EXPECT_EQ(tm->currentTurnPlayerID, 1);
-  headless::PassGameTime(0.2);
+  M().PassGameTime(0.2);
   EXPECT_EQ(tm->currentTurnPlayerID, 0);
   EXPECT_EQ(tm->currentRound, 2);
 }
@@ -137,24 +138,22 @@ namespace {
 
 class Hub : public testing::BoardFixture {};
 
-TEST_F(Hub, ANewMatchStartsWithOnlyTheHubsThreeListeners) {
-  int stale = 0;
-  EventManager::occupyTerritoryEffectEvent.AddListener(&stale, "old", [](int, V3Int) {});
-  EventManager::actionPlayerChangedEvent.AddListener(&stale, "old", [](int) {});
-  EventManager::ClearAllListeners();  // the main menu opens
+TEST_F(Hub, EachMatchStartsWithOnlyItsHubsThreeListeners) {
   StartMatch(testing::OpenField(), {false, false});
-  EXPECT_EQ(EventManager::actionPlayerChangedEvent.ListenerCount(), 1u);
-  EXPECT_EQ(EventManager::playerInfoChangedEvent.ListenerCount(), 1u);
-  EXPECT_EQ(EventManager::playerResourcesChangedEvent.ListenerCount(), 1u);
-  EXPECT_TRUE(EventManager::occupyTerritoryEffectEvent.Empty());
-  EXPECT_TRUE(EventManager::actionStartEffectEvent.Empty());
-  // A second hub on the same screen destroys itself and adds nothing.
-  SceneHub::Current().Add<EventManager>();
-  SceneHub::Current().StartObjects();
-  EXPECT_EQ(EventManager::actionPlayerChangedEvent.ListenerCount(), 1u);
-  // Closing the match screen takes the match's listeners with it.
-  SceneHub::Load("MainMenu");
-  EXPECT_TRUE(EventManager::actionPlayerChangedEvent.Empty());
+  EXPECT_EQ(M().Hub().actionPlayerChangedEvent.ListenerCount(), 1u);
+  EXPECT_EQ(M().Hub().playerInfoChangedEvent.ListenerCount(), 1u);
+  EXPECT_EQ(M().Hub().playerResourcesChangedEvent.ListenerCount(), 1u);
+  EXPECT_TRUE(M().Hub().occupyTerritoryEffectEvent.Empty());
+  EXPECT_TRUE(M().Hub().actionStartEffectEvent.Empty());
+  // Adding them again adds nothing.
+  M().Hub().AddOwnListeners();
+  EXPECT_EQ(M().Hub().actionPlayerChangedEvent.ListenerCount(), 1u);
+  // The next match has a hub of its own: nothing of this one's listeners reaches it.
+  int stale = 0;
+  M().Hub().occupyTerritoryEffectEvent.AddListener(&stale, "old", [](int, V3Int) {});
+  StartMatch(testing::OpenField(), {false, false});
+  EXPECT_TRUE(M().Hub().occupyTerritoryEffectEvent.Empty());
+  EXPECT_EQ(M().Hub().actionPlayerChangedEvent.ListenerCount(), 1u);
 }
 
 }  // namespace
@@ -163,39 +162,22 @@ TEST_F(Hub, ANewMatchStartsWithOnlyTheHubsThreeListeners) {
 namespace tx {
 namespace {
 
-struct OrderHUD : IHUDView {
-  std::vector<std::string> calls;
-  void UpdateActionPlayerText() override { calls.push_back("round line"); }
-  void UpdateResourceText(int id) override { calls.push_back("resources " + std::to_string(id)); }
-  void UpdateBuffView() override { calls.push_back("buffs"); }
-  void ShowPlayerInfo(int id) override { calls.push_back("info " + std::to_string(id)); }
-  void ShowTurnBanner(const std::string& text) override { calls.push_back("banner " + text); }
-  void HideTurnBanner() override { calls.push_back("banner hidden"); }
-  void HideTurnPanels() override { calls.push_back("panels hidden"); }
-  void MoveCamera(Vec3, float zoom, float seconds) override {
-    calls.push_back("camera " + std::to_string(int(zoom)) + " " + std::to_string(seconds).substr(0, 3));
-  }
-  void ShowPlayerHandCards(int id) override { calls.push_back("hand " + std::to_string(id)); }
-};
-
 class TurnStart : public testing::BoardFixture {};
 
 TEST_F(TurnStart, UpkeepRunsInItsFixedOrder) {
   StartMatch(testing::OpenField(), {false, true});
-  OrderHUD hud;
-  MatchManager::Instance()->hudView = &hud;
-  TurnManager::Instance()->EndTurn();  // to the computer player
-  EXPECT_EQ(hud.calls, (std::vector<std::string>{"panels hidden", "round line", "buffs", "resources 1",
-                                                 "banner AI玩家：1 行动中......"}));
-  EXPECT_EQ(PlayerController::Instance()->currentControlPlayerID, 0);  // the screen stays with the person
-  hud.calls.clear();
-  headless::PassGameTime(2.0);  // the computer player ends its turn; the first banner ends too
-  EXPECT_EQ(hud.calls, (std::vector<std::string>{"banner hidden", "panels hidden", "round line", "buffs", "resources 0",
-                                                 "banner 玩家：0 行动", "camera 5 0.5", "hand 0", "info 0"}));
-  hud.calls.clear();
-  headless::PassGameTime(2.0);
-  EXPECT_EQ(hud.calls, (std::vector<std::string>{"banner hidden"}));
-  MatchManager::Instance()->hudView = nullptr;
+  testing::EventRecorder heard(M().Events());
+  M().Turns().EndTurn();  // to the computer player
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"turn ended 0", "turn 1 ai", "resources 1",
+                                                   "banner AI玩家：1 行动中......"}));
+  EXPECT_EQ(M().Controller().currentControlPlayerID, 0);  // the device stays with the person
+  heard.lines.clear();
+  M().PassGameTime(2.0);  // the computer player ends its turn; the first banner ends too
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"banner down 0", "turn ended 1", "round 2", "turn 0 person",
+                                                   "resources 0", "banner 玩家：0 行动", "info 0"}));
+  heard.lines.clear();
+  M().PassGameTime(2.0);
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"banner down 0"}));
 }
 
 }  // namespace

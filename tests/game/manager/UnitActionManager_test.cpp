@@ -1,8 +1,10 @@
-// The selection, the unit operation panel's commands, occupation and destruction completion.
+// The selection as the screens read it, the unit panel's operations, occupation and destruction
+// completion.
 #include "game/manager/UnitActionManager.h"
 
 #include "game/board/building/Building.h"
 #include "game/board/unit/UnitTestFixture.h"
+#include "game/match/Match.h"
 
 namespace tx::testing {
 namespace {
@@ -16,88 +18,96 @@ class UnitActions : public UnitTest {
          "........",
          "........"});
     Players({false, false});
-    PlayerController::Instance()->currentControlPlayerID = 0;
+    M().Controller().currentControlPlayerID = 0;
   }
 };
 
 TEST_F(UnitActions, SelectingAnOwnUnitShowsItsRangeAndTargets) {
   Unit* u = Summon(0, infantry, V3Int(2, 1));
   Summon(1, infantry, V3Int(3, 1));
+  int changes = 0;
+  M().Events().selectionChanged.AddListener(this, "t", [&changes](const SelectionChanged&) { ++changes; });
   actions->SelectTerritory(V3Int(2, 1));
   actions->SelectUnit(u);
-  EXPECT_EQ(PlayerController::Instance()->operationState, OperationState::单位操作);
+  EXPECT_GE(changes, 2);
+  EXPECT_EQ(M().Controller().operationState, OperationState::单位操作);
   EXPECT_TRUE(u->isSelected);
-  EXPECT_TRUE(ViewOf(u)->selectMarker);
-  EXPECT_TRUE(actionView.operationPanel);
+  Selection shown = M().Board().CurrentSelection();
+  EXPECT_EQ(shown.unit, u);
+  ASSERT_TRUE(shown.cell.has_value());
+  EXPECT_EQ(*shown.cell, V3Int(2, 1));
   EXPECT_FALSE(actions->currentMovableRange.empty());
-  EXPECT_EQ(actionView.moveMarkers, actions->currentMovableRange);
-  EXPECT_EQ(actions->canAttackTargets, (std::vector<V3Int>{{3, 1}}));
-  EXPECT_TRUE(ViewOf(Cell(V3Int(3, 1))->unit)->attackMarker);
+  EXPECT_EQ(shown.movableRange, actions->currentMovableRange);
+  EXPECT_EQ(shown.attackTargets, (std::vector<V3Int>{{3, 1}}));
   EXPECT_TRUE(log.Contains("请选择移动目的地"));
   EXPECT_TRUE(log.Contains("选择了单位: 步兵"));
-  // The path to a cell of the range starts at the unit's cell.
+  // The path to a cell of the range starts at the unit's cell; the hover previews it.
   auto path = actions->CalculatePathToTarget(V3Int(2, 3));
   EXPECT_EQ(path, (std::vector<V3Int>{{2, 2}, {2, 3}}));
-  actions->DrawPath(path);
-  EXPECT_EQ(actionView.pathLine.size(), 3u);
-  EXPECT_FLOAT_EQ(actionView.pathLine[0].z, -0.1f);
+  M().Operations().PreviewPath(V3Int(2, 3));
+  EXPECT_EQ(M().Board().CurrentSelection().path, path);
+  M().Operations().PreviewPath(V3Int(7, 3));  // out of range: the preview goes
+  EXPECT_TRUE(M().Board().CurrentSelection().path.empty());
+  M().Operations().PreviewPath(V3Int(2, 3));
 
   actions->OnActionCancle.Raise();
-  EXPECT_EQ(PlayerController::Instance()->operationState, OperationState::默认);
+  EXPECT_EQ(M().Controller().operationState, OperationState::默认);
   EXPECT_FALSE(u->isSelected);
   EXPECT_TRUE(actions->currentMovableRange.empty());
   EXPECT_TRUE(actions->canAttackTargets.empty());
-  EXPECT_FALSE(ViewOf(Cell(V3Int(3, 1))->unit)->attackMarker);
-  EXPECT_TRUE(actionView.pathLine.empty());
-  EXPECT_FALSE(actionView.territoryPanel);
+  shown = M().Board().CurrentSelection();
+  EXPECT_TRUE(shown.path.empty());
+  EXPECT_FALSE(shown.cell.has_value());
+  EXPECT_EQ(shown.unit, nullptr);
   EXPECT_EQ(actions->selectedUnit, nullptr);
   // A second cancel has no cell to forget.
   actions->ClearSelection();
   EXPECT_TRUE(log.Contains(" TerritoryData 为空"));
 }
 
-// A comrade standing on an enemy city next to the selected unit: the city is the target, and
-// the city is marked, not the comrade.
-TEST_F(UnitActions, AnEnemyCityUnderAComradeIsMarkedAsTheCity) {
+// A comrade standing on an enemy city next to the selected unit: the city is the target (the
+// board view marks the city, not the comrade).
+TEST_F(UnitActions, AnEnemyCityUnderAComradeIsATarget) {
   Found(1, V3Int(3, 1));
-  Unit* comrade = Summon(0, infantry, V3Int(3, 1));
+  Summon(0, infantry, V3Int(3, 1));
   Unit* u = Summon(0, infantry, V3Int(2, 1));
   actions->SelectTerritory(V3Int(2, 1));
   actions->SelectUnit(u);
   EXPECT_EQ(actions->canAttackTargets, (std::vector<V3Int>{{3, 1}}));
-  EXPECT_FALSE(ViewOf(comrade)->attackMarker);
-  EXPECT_TRUE(actionView.cityMarkers[V3Int(3, 1)]);
+  EXPECT_EQ(M().Board().CurrentSelection().attackTargets, (std::vector<V3Int>{{3, 1}}));
 }
 
 TEST_F(UnitActions, AnEnemyUnitIsSelectedForInspectionOnly) {
   Unit* enemy = Summon(1, infantry, V3Int(2, 1));
   Summon(0, infantry, V3Int(3, 1));
   actions->SelectUnit(enemy);
-  EXPECT_TRUE(actionView.operationPanel);
+  EXPECT_EQ(M().Board().CurrentSelection().unit, enemy);
   EXPECT_TRUE(actions->currentMovableRange.empty());
   EXPECT_TRUE(actions->canAttackTargets.empty());
   EXPECT_FALSE(log.Contains("请选择移动目的地"));
 }
 
-TEST_F(UnitActions, PanelButtonsStartActionsAndCancelTheSelection) {
+// The unit panel's buttons: each is an operation with its check; the panel then cancels the
+// selection.
+TEST_F(UnitActions, ThePanelsOperationsStartActionsAndSayWhyNot) {
   Found(0, V3Int(1, 1));
   Unit* u = Summon(0, infantry, V3Int(3, 1));
-  actions->SelectUnit(u);
+  PlayerOperations& ops = M().Operations();
   u->isAttacked = true;
-  actions->OccupyButtonClick();  // has attacked: nothing
+  EXPECT_EQ(ops.StartOccupy(0, V3Int(3, 1)).refusal, Refusal::AlreadyAttacked);  // has attacked: nothing
   EXPECT_FALSE(u->isOccupied);
   u->isAttacked = false;
-  actions->OccupyButtonClick();
+  EXPECT_EQ(ops.CanStartOccupy(1, V3Int(3, 1)).refusal, Refusal::NotOwn);
+  EXPECT_TRUE(ops.StartOccupy(0, V3Int(3, 1)));
   EXPECT_TRUE(u->isOccupied);
-  EXPECT_EQ(actions->selectedUnit, nullptr);
+  EXPECT_EQ(ops.CanStartOccupy(0, V3Int(3, 1)).refusal, Refusal::AlreadyBusy);
   EXPECT_FALSE(u->isMoved);  // starting does not spend the move
-  actions->SelectUnit(u);
-  actions->DetailButtonClick();
-  EXPECT_EQ(actionView.detailShownFor, u);
+  EXPECT_EQ(ops.CanStartDestroy(0, V3Int(3, 1)).refusal, Refusal::NothingToDestroy);
 
   Unit* p = Summon(0, pioneer, V3Int(6, 2));
+  EXPECT_EQ(ops.CanFoundCityWithUnit(0, V3Int(3, 1)).refusal, Refusal::NotPioneer);
   actions->SelectUnit(p);
-  actions->BuildCityButtonClick();
+  EXPECT_TRUE(ops.FoundCityWithUnit(0, V3Int(6, 2)));
   EXPECT_TRUE(p->IsDead());
   EXPECT_NE(Cell(V3Int(6, 2))->city, nullptr);
   EXPECT_EQ(Cell(V3Int(6, 2))->unit, nullptr);
@@ -137,7 +147,7 @@ TEST_F(UnitActions, ASelectedUnitThatDiesIsForgotten) {
   actions->SelectUnit(u);
   u->UnitDie();
   EXPECT_EQ(actions->selectedUnit, nullptr);
-  EXPECT_EQ(PlayerController::Instance()->operationState, OperationState::默认);
+  EXPECT_EQ(M().Controller().operationState, OperationState::默认);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ TEST_F(GridMap, TileKindsChooseTheTerrain) {
   const int kinds[] = {1, 2, 0, 3, 7, -1};
   for (int i = 0; i < 200; ++i) map.tiles.emplace_back(V3Int(i, 0, 0), kinds[i % 6]);
   DataManager::Instance()->mapDatas = {MapData(4, "other"), map};
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager ownMap;  // a map of no match, as the map viewer builds one
+  GridMapManager* grid = &ownMap;
   ASSERT_TRUE(grid->GenerateMap(9));  // ids need not follow load order
   EXPECT_EQ(grid->currentMapData.mapName, "kinds");
   EXPECT_EQ(grid->currentTerritoryDatas.size(), 200u);
@@ -43,7 +44,7 @@ TEST_F(GridMap, TileKindsChooseTheTerrain) {
 
 TEST_F(GridMap, LookUpsOnAndOffTheMap) {
   StartMatch({".~.", ".M.", "..."}, {false, false});
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager* grid = &M().Map();
   EXPECT_EQ(grid->GetTerritoryData({5, 5, 0}), nullptr);
   EXPECT_EQ(grid->GetTerritoryMoveCostFromV3Int({5, 5, 0}), 1);
   EXPECT_EQ(grid->GetTerritoryMoveCostFromV3Int({1, 1, 0}), 255);
@@ -66,11 +67,11 @@ TEST_F(GridMap, LookUpsOnAndOffTheMap) {
 
 TEST_F(GridMap, CapitalAndFirstFreeCellNearIt) {
   StartMatch(OpenField(), {false, false});
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager* grid = &M().Map();
   LogCapture log;
   EXPECT_EQ(grid->GetCapitalVector3Int(1), V3Int(0, 0, 0));
   EXPECT_TRUE(log.Contains("玩家既无首都，也无单位"));
-  PlayerActionManager::Instance()->SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {4, 5, 0});
+  M().Actions().SummonUnit(1, DataManager::Instance()->unitDataSOs[1], {4, 5, 0});
   EXPECT_EQ(grid->GetCapitalVector3Int(1), V3Int(4, 5, 0));
   EXPECT_TRUE(log.Contains("玩家1没有首都，返回玩家第一个单位的V3Int信息"));
 
@@ -88,19 +89,19 @@ TEST_F(GridMap, NoFreeCellWithinNineRings) {
   StartMatch(rows, {false, false});
   Found(0, 10, 10);
   LogCapture log;
-  EXPECT_EQ(GridMapManager::Instance()->GetCapitalFirstPlaceableTerritoryVector3Int(0), V3Int(0, 0, 0));
+  EXPECT_EQ(M().Map().GetCapitalFirstPlaceableTerritoryVector3Int(0), V3Int(0, 0, 0));
   EXPECT_TRUE(log.Contains("没有可放置单位格子！"));
 }
 
 TEST_F(GridMap, DebugReadOutOfTheCellUnderThePointer) {
   StartMatch({"..", ".."}, {false, false});
-  GridMapManager* grid = GridMapManager::Instance();
-  grid->pointerWorldPosition = CellToWorldCenter(grid->territoryTilemap, {1, 0, 0});
+  GridMapManager* grid = &M().Map();
+  const Vec3 pointer = grid->territoryTilemap.CellToWorldCenter({1, 0, 0});
   LogCapture log;
-  EXPECT_EQ(grid->GetTerritoryVector3Int(), V3Int(1, 0, 0));
+  EXPECT_EQ(grid->GetTerritoryVector3Int(pointer), V3Int(1, 0, 0));
   EXPECT_EQ(log.Texts().back(), "点击的格子坐标：(1, 0, 0)");
   log.Clear();
-  grid->LogTerritoryUnderPointer();
+  grid->LogTerritoryUnderPointer(pointer);
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"=== 领土详细信息 ===", "坐标：(1, 0, 0)", "所属玩家ID：-1",
                                                    "领土类型：平原", "可建造状态检查：True", "建筑：无",
                                                    "==================="}));
@@ -115,9 +116,10 @@ TEST_F(GridMap, DebugReadOutOfTheCellUnderThePointer) {
 
 TEST_F(GridMap, FogCoversEveryMapCellOfTheBounds) {
   StartMatch({"..", ". "}, {false, false});
-  WarFogManager* fog = WarFogManager::Instance();
+  WarFogManager fogLayer;
+  WarFogManager* fog = &fogLayer;
   LogCapture log;
-  fog->Init();
+  fog->Init(M().Map().territoryTilemap);
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"生成战争迷雾层，地图大小: (2, 2, 1)"}));
   EXPECT_TRUE(fog->IsWarFog({0, 0, 0}));
   EXPECT_FALSE(fog->IsWarFog({1, 1, 0}));  // no tile there

@@ -1,5 +1,5 @@
 // Reading map files: what is a map and what is not, and the loader's log lines.
-#include "game/map/MapData.h"
+#include "game/so/MapData.h"
 
 #include <gtest/gtest.h>
 

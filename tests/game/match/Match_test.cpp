@@ -15,7 +15,7 @@
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
 #include "game/board/unit/Unit.h"
-#include "game/headless/MatchHarness.h"
+#include "headless/MatchHarness.h"
 #include "game/manager/EventManager.h"
 #include "game/manager/global/DataManager.h"
 #include "game/manager/global/GameManager.h"
@@ -29,7 +29,6 @@ class MatchSeam : public ::testing::Test {
     Log::EnableConsole(false);
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     std::string error;
     ASSERT_TRUE(headless::LoadGameData(&error)) << error;
     Random::Seed(5);
@@ -42,7 +41,6 @@ class MatchSeam : public ::testing::Test {
   void TearDown() override {
     match.reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Runtime::Reset();
     Log::EnableConsole(true);
   }
@@ -194,6 +192,51 @@ TEST_F(MatchSeam, TheSelectionFollowsThePointersOperations) {
   EXPECT_EQ(s.state, OperationState::默认);
   EXPECT_EQ(s.unit, nullptr);
   EXPECT_GE(changes, 3);
+}
+
+// Two computer players for five rounds, frame by frame as a screen runs them; the whole log.
+// `deciding` counts the frames that ended with a computer player's decisions still being taken.
+std::vector<std::string> PlayComputerMatch(GameManager& settings, ComputerTurnPacing pacing, int* deciding) {
+  Runtime::Reset();
+  SceneHub::Reset();
+  std::string error;
+  EXPECT_TRUE(headless::LoadGameData(&error)) << error;
+  Random::Seed(17);
+  settings.cardPoolConfigs = DataManager::Instance()->cardPoolConfigSO;
+  settings.playerConfigs.clear();
+  for (int leader : {2, 3})
+    settings.playerConfigs.push_back(GameManager::PlayerConfig{DataManager::Instance()->leaderBaseDataSOs[leader], true});
+  Match::Options options;
+  options.continueWithoutPerson = true;
+  options.lastRound = 5;
+  LogCapture log;
+  {
+    Match match(settings, options);
+    match.SetComputerTurnPacing(pacing);
+    match.Start();
+    for (int frame = 0; frame < 20000 && !match.IsOver(); ++frame) {
+      Runtime::Get().Frame(1.0f / 60);
+      SceneHub::Current().StartObjects();
+      const int current = match.Board().CurrentTurnPlayerID();
+      if (current >= 0 && match.ComputerDeciding(current)) ++*deciding;
+    }
+    EXPECT_TRUE(match.IsOver());
+  }
+  return log.Texts();
+}
+
+// A screen may take a computer player's decisions one step a frame: the decisions, their order
+// and every log line stay those of the turn taken at once.
+TEST_F(MatchSeam, AComputerTurnSpreadOverFramesWritesTheSameLog) {
+  int decidingAtOnce = 0, decidingStepwise = 0;
+  const std::vector<std::string> atOnce = PlayComputerMatch(settings, ComputerTurnPacing::AtOnce, &decidingAtOnce);
+  const std::vector<std::string> stepwise =
+      PlayComputerMatch(settings, ComputerTurnPacing::StepPerFrame, &decidingStepwise);
+  ASSERT_GT(atOnce.size(), 300u);
+  EXPECT_EQ(decidingAtOnce, 0);
+  EXPECT_GT(decidingStepwise, 20);  // the decisions did take frames
+  ASSERT_EQ(atOnce.size(), stepwise.size());
+  for (size_t i = 0; i < atOnce.size(); ++i) ASSERT_EQ(atOnce[i], stepwise[i]) << "line " << i;
 }
 
 TEST_F(MatchSeam, ClosingTheMatchTakesItsObjectsAlong) {

@@ -14,10 +14,10 @@
 
 #include "core/files.h"
 #include "core/scene.h"
-#include "game/board/unit/BadgeDatabase.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/manager/global/DataManager.h"
-#include "game/map/MapData.h"
-#include "game/so/DataLoader.h"
+#include "game/so/MapData.h"
+#include "game/manager/global/DataLoader.h"
 #include "game/so/Enums.h"
 
 namespace tx {

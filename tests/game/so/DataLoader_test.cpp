@@ -1,5 +1,5 @@
 // Loading the content files: a complete set, and the clear stop on each kind of fault.
-#include "game/so/DataLoader.h"
+#include "game/manager/global/DataLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,9 @@ TEST_F(Loading, ACompleteSetYieldsEveryRecord) {
   ASSERT_EQ(u->equippedBadges.size(), 2u);
   EXPECT_EQ(u->equippedBadges[0], EquippedBadge("冲击", BadgeTier::银));
   EXPECT_EQ(u->equippedBadges[1].tier, BadgeTier::金);
+  // The names are resolved to the badge table's ids as the data loads.
+  EXPECT_EQ(u->equippedBadges[0].id, BadgeID::冲击);
+  EXPECT_EQ(u->equippedBadges[1].id, BadgeID::重甲);
   EXPECT_EQ(u->unitImageLeft, "images/unit/剑士_L");
   EXPECT_EQ(dm->FindUnitByName("骑兵")->unitType, UnitType::骑);
   const BuildingDataSO* farm = dm->FindBuildingByName("农场");

@@ -1,9 +1,7 @@
-// Neighbourhood orders, rings, the facing of a step and cell centres.
+// Neighbourhood orders, rings and the facing of a step.
 #include "game/tool/SquareGridMethod.h"
 
 #include <gtest/gtest.h>
-
-#include "game/map/TileLayer.h"
 
 namespace tx {
 namespace {
@@ -64,17 +62,6 @@ TEST(SquareGridMethod, DirectionOfAStep) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(SquareGridMethod::GetDirection(c.from, c.to), c.facing) << c.to.ToString();
-}
-
-TEST(SquareGridMethod, CellCentreIsHalfACellAboveTheBottomCorner) {
-  TileLayer layer;
-  Vec3 corner = layer.CellToWorld({2, 1, 0});
-  Vec3 centre = CellToWorldCenter(layer, {2, 1, 0});
-  EXPECT_FLOAT_EQ(centre.x, corner.x);
-  EXPECT_FLOAT_EQ(centre.y, corner.y + layer.cellSize.y / 2);
-  // Every point of a diamond maps back to its cell.
-  for (V3Int c : {V3Int(0, 0), V3Int(5, -3), V3Int(-4, -7)})
-    EXPECT_EQ(layer.WorldToCell(CellToWorldCenter(layer, c)), c);
 }
 
 }  // namespace

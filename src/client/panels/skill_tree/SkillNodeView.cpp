@@ -71,7 +71,7 @@ SkillNodeView::SkillNodeView(SkillTreeUIPanel& panel) : panel_(panel) {
   unlockFlagImage->name = "UnlockFlag";
   unlockFlagImage->anchorMin = unlockFlagImage->anchorMax = {1, 0};
   unlockFlagImage->pivot = {0.5f, 0.5f};
-  unlockFlagImage->anchoredPosition = {-8, 8};
+  unlockFlagImage->anchoredPosition = {-2, 2};
   unlockFlagImage->sizeDelta = {38, 38};
   unlockFlagImage->raycastTarget = false;
   unlockFlagImage->active = false;
@@ -96,6 +96,9 @@ void SkillNodeView::Initialize(const SkillNodeData& node) {
   nodeNameText->fontSize = chars <= 5 ? 22.0f : chars == 6 ? 20.0f : 18.0f;
   nodePointText->text = ResourceIcon(2) + std::to_string(node.nodePoint);
   nodeDescText->text = node.nodeDesc;
+  // Long descriptions take a smaller type, to stay clear of the stage line.
+  const size_t descChars = platform::CodePointCount(node.nodeDesc);
+  nodeDescText->fontSize = descChars <= 24 ? 17.0f : descChars <= 36 ? 15.0f : 14.0f;
   stageText->text = "需" + EnumName(node.countryStageType) + "阶段";
   tooltip = node.nodeName + "：" + node.nodeDesc;
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "game/manager/SkillNodeLogic.h"
+#include "client/panels/skill_tree/SkillNodeLogic.h"
 #include "ui/Image.h"
 
 namespace tx::ui {

@@ -32,7 +32,7 @@ SkillTreeUIPanel::SkillTreeUIPanel(CardRules& rules) : rules_(rules) {
   anchorMin = anchorMax = pivot = {0.5f, 0.5f};
   sizeDelta = {1500, 900};
   active = false;
-  opaqueInset = 28;  // inside its frame the panel is opaque parchment
+  opaqueInset = 8;  // the frame is opaque but for its rounded corners
 
   auto* bg = Add<ui::Image>("images/ui/panel");
   bg->Stretch();
@@ -224,7 +224,7 @@ SkillNodeView* SkillTreeUIPanel::CreateSkillNodeUI(const SkillNodeData& node) {
   view->nodeLogic->unlockedColor = unlockedColor;
   view->nodeLogic->lockedColor = lockedColor;
   view->Initialize(*view->nodeLogic);
-  view->nodeLogic->Initialize(&node, playerID_);
+  view->nodeLogic->Initialize(&node, playerID_, &rules_.GetMatch());
   nodes_[node.nodeID] = view;
   return view;
 }

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "game/effect/Effect.h"
+#include "game/so/Effect.h"
 #include "game/so/BuildingDataSO.h"
 
 namespace tx {

@@ -6,20 +6,13 @@
 #include "core/numbers.h"
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
-#include "game/manager/MatchManager.h"
 #include "game/map/GridMapManager.h"
-#include "game/tool/EffectApplyAndRemoveMethod.h"
-#include "game/tool/ICityView.h"
+#include "game/match/Match.h"
 #include "game/tool/SquareGridMethod.h"
-#include "game/manager/EventManager.h"
-#include "game/match/MatchEvents.h"
 
 namespace tx {
 
-PlayerBoard* City::playerBoard() const {
-  MatchManager* mm = MatchManager::Instance();
-  return mm ? mm->GetBoard(playerID) : nullptr;
-}
+PlayerBoard* City::playerBoard() const { return match ? match->Player(playerID) : nullptr; }
 
 // The sums below are formed wide and held at the ends of the 32-bit range: outputs and people
 // raised by stacked bonuses must not wrap round into a famine.
@@ -72,7 +65,7 @@ void City::Init(int playerID_, const CityDataSO* so) {
 }
 
 void City::InitCity(TerritoryData* territoryData) {
-  GridMapManager* grid = GridMapManager::Instance();
+  GridMapManager* grid = &match->Map();
   currentV3Int = grid->GetVector3Int(territoryData);
   AddTerritory(territoryData);
   for (const V3Int& cell : SquareGridMethod::GetSquareNeighborsWithDiagonals(currentV3Int, false)) {
@@ -87,16 +80,14 @@ void City::AddTerritory(TerritoryData* t) {
   territorys.push_back(t);
   t->belongCity = this;
   t->playerID = playerID;
-  if (t->buildingSlot)
-    EffectApplyAndRemoveMethod::ApplyBuildingEffects(playerID, t->buildingSlot.get(),
-                                                     t->buildingSlot->buildingDataSO);
+  if (t->buildingSlot && match)
+    match->ApplyBuildingEffects(playerID, t->buildingSlot.get(), t->buildingSlot->buildingDataSO);
   UpdateTerritoryBorder();
 }
 
 void City::RemoveTerritory(TerritoryData* t) {
   if (!t) return;
-  if (t->buildingSlot)
-    EffectApplyAndRemoveMethod::RemoveBuildingEffects(playerID, t->buildingSlot.get());
+  if (t->buildingSlot && match) match->RemoveBuildingEffects(playerID, t->buildingSlot.get());
   t->belongCity = nullptr;
   t->playerID = -1;
   territorys.erase(std::remove(territorys.begin(), territorys.end(), t), territorys.end());
@@ -104,8 +95,7 @@ void City::RemoveTerritory(TerritoryData* t) {
 }
 
 void City::UpdateTerritoryBorder() {
-  if (cityView) cityView->UpdateTerritoryBorder();
-  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Border});
+  if (match) match->Events().cityChanged.Raise({this, CityChange::Border});
 }
 
 void City::ResourceGrowth() {
@@ -190,16 +180,13 @@ void City::Damage(int value, bool& isDie) {
 }
 
 void City::RefreshResources() {
-  if (cityView) cityView->UpdateResources();
-  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Resources});
+  if (match) match->Events().cityChanged.Raise({this, CityChange::Resources});
 }
 void City::RefreshBars() {
-  if (cityView) cityView->UpdateHealthBar();
-  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Bars});
+  if (match) match->Events().cityChanged.Raise({this, CityChange::Bars});
 }
 void City::RefreshView() {
-  if (cityView) cityView->UpdateView();
-  if (MatchEvents* ev = EventManager::Announce()) ev->cityChanged.Raise({this, CityChange::Look});
+  if (match) match->Events().cityChanged.Raise({this, CityChange::Look});
 }
 
 }  // namespace tx

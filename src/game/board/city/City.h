@@ -9,9 +9,9 @@
 
 namespace tx {
 
-class TerritoryData;
+class Match;
 class PlayerBoard;
-class ICityView;
+class TerritoryData;
 
 class City : public SceneObject {
  public:
@@ -29,8 +29,8 @@ class City : public SceneObject {
   int productionNum = 0;
   int stabilityNum = 0;  // 0 … stabilityMax
   int stabilityMax = 0;
-  // The city's picture and borders on the board (null headless).
-  ICityView* cityView = nullptr;
+  // The match the city stands in.
+  Match* match = nullptr;
 
   // Computed on every read.
   PlayerBoard* playerBoard() const;
@@ -62,7 +62,7 @@ class City : public SceneObject {
   // Lowers health; a city brought to 0 or less falls and keeps a quarter of its maximum health.
   void Damage(int value, bool& isDie);
 
-  // View refreshes (no-ops headless).
+  // Announce a change of the city to the screens (CityChanged).
   void RefreshResources();
   void RefreshBars();
   void RefreshView();

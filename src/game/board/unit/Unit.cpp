@@ -10,20 +10,14 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/BadgeDatabase.h"
-#include "game/board/unit/IUnitActionView.h"
-#include "game/board/unit/IUnitView.h"
-#include "game/board/unit/MatchLinks.h"
+#include "game/so/BadgeDatabase.h"
 #include "game/board/unit/NumberText.h"
 #include "game/board/unit/UnitMovement.h"
-#include "game/manager/EventManager.h"
-#include "game/manager/PlayerActionManager.h"
-#include "game/manager/UnitActionManager.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/tool/SquareGridMethod.h"
-#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -36,8 +30,6 @@ int Trunc(double v) {
   if (v <= -2147483648.0) return -2147483647 - 1;
   return static_cast<int>(v);
 }
-
-GridMapManager* Map() { return GridMapManager::Existing(); }
 
 std::string Prefix(const Unit& u) {
   return "玩家" + std::to_string(u.playerID) + "的" + u.UnitName();
@@ -61,16 +53,18 @@ const std::string& Unit::UnitName() const {
   return unitDataSO ? unitDataSO->unitName : unnamed;
 }
 
-bool Unit::HasBadge(const char* badgeName, BadgeTier& tier) const {
-  return BadgeDatabase::CheckHasBadge(equippedBadges, badgeName, tier);
+bool Unit::HasBadge(BadgeID badge, BadgeTier& tier) const {
+  return BadgeDatabase::CheckHasBadge(equippedBadges, badge, tier);
 }
 
-bool Unit::BadgeValue(const char* badgeName, float& value) const {
+bool Unit::BadgeValue(BadgeID badge, float& value) const {
   BadgeTier tier;
-  if (!HasBadge(badgeName, tier)) return false;
-  value = BadgeDatabase::GetEffectValueByName(badgeName, tier);
+  if (!HasBadge(badge, tier)) return false;
+  value = BadgeDatabase::GetEffectValue(badge, tier);
   return true;
 }
+
+GridMapManager* Unit::Map() const { return match ? &match->Map() : nullptr; }
 
 TerritoryData* Unit::CellUnder() const {
   GridMapManager* map = Map();
@@ -78,13 +72,11 @@ TerritoryData* Unit::CellUnder() const {
 }
 
 void Unit::RefreshIcons() {
-  if (unitView) unitView->UpdateUnitInfoIcon();
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
+  if (match) match->Events().unitChanged.Raise({this});
 }
 
 void Unit::RefreshAlpha() {
-  if (unitView) unitView->UpdateAlpha();
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitChanged.Raise({this});
+  if (match) match->Events().unitChanged.Raise({this});
 }
 
 void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridPos_) {
@@ -100,7 +92,6 @@ void Unit::Init(int playerID_, const UnitDataSO* unitDataSO_, V3Int currentGridP
   isMoved = true;
   isAttacked = true;
   if (GridMapManager* map = Map()) unitMovement->picturePosition = map->GetVector3(currentGridPos);
-  if (unitView) unitView->Init(*this);
 }
 
 void Unit::UpdateStatus() {
@@ -153,7 +144,7 @@ void Unit::StartOccupy() {
   isOccupied = true;
   roundCountDown = kOccupyRounds;
   BadgeTier tier;
-  if (HasBadge("拓荒者", tier)) {
+  if (HasBadge(BadgeID::拓荒者, tier)) {
     roundCountDown = kOccupyRounds - 1;
     Log::Info(Prefix(*this) + " 触发[拓荒者]，占领倒计时减少1");
   }
@@ -165,7 +156,7 @@ void Unit::StartDestroy() {
   isDestroyed = true;
   roundCountDown = kDestroyRounds;
   BadgeTier tier;
-  if (HasBadge("破舰者", tier)) {
+  if (HasBadge(BadgeID::破舰者, tier)) {
     roundCountDown = kDestroyRounds - 1;
     Log::Info(Prefix(*this) + " 触发[破舰者]，破坏倒计时减少1回合");
   }
@@ -190,7 +181,7 @@ void Unit::OccupySuccess() {
     for (const V3Int& n : SquareGridMethod::GetSquareNeighbors(currentGridPos, false)) {
       TerritoryData* t = map->GetTerritoryData(n);
       if (t && t->belongCity && t->belongCity->playerID == playerID) {
-        UnitActionManager::Instance()->OccupyTerritory(n, currentGridPos);
+        match->OccupyTerritory(n, currentGridPos);
         break;
       }
     }
@@ -205,10 +196,10 @@ void Unit::DestroySuccess() {
   // The building may be gone, or the cell may have become the unit's own, by the time the
   // countdown ends: then nothing is destroyed.
   if (here && here->buildingSlot && here->playerID != -1 && here->playerID != playerID) {
-    UnitActionManager::Instance()->BuildingDestroy(here->playerID, currentGridPos);
+    match->DestroyBuilding(here->playerID, currentGridPos);
     Log::Info(Prefix(*this) + " 破坏了" + currentGridPos.ToString());
     RefreshIcons();
-    EventManager::CallUnitDestroyTerritoryEffectEvent(playerID, currentGridPos);
+    match->UnitDestroyedTerritory(playerID, currentGridPos);
     return;
   }
   RefreshIcons();
@@ -251,20 +242,18 @@ void Unit::UnitDie() {
   if (dead_) return;
   dead_ = true;
   Log::Info(Prefix(*this) + " 死亡");
-  if (PlayerBoard* board = MatchLinks::Board(playerID)) std::erase(board->units, this);
-  MatchLinks::ShowPlayerInfo(playerID);
+  if (PlayerBoard* board = match ? match->Player(playerID) : nullptr) std::erase(board->units, this);
+  if (match) match->Events().playerInfoChanged.Raise({playerID});
   // The unit leaves its cell and every selection at once, so nothing keeps a pointer to it; the
   // object itself is freed at the end of the frame.
   if (TerritoryData* here = CellUnder(); here && here->unit == this) {
     here->unit = nullptr;
-    if (GridMapManager* map = GridMapManager::Existing()) map->NoteUnitEnteredOrLeft(playerID);
+    if (GridMapManager* map = Map()) map->NoteUnitEnteredOrLeft(playerID);
   }
-  if (UnitActionManager* actions = UnitActionManager::Existing()) actions->ForgetUnit(this);
-  if (unitView) {
-    unitView->Remove();
-    unitView = nullptr;
+  if (match) {
+    match->ForgetUnit(*this);
+    match->Events().unitDied.Raise({this, playerID, currentGridPos});
   }
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitDied.Raise({this, playerID, currentGridPos});
   Destroy();
 }
 
@@ -272,22 +261,17 @@ void Unit::UnitDie() {
 
 void Unit::FaceTowards(V3Int target) {
   const int direction = SquareGridMethod::GetDirection(currentGridPos, target);
-  if (unitView) unitView->UpdateDirection(direction);
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitFaced.Raise({this, direction});
+  if (match) match->Events().unitFaced.Raise({this, direction});
 }
 
 void Unit::ShowAttackLine(V3Int target, bool counter) {
-  UnitActionManager* actions = UnitActionManager::Existing();
-  GridMapManager* map = Map();
-  if (actions && actions->view && map)
-    actions->view->ShowAttackLine(map->GetVector3(currentGridPos), map->GetVector3(target));
-  if (MatchEvents* ev = EventManager::Announce()) ev->strikeAimed.Raise({this, currentGridPos, target, counter});
+  if (match) match->Events().strikeAimed.Raise({this, currentGridPos, target, counter});
 }
 
 void Unit::Attack(V3Int targetGridPos) {
   // A unit that died earlier in the turn strikes nobody.
   if (dead_) return;
-  if (MatchLinks::IsAI(MatchLinks::CurrentTurnPlayerID())) {
+  if (match && match->IsAI(match->CurrentTurnPlayerID())) {
     AIAttack(targetGridPos);
   } else {
     Routines().Start(this, PlayerAttack(targetGridPos));
@@ -301,7 +285,7 @@ void Unit::AIAttack(V3Int target) {
 
 Routine Unit::PlayStrike(V3Int target, void (Unit::*land)(V3Int)) {
   const bool counter = land == &Unit::CounterAttackLogic;
-  if (MatchEvents* ev = EventManager::Announce()) ev->strikeBegan.Raise({this, currentGridPos, target, counter});
+  if (match) match->Events().strikeBegan.Raise({this, currentGridPos, target, counter});
   co_await WaitForSeconds(kAttackWait1);
   FaceTowards(target);
   co_await WaitForSeconds(kAttackWait2);
@@ -322,28 +306,27 @@ void Unit::AttackLogic(V3Int target) {
   // standing on an enemy city (founded under it, or taken while it stood there) leaves the blow
   // to the city.
   Unit* defender = cell && cell->unit && cell->unit->playerID != playerID ? cell->unit : nullptr;
-  if (defender && defender->unitView) defender->unitView->Flash();
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
-  if (BadgeValue("冲击", v)) {
+  if (BadgeValue(BadgeID::冲击, v)) {
     const int add = Trunc(v * static_cast<float>(currentTurnMoveDistance));
     d = SaturatingAdd(d, add);
     Log::Info(Prefix(*this) + " 触发[冲击]，伤害增加" + std::to_string(add));
   }
-  if (currentHP == unitAttr.maxHP && BadgeValue("专注", v)) d = SaturatingAdd(d, Trunc(v));
-  if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
+  if (currentHP == unitAttr.maxHP && BadgeValue(BadgeID::专注, v)) d = SaturatingAdd(d, Trunc(v));
+  if (currentHP < unitAttr.maxHP && BadgeValue(BadgeID::沉舟, v)) {
     d = Trunc(v * static_cast<float>(d));
     Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
   }
-  if (BadgeValue("爆伤", v)) {
+  if (BadgeValue(BadgeID::爆伤, v)) {
     const int roll = Random::Range(0, 100);
     if (v > static_cast<float>(roll)) {
       d = Trunc(static_cast<double>(d) * 1.75);
       Log::Info(Prefix(*this) + " 触发[爆伤]且暴击，伤害*" + NumberText(1.75));
     }
   }
-  if (BadgeValue("军团", v)) {
+  if (BadgeValue(BadgeID::军团, v)) {
     const int n = map ? map->获得一个位置九宫格内玩家单位数量(currentGridPos, playerID) : 1;
     const int add = Trunc(v * static_cast<float>(n));
     d = SaturatingAdd(d, add);
@@ -351,21 +334,21 @@ void Unit::AttackLogic(V3Int target) {
   }
 
   if (defender) {
-    if (BadgeValue("骑兵克星", v)) {
+    if (BadgeValue(BadgeID::骑兵克星, v)) {
       d = SaturatingAdd(d, Trunc(v));
       Log::Info(Prefix(*this) + " 触发[骑兵克星]，伤害增加" + std::to_string(Trunc(v)));
     }
     bool died = false;
     const int defenderOwner = defender->playerID;
     defender->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
-    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, defender, nullptr,
-                                                               defender->lastDamageTaken_, died});
-    if (MatchLinks::IsAI(defenderOwner)) MatchLinks::SetEnemyPlayer(defenderOwner, playerID);
+    match->Events().strike.Raise(
+        {this, playerID, currentGridPos, target, false, defender, nullptr, defender->lastDamageTaken_, died});
+    if (match->IsAI(defenderOwner)) match->TellAttacked(defenderOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(defenderOwner) + "的 " +
               defender->UnitName());
     if (died) {
-      EventManager::CallUnitDestroyTargetUnitEffectEvent(playerID);
-      if (!dead_ && BadgeValue("凯旋", v)) {
+      match->UnitDestroyedUnit(playerID);
+      if (!dead_ && BadgeValue(BadgeID::凯旋, v)) {
         currentHP = std::min(unitAttr.maxHP,
                              SaturatingAdd(currentHP, Trunc(v / 100.0f * static_cast<float>(unitAttr.maxHP))));
         Log::Info(Prefix(*this) + " 触发[凯旋]，恢复" + std::to_string(Trunc(v)) + "%的最大生命值");
@@ -376,23 +359,23 @@ void Unit::AttackLogic(V3Int target) {
     }
   } else if (cell && cell->city) {
     City* city = cell->city;
-    if (BadgeValue("破城", v)) {
+    if (BadgeValue(BadgeID::破城, v)) {
       d = SaturatingAdd(d, Trunc(v * static_cast<float>(d) / 100.0f));
       Log::Info(Prefix(*this) + " 触发[破城]，伤害增加" + std::to_string(Trunc(v)) + "%");
     }
     bool fell = false;
     const int cityOwner = city->playerID;
     city->Damage(d, fell);
-    if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, false, nullptr, city, d, fell});
-    if (MatchLinks::IsAI(cityOwner)) MatchLinks::SetEnemyPlayer(cityOwner, playerID);
+    match->Events().strike.Raise({this, playerID, currentGridPos, target, false, nullptr, city, d, fell});
+    if (match->IsAI(cityOwner)) match->TellAttacked(cityOwner, playerID);
     Log::Info(Prefix(*this) + " 攻击了 玩家" + std::to_string(cityOwner) + "的 " +
               (city->cityDataSO ? city->cityDataSO->cityName : std::string()));
     if (fell) {
-      PlayerBoard* board = MatchLinks::Board(playerID);
+      PlayerBoard* board = match->Player(playerID);
       // A city scores only the first time this player takes it.
       if (board && !board->conqueredCityV3Ints.count(target))
-        MatchLinks::Score(playerID, 10, "通过征服城市获得影响力：");
-      PlayerActionManager::Instance()->TransferCity(playerID, target);
+        match->Score(playerID, 10, "通过征服城市获得影响力：");
+      match->TransferCity(playerID, target);
     }
   }
   // Attacking ends the unit's turn of movement too.
@@ -404,7 +387,7 @@ void Unit::AttackLogic(V3Int target) {
 void Unit::CounterAttack(V3Int targetGridPos) {
   GridMapManager* map = Map();
   Unit* attacker = map ? map->GetUnitFromV3Int(targetGridPos) : nullptr;
-  if (attacker && MatchLinks::IsAI(attacker->playerID)) {
+  if (attacker && match && match->IsAI(attacker->playerID)) {
     AICounterAttack(targetGridPos);
   } else {
     Routines().Start(this, PlayerCounterAttack(targetGridPos));
@@ -423,17 +406,16 @@ Routine Unit::PlayerCounterAttack(V3Int target) {
 void Unit::CounterAttackLogic(V3Int target) {
   GridMapManager* map = Map();
   Unit* attacker = map ? map->GetUnitFromV3Int(target) : nullptr;
-  if (attacker && attacker->unitView) attacker->unitView->Flash();
   FaceTowards(target);
   ShowAttackLine(target, true);
 
   int d = Random::Range(unitAttr.minAtk, unitAttr.maxAtk);
   float v = 0;
-  if (BadgeValue("后发制人", v)) {
+  if (BadgeValue(BadgeID::后发制人, v)) {
     d = SaturatingAdd(d, Trunc(v));
     Log::Info(Prefix(*this) + " 触发[后发制人]，伤害增加" + std::to_string(Trunc(v)));
   }
-  if (currentHP < unitAttr.maxHP && BadgeValue("沉舟", v)) {
+  if (currentHP < unitAttr.maxHP && BadgeValue(BadgeID::沉舟, v)) {
     d = Trunc(v * static_cast<float>(d));
     Log::Info(Prefix(*this) + " 触发[沉舟]，伤害*" + NumberText(v));
   }
@@ -443,8 +425,9 @@ void Unit::CounterAttackLogic(V3Int target) {
   const int attackerOwner = attacker->playerID;
   const std::string attackerName = attacker->UnitName();
   attacker->Damage(d, unitDataSO ? unitDataSO->unitType : UnitType::步, died);
-  if (MatchEvents* ev = EventManager::Announce()) ev->strike.Raise({this, playerID, currentGridPos, target, true, attacker, nullptr,
-                                                             attacker->lastDamageTaken_, died});
+  if (match)
+    match->Events().strike.Raise(
+        {this, playerID, currentGridPos, target, true, attacker, nullptr, attacker->lastDamageTaken_, died});
   Log::Info(Prefix(*this) + " 反击了 玩家" + std::to_string(attackerOwner) + "的" + attackerName);
 }
 
@@ -461,18 +444,17 @@ void Unit::Damage(int value, UnitType sourceUnitType, bool& isDie) {
     }
   }
   float v = 0;
-  if (BadgeValue("重甲", v)) {
+  if (BadgeValue(BadgeID::重甲, v)) {
     value = std::max(0, value - Trunc(v));
     Log::Info(Prefix(*this) + " 触发[重甲]，受到伤害减少" + NumberText(v) + "点");
   }
-  if (sourceUnitType == UnitType::远程 && BadgeValue("远程抗性", v)) {
+  if (sourceUnitType == UnitType::远程 && BadgeValue(BadgeID::远程抗性, v)) {
     const double r = static_cast<double>(v * static_cast<float>(value)) * 0.01;
     value = std::max(0, value - Trunc(r));
     Log::Info(Prefix(*this) + " 触发[远程抗性]，受到伤害减少" + NumberText(r) + "点");
   }
-  if (unitView) unitView->ShowDamage(value);
   lastDamageTaken_ = value;
-  if (MatchEvents* ev = EventManager::Announce()) ev->unitDamaged.Raise({this, value});
+  if (match) match->Events().unitDamaged.Raise({this, value});
   unitDisengageCountDown = kDisengageRounds;
   currentHP = SaturatingAdd(currentHP, -int64_t(value));
   if (currentHP <= 0) {

@@ -15,7 +15,8 @@
 
 namespace tx {
 
-class IUnitView;
+class GridMapManager;
+class Match;
 class UnitAI;
 class UnitMovement;
 class TerritoryData;
@@ -31,11 +32,12 @@ class Unit : public SceneObject {
   Unit();
   ~Unit() override;
 
+  // The match the unit plays in.
+  Match* match = nullptr;
   int32_t playerID = -1;
   const UnitDataSO* unitDataSO = nullptr;
   bool isSelected = false;
-  IUnitView* unitView = nullptr;          // null headless
-  std::shared_ptr<UnitAI> unitAI;         // set by the computer player for its units
+  std::shared_ptr<UnitAI> unitAI;  // every unit carries one from its creation
   V3Int currentGridPos;
   std::unique_ptr<UnitMovement> unitMovement;
   UnitAttr unitAttr;
@@ -85,13 +87,15 @@ class Unit : public SceneObject {
   void Damage(int value, UnitType sourceUnitType, bool& isDie);
   // Straight-line distance between the cells within this unit's attack range.
   bool IsInAttackRange(V3Int pos1, V3Int pos2) const;
+  // Tells the screens that the unit's health, countdowns or moved/attacked state changed.
+  void RefreshIcons();
 
   // The name log lines give the unit: its kind's name.
   const std::string& UnitName() const;
   // True when the badge is on the unit; tier is the first such badge's tier.
-  bool HasBadge(const char* badgeName, BadgeTier& tier) const;
+  bool HasBadge(BadgeID badge, BadgeTier& tier) const;
   // The badge's value at the unit's tier, when the unit has it.
-  bool BadgeValue(const char* badgeName, float& value) const;
+  bool BadgeValue(BadgeID badge, float& value) const;
 
   // Presentation seconds of a person's attack: before facing, before the line, before the
   // sound, before the blow.
@@ -108,9 +112,9 @@ class Unit : public SceneObject {
   Routine PlayStrike(V3Int target, void (Unit::*land)(V3Int));
   void FaceTowards(V3Int target);
   void ShowAttackLine(V3Int target, bool counter);
-  void RefreshIcons();
   void RefreshAlpha();
   TerritoryData* CellUnder() const;
+  GridMapManager* Map() const;
 
   bool dead_ = false;
   // The damage of the last blow the unit took, after its defences (for the strike's event).

@@ -5,14 +5,12 @@
 #include "core/log.h"
 #include "core/runtime.h"
 #include "game/board/TerritoryData.h"
-#include "game/board/unit/IUnitView.h"
 #include "game/board/unit/Unit.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/tool/AudioPathConst.h"
 #include "game/tool/ISoundPlayer.h"
 #include "game/tool/SquareGridMethod.h"
-#include "game/manager/EventManager.h"
-#include "game/match/MatchEvents.h"
 
 namespace tx {
 
@@ -24,10 +22,7 @@ void UnitMovement::Stop() {
   isMoving = false;
 }
 
-void UnitMovement::SetPicturePosition(Vec3 position) {
-  picturePosition = position;
-  if (unit && unit->unitView) unit->unitView->SetWorldPosition(position);
-}
+void UnitMovement::SetPicturePosition(Vec3 position) { picturePosition = position; }
 
 void UnitMovement::MoveStepByStep(const std::vector<V3Int>& path, bool isDirectlyMove) {
   // A new move replaces the one in progress; the board already holds its destination.
@@ -48,7 +43,8 @@ Routine UnitMovement::MoveRoutine(std::vector<V3Int> path, bool isDirectlyMove) 
     Log::Error("路径不能为空");
     co_return;
   }
-  GridMapManager* map = GridMapManager::Existing();
+  GridMapManager* map = unit->match ? &unit->match->Map() : nullptr;
+  MatchEvents* events = unit->match ? &unit->match->Events() : nullptr;
   isMoving = true;
   const V3Int destination = path.back();
   const V3Int old = unit->currentGridPos;
@@ -59,12 +55,10 @@ Routine UnitMovement::MoveRoutine(std::vector<V3Int> path, bool isDirectlyMove) 
     if (TerritoryData* to = map->GetTerritoryData(destination)) to->unit = unit;
     map->NoteUnitEnteredOrLeft(unit->playerID);
   }
-  MatchEvents* ev = EventManager::Announce();
-  if (ev) ev->unitMoved.Raise({unit, old, destination, path, !isDirectlyMove});
+  if (events) events->unitMoved.Raise({unit, old, destination, path, !isDirectlyMove});
   if (isDirectlyMove) {
     const int direction = SquareGridMethod::GetDirection(old, destination);
-    if (unit->unitView) unit->unitView->UpdateDirection(direction);
-    if (ev) ev->unitFaced.Raise({unit, direction});
+    if (events) events->unitFaced.Raise({unit, direction});
     if (map) SetPicturePosition(map->GetVector3(destination));
     isMoving = false;
     moveRoutine = {};
@@ -75,8 +69,7 @@ Routine UnitMovement::MoveRoutine(std::vector<V3Int> path, bool isDirectlyMove) 
     const V3Int cell = path[i];
     SoundPlayer::Play(AudioPathConst::SFX_Unit_Move);
     const int direction = SquareGridMethod::GetDirection(previous, cell);
-    if (unit->unitView) unit->unitView->UpdateDirection(direction);
-    if (MatchEvents* ev = EventManager::Announce()) ev->unitStepped.Raise({unit, previous, cell, direction, kStepGlideSeconds, i + 1 == path.size()});
+    if (events) events->unitStepped.Raise({unit, previous, cell, direction, kStepGlideSeconds, i + 1 == path.size()});
     co_await Glide(map ? map->GetVector3(cell) : picturePosition, kStepGlideSeconds);
     if (i + 1 < path.size()) co_await WaitForSeconds(kStepPauseSeconds);
     previous = cell;

@@ -24,14 +24,15 @@ class UnitMovement {
   Unit* unit = nullptr;
   bool isMoving = false;
   RoutineId moveRoutine;  // the running move, if any
-  // Where the unit's picture is in the world; glides move it, the view follows.
+  // Where the unit's picture is in the world while it walks (a view draws the unit here); the
+  // walk's glides move it step by step on game time.
   Vec3 picturePosition;
 
   // Walks the path (first step first, destination last). Moving ends the unit's movement for
   // the turn, adds the path length to its distance walked and cancels an occupation or
   // destruction.
   void MoveStepByStep(const std::vector<V3Int>& path, bool isDirectlyMove);
-  // Places the picture at a world point (and tells the view).
+  // Places the picture at a world point.
   void SetPicturePosition(Vec3 position);
   // Stops a move in progress (the unit died or the match ends).
   void Stop();

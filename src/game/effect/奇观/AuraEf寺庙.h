@@ -1,21 +1,14 @@
 // Temple: the first roll bought in each turn is free.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class AuraEf寺庙 : public Effect {
+class AuraEf寺庙 : public AuraOf<AuraEf寺庙, "AuraEf寺庙"> {
  public:
-  AuraEf寺庙() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  const char* ClassName() const override { return "AuraEf寺庙"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
 
 };
 

@@ -1,17 +1,15 @@
 // Great wall: influence and defence for every wall the player owns.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class OnceEf长城 : public Effect {
+class OnceEf长城 : public EffectOf<OnceEf长城, "OnceEf长城"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf长城"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  // Reads the authored fields.
+  void Read(EffectFieldReader& r);
 
   int influenceAdd = 0;
 };

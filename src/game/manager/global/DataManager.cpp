@@ -5,7 +5,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/runtime.h"
-#include "game/map/UserMaps.h"
+#include "game/manager/global/UserMaps.h"
 
 namespace tx {
 

@@ -8,7 +8,7 @@
 
 #include "core/json.h"
 #include "core/scene.h"
-#include "game/map/MapData.h"
+#include "game/so/MapData.h"
 #include "game/so/BuildingDataSO.h"
 #include "game/so/CardDataSO.h"
 #include "game/so/CardPoolConfigSO.h"

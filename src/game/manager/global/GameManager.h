@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/scene.h"
-#include "game/map/MapData.h"
+#include "game/so/MapData.h"
 #include "game/so/CardPoolConfigSO.h"
 #include "game/so/leader/LeaderBaseDataSO.h"
 

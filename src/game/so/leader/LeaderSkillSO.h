@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "game/effect/Effect.h"
+#include "game/so/Effect.h"
 #include "game/so/Enums.h"
 
 namespace tx {

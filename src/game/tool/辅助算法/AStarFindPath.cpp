@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "game/board/TerritoryData.h"
+#include "game/board/Passability.h"
 #include "game/board/unit/Unit.h"
 #include "game/map/GridMapManager.h"
 #include "game/tool/辅助算法/FindPathSupMethod.h"
 
 namespace tx {
 
-UnitPathGrid::UnitPathGrid(const Unit* u) : unit(u), map(GridMapManager::Existing()) {
+UnitPathGrid::UnitPathGrid(const GridMapManager& m, const Unit* u) : unit(u), map(&m) {
   bool first = true;
   if (map)
     for (const auto& entry : map->currentTerritoryDatas) {
@@ -28,7 +28,7 @@ UnitPathGrid::UnitPathGrid(const Unit* u) : unit(u), map(GridMapManager::Existin
   }
 }
 
-bool UnitPathGrid::Passable(const V3Int& cell) const { return FindPathSupMethod::IsPositionPassable(cell, unit); }
+bool UnitPathGrid::Passable(const V3Int& cell) const { return FindPathSupMethod::IsPositionPassable(*map, cell, unit); }
 
 int UnitPathGrid::MoveCost(const V3Int& cell) const { return map ? map->GetTerritoryMoveCostFromV3Int(cell) : 1; }
 
@@ -43,12 +43,12 @@ void UnitPathGrid::Probe(const V3Int& cell, bool& passable, int& cost) const {
     return;
   }
   cost = t->territoryDataSO ? t->territoryDataSO->terrainMoveCost : 1;
-  passable = !(t->unit && (!unit || t->unit->playerID != unit->playerID)) && !t->IsImpassable() && !t->city;
+  passable = MayPass(*t, MoverKey(unit));
 }
 
-std::optional<std::vector<V3Int>> AStarFindPath::AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                            const Unit* unit) {
-  AStarResult r = AStarSearch(UnitPathGrid{unit}, startPos, targetPosition);
+std::optional<std::vector<V3Int>> AStarFindPath::AstarCalculatePathToTarget(const GridMapManager& map, V3Int startPos,
+                                                                            V3Int targetPosition, const Unit* unit) {
+  AStarResult r = AStarSearch(UnitPathGrid{map, unit}, startPos, targetPosition);
   switch (r.outcome) {
     case AStarOutcome::Found:
       return std::move(r.path);

@@ -20,8 +20,8 @@ class AStarFindPath {
 
   // A least-cost path (the steps after the start, target last), or none. Ignores zones of
   // control, lets the unit pass its own units, and may route through cells off the map.
-  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(V3Int startPos, V3Int targetPosition,
-                                                                      const Unit* unit);
+  static std::optional<std::vector<V3Int>> AstarCalculatePathToTarget(const GridMapManager& map, V3Int startPos,
+                                                                      V3Int targetPosition, const Unit* unit);
   // |dx| + |dy|; also the computer players' distance between cells.
   static float HeuristicCost(V3Int a, V3Int b) { return AStarHeuristic(a, b); }
   static std::vector<V3Int> ReconstructPath(const std::unordered_map<V3Int, V3Int>& cameFrom, V3Int current);
@@ -35,7 +35,7 @@ class AStarFindPath {
 
 // The game's map as the search sees it, for one unit.
 struct UnitPathGrid {
-  explicit UnitPathGrid(const Unit* unit);
+  UnitPathGrid(const GridMapManager& map, const Unit* unit);
   const Unit* unit = nullptr;
   const GridMapManager* map = nullptr;
   // The map's bounding box: cells outside it are known to be off the map without a look-up.

@@ -7,24 +7,23 @@
 
 namespace tx {
 
+class GridMapManager;
 class Unit;
 
 class AttackRangeMethod {
  public:
   // x ascending, then y ascending; the centre left out; empty for range ≤ 0. A range reaching
   // beyond every cell of the map is cut to the map's far corner (BoundedRange).
-  static std::vector<V3Int> GetAttackRangeSimple(V3Int center, int range);
+  static std::vector<V3Int> GetAttackRangeSimple(const GridMapManager& map, V3Int center, int range);
   // The range, cut to the grid distance of the cell of the map farthest from the centre: no
-  // cell of the map lies beyond it. Without a map the range is returned as it is.
-  static int BoundedRange(V3Int center, int range);
-  // The cells holding an enemy unit or an enemy city of the selected unit
-  // (UnitActionManager::selectedUnit), in input order.
-  static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange);
-  // The same for any unit (the computer players ask for their own units).
-  static std::vector<V3Int> DetectEnemiesInAttackRange(const std::vector<V3Int>& attackRange, const Unit* unit);
+  // cell of the map lies beyond it. A map of no cells leaves the range as it is.
+  static int BoundedRange(const GridMapManager& map, V3Int center, int range);
+  // The cells holding an enemy unit or an enemy city of the unit, in input order.
+  static std::vector<V3Int> DetectEnemiesInAttackRange(const GridMapManager& map, const std::vector<V3Int>& attackRange,
+                                                       const Unit* unit);
 
  private:
-  static bool HasEnemyUnit(V3Int position, const Unit* unit);
+  static bool HasEnemyUnit(const GridMapManager& map, V3Int position, const Unit* unit);
 };
 
 }  // namespace tx

@@ -6,21 +6,22 @@
 
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
-#include "game/board/unit/MatchLinks.h"
 #include "game/board/unit/Unit.h"
 #include "game/map/GridMapManager.h"
+#include "game/match/Match.h"
 #include "game/tool/辅助算法/FindPathSupMethod.h"
 
 namespace tx {
 
-std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const Unit* unit, ParentMap& parentNodes) {
+std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const GridMapManager& grid, const Unit* unit,
+                                                         ParentMap& parentNodes) {
   std::vector<V3Int> result;
   parentNodes.clear();
-  GridMapManager* map = GridMapManager::Existing();
-  if (!unit || !map) return result;
+  const GridMapManager* map = &grid;
+  if (!unit) return result;
 
   const V3Int start = unit->currentGridPos;
-  const PlayerBoard* board = MatchLinks::Board(unit->playerID);
+  const PlayerBoard* board = map->GetMatch() ? map->GetMatch()->Player(unit->playerID) : nullptr;
   const bool grasslandIsFree = board && board->CSTBuff;
   const int moveDist = unit->unitAttr.moveDist;
 
@@ -38,7 +39,7 @@ std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const Unit* unit, Paren
                              {cur.x - 1, cur.y, 0}, {cur.x, cur.y + 1, 0}};
     for (const V3Int& n : around) {
       if (parentNodes.count(n)) continue;
-      if (!FindPathSupMethod::IsPositionPassable(n, unit)) continue;
+      if (!FindPathSupMethod::IsPositionPassable(*map, n, unit)) continue;
       const TerritoryData* t = map->GetTerritoryData(n);
       if (!t || !t->territoryDataSO) continue;
       int k = t->territoryDataSO->terrainMoveCost;
@@ -46,8 +47,8 @@ std::vector<V3Int> BFSFindPath::BFSCalculateMovableRange(const Unit* unit, Paren
       // Too dear by this route; left unvisited so that another route may still reach it.
       if (int64_t(c) + k > moveDist) continue;
       parentNodes[n] = cur;
-      if (FindPathSupMethod::IsPositionMovable(n)) result.push_back(n);
-      if (!FindPathSupMethod::IsInEnemyZOC(n, unit)) queue.push_back({n, c + k});
+      if (FindPathSupMethod::IsPositionMovable(*map, n)) result.push_back(n);
+      if (!FindPathSupMethod::IsInEnemyZOC(*map, n, unit)) queue.push_back({n, c + k});
     }
   }
   return result;

@@ -8,6 +8,7 @@
 
 namespace tx {
 
+class GridMapManager;
 class Unit;
 
 class BFSFindPath {
@@ -16,7 +17,8 @@ class BFSFindPath {
 
   // The cells the unit may end its move on this turn, in the order they were accepted; fills
   // parentNodes with cell → the cell it was first reached from (the start maps to itself).
-  static std::vector<V3Int> BFSCalculateMovableRange(const Unit* selectedUnit, ParentMap& parentNodes);
+  static std::vector<V3Int> BFSCalculateMovableRange(const GridMapManager& map, const Unit* selectedUnit,
+                                                     ParentMap& parentNodes);
 
   class PathFinder {
    public:

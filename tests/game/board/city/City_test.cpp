@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "game/BoardFixture.h"
-#include "game/tool/ICityView.h"
+#include "game/match/EventRecorder.h"
 
 namespace tx {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(CityTest, FoundingTakesTheNeighboursAndPlacesFivePeopleInOrder) {
   const std::vector<std::pair<V3Int, int>> expected = {
       {{3, 3}, 2}, {{4, 3}, 1}, {{4, 2}, 1}, {{3, 2}, 1}, {{2, 2}, 0}, {{2, 3}, 0}, {{2, 4}, 0}, {{3, 4}, 0}, {{4, 4}, 0}};
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(GridMapManager::Instance()->GetVector3Int(city->territorys[i]), expected[i].first);
+    EXPECT_EQ(M().Map().GetVector3Int(city->territorys[i]), expected[i].first);
     EXPECT_EQ(city->territorys[i]->people, expected[i].second) << i;
     EXPECT_EQ(city->territorys[i]->belongCity, city);
     EXPECT_EQ(city->territorys[i]->playerID, 0);
@@ -201,34 +201,24 @@ TEST_F(CityTest, GrowingNumbersStopAtTheEndOfTheRange) {
   EXPECT_EQ(city->peopleNum(), INT_MAX);
 }
 
-struct RecordingCityView : ICityView {
-  int resources = 0, bars = 0, views = 0, borders = 0;
-  void UpdateResources() override { ++resources; }
-  void UpdateHealthBar() override { ++bars; }
-  void UpdateView() override { ++views; }
-  void UpdateTerritoryBorder() override { ++borders; }
-};
-
-TEST_F(CityTest, EveryChangeRefreshesTheView) {
+TEST_F(CityTest, EveryChangeIsAnnounced) {
   City* city = PlainCity();
-  RecordingCityView view;
-  city->cityView = &view;
+  testing::EventRecorder heard(M().Events());
   city->FoodChange(1);
-  EXPECT_GT(view.resources, 0);
+  EXPECT_GT(heard.Count("city resources"), 0);
   city->StabilityChange(-1);
-  EXPECT_EQ(view.bars, 1);
+  EXPECT_EQ(heard.Count("city bars"), 1);
   bool died;
   city->Damage(1, died);
-  EXPECT_EQ(view.bars, 2);
+  EXPECT_EQ(heard.Count("city bars"), 2);
   TerritoryData extra(-1, Cell(0, 0)->territoryDataSO);
   city->AddTerritory(&extra);
-  EXPECT_EQ(view.borders, 1);
+  EXPECT_EQ(heard.Count("city border"), 1);
   city->RemoveTerritory(&extra);
-  EXPECT_EQ(view.borders, 2);
+  EXPECT_EQ(heard.Count("city border"), 2);
   EXPECT_EQ(extra.playerID, -1);
   EXPECT_EQ(extra.belongCity, nullptr);
   EXPECT_EQ(city->territorys.size(), 9u);
-  city->cityView = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "UnitTestFixture.h"
+#include "game/manager/EventManager.h"
 #include "game/board/unit/Unit.h"
 
 namespace tx::testing {
@@ -29,7 +30,7 @@ class Combat : public UnitTest {
     return u;
   }
   int LastDamage(Unit* u) {
-    FakeUnitView* v = ViewOf(u);
+    UnitEvents* v = ViewOf(u);
     return v && !v->damages.empty() ? v->damages.back() : -1;
   }
 };
@@ -186,7 +187,7 @@ TEST_F(Combat, DefenderStrikesBackOnlyWithinItsRoundRange) {
 
 TEST_F(Combat, ACounterAttackThatKillsRaisesNoKillEvent) {
   int kills = 0;
-  EventManager::unitDestroyTargetUnitEffectEvent.AddListener(this, "k", [&](int) { ++kills; });
+  M().Hub().unitDestroyTargetUnitEffectEvent.AddListener(this, "k", [&](int) { ++kills; });
   Fighter(0, V3Int(4, 4), 50);
   Unit* a = Fighter(1, V3Int(4, 3), 10, 30);
   a->equippedBadges = {{"凯旋", BadgeTier::金}};
@@ -201,7 +202,7 @@ TEST_F(Combat, ACounterAttackThatKillsRaisesNoKillEvent) {
 
 TEST_F(Combat, AKillRaisesTheEventHealsWithTriumphAndIsNotStruckBack) {
   int kills = 0;
-  EventManager::unitDestroyTargetUnitEffectEvent.AddListener(this, "k", [&](int p) { kills += p == 1; });
+  M().Hub().unitDestroyTargetUnitEffectEvent.AddListener(this, "k", [&](int p) { kills += p == 1; });
   Unit* d = Fighter(0, V3Int(4, 4), 50, 10);
   Unit* a = Fighter(1, V3Int(4, 3), 10, 100);
   a->currentHP = 50;
@@ -310,14 +311,14 @@ TEST_F(Combat, APersonsAttackLandsAfterItsPresentationAndTheCounterAfterAnother)
   advanceTo(0.85);
   EXPECT_EQ(d->currentHP, 1000);
   EXPECT_FALSE(a->isAttacked);
-  EXPECT_EQ(actionView.attackLines.size(), 1u);
+  EXPECT_EQ(events.attackLines.size(), 1u);
   advanceTo(0.97);
   EXPECT_EQ(d->currentHP, 990);
   EXPECT_TRUE(a->isAttacked);
   EXPECT_EQ(a->currentHP, 1000);  // the counter plays its own 0.9 s
   RunOut();
   EXPECT_EQ(a->currentHP, 994);
-  EXPECT_EQ(actionView.attackLines.size(), 3u);  // attack, counter's line twice (wind-up, blow)
+  EXPECT_EQ(events.attackLines.size(), 3u);  // attack, counter's line twice (wind-up, blow)
 }
 
 TEST_F(Combat, AnAttackOnACellOffTheMapOnlySpendsTheAttacker) {

@@ -28,7 +28,7 @@ TEST_F(Movement, ADirectMoveChangesTheBoardAndThePictureAtOnce) {
   EXPECT_EQ(u->currentTurnMoveDistance, 2);
   EXPECT_FALSE(u->isOccupied);  // moving cancels the occupation
   EXPECT_EQ(u->roundCountDown, 0);
-  EXPECT_EQ(ViewOf(u)->positions.back(), GridMapManager::Instance()->GetVector3(V3Int(1, 1)));
+  EXPECT_EQ(u->unitMovement->picturePosition, M().Map().GetVector3(V3Int(1, 1)));
   EXPECT_EQ(ViewOf(u)->directions.back(), 1);
 }
 
@@ -45,7 +45,7 @@ TEST_F(Movement, AnAnimatedMoveWalksCellByCellOnGameTime) {
   EXPECT_TRUE(u->unitMovement->isMoving);
   while (Clock().time < 1.1) Runtime::Get().Frame(1.0 / 120);
   EXPECT_FALSE(u->unitMovement->isMoving);
-  EXPECT_EQ(ViewOf(u)->positions.back(), GridMapManager::Instance()->GetVector3(V3Int(2, 1)));
+  EXPECT_EQ(u->unitMovement->picturePosition, M().Map().GetVector3(V3Int(2, 1)));
   // The last step runs along +y: the unit faces left.
   EXPECT_EQ(ViewOf(u)->directions.back(), -1);
 }
@@ -61,7 +61,7 @@ TEST_F(Movement, ANewMoveStopsTheOldOneAndStartsFromItsDestination) {
   EXPECT_FALSE(u->unitMovement->isMoving);
   EXPECT_EQ(u->currentTurnMoveDistance, 3);
   RunOut();
-  EXPECT_EQ(ViewOf(u)->positions.back(), GridMapManager::Instance()->GetVector3(V3Int(3, 0)));
+  EXPECT_EQ(u->unitMovement->picturePosition, M().Map().GetVector3(V3Int(3, 0)));
 }
 
 TEST_F(Movement, AnEmptyPathIsAnErrorAndTheUnitStays) {

@@ -15,11 +15,10 @@
 #include "game/board/PlayerBoard.h"
 #include "game/board/TerritoryData.h"
 #include "game/board/city/City.h"
-#include "game/board/unit/IUnitActionView.h"
-#include "game/board/unit/IUnitView.h"
 #include "game/board/unit/Unit.h"
 #include "game/board/unit/UnitMovement.h"
 #include "game/manager/EventManager.h"
+#include "game/match/Match.h"
 #include "game/manager/MatchManager.h"
 #include "game/manager/PlayerActionManager.h"
 #include "game/manager/PlayerController.h"
@@ -32,60 +31,27 @@
 
 namespace tx::testing {
 
-struct FakeUnitView : IUnitView {
-  int icons = 0, alpha = 0, flashes = 0, removed = 0;
+// What the screens hear of each unit: its damage numbers and flashes, the way it faces, the
+// changes of its marks, and its removal; and the attack lines of the strikes.
+struct UnitEvents {
+  int changes = 0, flashes = 0, removed = 0;
   std::vector<int> damages, directions;
-  std::vector<Vec3> positions;
-  bool selectMarker = false, attackMarker = false;
-  void UpdateUnitInfoIcon() override { ++icons; }
-  void UpdateAlpha() override { ++alpha; }
-  void UpdateDirection(int d) override { directions.push_back(d); }
-  void ShowDamage(int v) override { damages.push_back(v); }
-  void Flash() override { ++flashes; }
-  void SetWorldPosition(Vec3 p) override { positions.push_back(p); }
-  void ShowSelectMarker(bool s) override { selectMarker = s; }
-  void ShowAttackMarker(bool s) override { attackMarker = s; }
-  void Remove() override { ++removed; }
 };
 
-struct FakeViewFactory : IUnitViewFactory {
-  std::vector<std::unique_ptr<FakeUnitView>> views;
-  std::map<const Unit*, FakeUnitView*> byUnit;
-  IUnitView* CreateUnitView(Unit& unit) override {
-    views.push_back(std::make_unique<FakeUnitView>());
-    byUnit[&unit] = views.back().get();
-    return views.back().get();
+struct UnitEventLog {
+  std::map<const Unit*, UnitEvents> byUnit;
+  std::vector<std::pair<V3Int, V3Int>> attackLines;  // from, to of each strike aimed
+  void Listen(MatchEvents& ev) {
+    ev.unitChanged.AddListener(this, "t", [this](const UnitChanged& e) { ++byUnit[e.unit].changes; });
+    ev.unitDamaged.AddListener(this, "t", [this](const UnitDamaged& e) {
+      byUnit[e.unit].damages.push_back(e.damage);
+      ++byUnit[e.unit].flashes;
+    });
+    ev.unitFaced.AddListener(this, "t", [this](const UnitFaced& e) { byUnit[e.unit].directions.push_back(e.direction); });
+    ev.unitStepped.AddListener(this, "t", [this](const UnitStepped& e) { byUnit[e.unit].directions.push_back(e.direction); });
+    ev.unitDied.AddListener(this, "t", [this](const UnitDied& e) { ++byUnit[e.unit].removed; });
+    ev.strikeAimed.AddListener(this, "t", [this](const StrikeAimed& e) { attackLines.emplace_back(e.from, e.target); });
   }
-};
-
-struct FakeActionView : IUnitActionView {
-  std::vector<V3Int> moveMarkers;
-  int overlayClears = 0;
-  std::vector<std::pair<Vec3, Vec3>> attackLines;
-  std::vector<Vec3> pathLine;
-  std::map<V3Int, bool> cityMarkers;
-  bool operationPanel = false, territoryPanel = false, selectedCellMarker = false;
-  int territoryPanelOwner = -99;
-  Unit* detailShownFor = nullptr;
-  void ClearOverlay() override {
-    ++overlayClears;
-    moveMarkers.clear();
-  }
-  void SetMoveMarker(V3Int c) override { moveMarkers.push_back(c); }
-  void ShowSelectedCellMarker(Vec3) override { selectedCellMarker = true; }
-  void HideSelectedCellMarker() override { selectedCellMarker = false; }
-  void SetPathLine(const std::vector<Vec3>& p) override { pathLine = p; }
-  void ShowAttackLine(Vec3 a, Vec3 b) override { attackLines.emplace_back(a, b); }
-  void ShowCityAttackMarker(V3Int c, bool s) override { cityMarkers[c] = s; }
-  void ShowUnitOperationPanel(Unit&) override { operationPanel = true; }
-  void HideUnitOperationPanel() override { operationPanel = false; }
-  void ShowUnitDetailPanel(Unit& u) override { detailShownFor = &u; }
-  void ShowTerritoryDetailPanel(int owner) override {
-    territoryPanel = true;
-    territoryPanelOwner = owner;
-  }
-  bool IsTerritoryDetailPanelShown() const override { return territoryPanel; }
-  void HideTerritoryDetailPanel() override { territoryPanel = false; }
 };
 
 // Map letters: . plain (1), g grassland (1), w woodland (2), h hills (3), M mountains (255),
@@ -95,7 +61,6 @@ class UnitTest : public ::testing::Test {
   void SetUp() override {
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
     Random::Seed(7);
     DataManager* data = DataManager::Instance();
     data->ClearAssets();
@@ -127,22 +92,24 @@ class UnitTest : public ::testing::Test {
     infantry = &AddKind("步兵", 1, UnitType::步, UnitAttr(10, 10, 1, 40, 2));
     archer = &AddKind("弓手", 2, UnitType::远程, UnitAttr(8, 8, 2, 30, 2));
 
-    match = SceneHub::Current().Add<MatchManager>();
-    turns = SceneHub::Current().Add<TurnManager>();
-    SceneHub::Current().Add<ScoringManager>();
-    actions = UnitActionManager::Instance();
-    actions->view = &actionView;
-    players = PlayerActionManager::Instance();
-    players->unitViewFactory = &views;
-    // The fixture builds the match itself: the managers start now, without the set-up routine.
-    SceneHub::Current().StartObjects();
-    Routines().StopAll(match);
+    GameManager* gm = GameManager::Instance();
+    gm->ResetGameManager();
+    // The fixture builds the match itself: its listeners start now, without the set-up routine.
+    game = std::make_unique<Match>(*gm);
+    game->Hub().AddOwnListeners();
+    events.Listen(game->Events());
+    match = &game->Players();
+    turns = &game->Turns();
+    actions = &game->UnitActions();
+    players = &game->Actions();
   }
 
+  Match& M() { return *game; }
+
   void TearDown() override {
+    game.reset();
     Runtime::Reset();
     SceneHub::Reset();
-    EventManager::ClearAllListeners();
   }
 
   UnitDataSO& AddKind(const std::string& name, int id, UnitType type, UnitAttr attr) {
@@ -167,23 +134,26 @@ class UnitTest : public ::testing::Test {
       }
       --y;
     }
-    GridMapManager::Instance()->pinnedTerrain = terrain;
-    ASSERT_TRUE(GridMapManager::Instance()->GenerateMapFrom(map));
+    M().Map().pinnedTerrain = terrain;
+    ASSERT_TRUE(M().Map().GenerateMapFrom(map));
   }
 
   void Players(std::initializer_list<bool> isAI) {
     int id = 0;
     for (bool ai : isAI) {
-      PlayerBoard* b = SceneHub::Current().Add<PlayerBoard>();
+      PlayerBoard* b = game->GetScene().Add<PlayerBoard>();
+      b->match = game.get();
       b->InitData(id, leaders[id], DataManager::Instance()->gameInitDataSO, RGBA{}, ai);
       match->playerBoards.push_back(b);
       ++id;
     }
     turns->currentTurnPlayerID = 0;
+    // Built by hand, the match counts as set up: its players may act.
+    match->isSetUp = true;
   }
 
   PlayerBoard* Board(int id) { return match->playerBoards[id]; }
-  TerritoryData* Cell(V3Int c) { return GridMapManager::Instance()->GetTerritoryData(c); }
+  TerritoryData* Cell(V3Int c) { return M().Map().GetTerritoryData(c); }
 
   Unit* Summon(int player, const UnitDataSO* kind, V3Int cell, bool ready = true) {
     Unit* u = players->SummonUnit(player, kind, cell);
@@ -197,7 +167,7 @@ class UnitTest : public ::testing::Test {
     return Cell(cell)->city;
   }
 
-  FakeUnitView* ViewOf(const Unit* u) { return views.byUnit.count(u) ? views.byUnit[u] : nullptr; }
+  UnitEvents* ViewOf(const Unit* u) { return &events.byUnit[u]; }
 
   // Runs routines until nothing waits any more.
   void RunOut() {
@@ -210,12 +180,12 @@ class UnitTest : public ::testing::Test {
   const UnitDataSO* pioneer = nullptr;
   const UnitDataSO* infantry = nullptr;
   const UnitDataSO* archer = nullptr;
+  std::unique_ptr<Match> game;
   MatchManager* match = nullptr;
   TurnManager* turns = nullptr;
   UnitActionManager* actions = nullptr;
   PlayerActionManager* players = nullptr;
-  FakeViewFactory views;
-  FakeActionView actionView;
+  UnitEventLog events;
   LogCapture log;
 };
 

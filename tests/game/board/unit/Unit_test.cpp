@@ -1,4 +1,5 @@
 // A unit's creation, turn-start refresh, healing, occupy/destroy countdowns and death.
+#include "game/manager/EventManager.h"
 #include "game/board/unit/Unit.h"
 
 #include "UnitTestFixture.h"
@@ -142,7 +143,7 @@ TEST_F(UnitLife, DestructionRemovesTheEnemyBuildingAndRaisesItsEvent) {
   u->equippedBadges = {{"破舰者", BadgeTier::金}};
   EXPECT_TRUE(u->CheckCanDestroy());
   std::vector<std::pair<int, V3Int>> raised;
-  EventManager::unitDestroyTerritoryEffectEvent.AddListener(this, "t", [&](int p, V3Int c) { raised.push_back({p, c}); });
+  M().Hub().unitDestroyTerritoryEffectEvent.AddListener(this, "t", [&](int p, V3Int c) { raised.push_back({p, c}); });
   u->StartDestroy();
   TurnStart(0);
   EXPECT_TRUE(Cell(V3Int(3, 2))->buildingSlot);
@@ -154,7 +155,7 @@ TEST_F(UnitLife, DestructionRemovesTheEnemyBuildingAndRaisesItsEvent) {
   ASSERT_EQ(raised.size(), 1u);
   EXPECT_EQ(raised[0].first, 0);
   EXPECT_EQ(raised[0].second, V3Int(3, 2));
-  EXPECT_EQ(GridMapManager::Instance()->territoryTilemap.GetTile(V3Int(3, 2)), "images/terrain/平原");
+  EXPECT_EQ(M().Map().territoryTilemap.GetTile(V3Int(3, 2)), "images/terrain/平原");
 }
 
 TEST_F(UnitLife, CanOccupyAndCanDestroyFollowTheCellAndItsNeighbours) {
@@ -175,7 +176,7 @@ TEST_F(UnitLife, CanOccupyAndCanDestroyFollowTheCellAndItsNeighbours) {
 
 TEST_F(UnitLife, DeathTakesTheUnitOffItsCellAndListAtOnce) {
   Unit* u = Summon(0, infantry, V3Int(3, 3));
-  FakeUnitView* view = ViewOf(u);
+  UnitEvents* view = ViewOf(u);
   u->UnitDie();
   EXPECT_TRUE(Board(0)->units.empty());
   EXPECT_EQ(Cell(V3Int(3, 3))->unit, nullptr);

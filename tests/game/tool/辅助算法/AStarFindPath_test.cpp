@@ -19,14 +19,14 @@ TEST_F(LongPath, FindsACheapPathAndFailsOnBlockedTargets) {
        "...."});
   Players({false, false});
   Unit* u = Summon(0, infantry, V3Int(0, 1));
-  auto path = AStarFindPath::AstarCalculatePathToTarget(V3Int(0, 1), V3Int(3, 1), u);
+  auto path = AStarFindPath::AstarCalculatePathToTarget(M().Map(), V3Int(0, 1), V3Int(3, 1), u);
   ASSERT_TRUE(path);
   EXPECT_EQ(path->size(), 5u);  // round the hills (cost 3 each): 5 plain steps
   EXPECT_EQ(path->back(), V3Int(3, 1));
 
   Summon(1, infantry, V3Int(3, 1));
   log.Clear();
-  EXPECT_FALSE(AStarFindPath::AstarCalculatePathToTarget(V3Int(0, 1), V3Int(3, 1), u));
+  EXPECT_FALSE(AStarFindPath::AstarCalculatePathToTarget(M().Map(), V3Int(0, 1), V3Int(3, 1), u));
   // Cells off the map are passable, so the search runs until its bound.
   EXPECT_TRUE(log.Contains("A*算法超过最大迭代次数 10000，起始点：(0, 1, 0)，目标：(3, 1, 0)"));
   EXPECT_EQ(AStarFindPath::HeuristicCost(V3Int(0, 1), V3Int(3, -1)), 5.0f);
@@ -48,7 +48,7 @@ TEST_F(LongPath, MatchesTheLinearScanOnTheShippedMaps) {
   std::mt19937 rng(2024);
   int compared = 0, failures = 0;
   for (const MapData& map : maps) {
-    ASSERT_TRUE(GridMapManager::Instance()->GenerateMapFrom(map)) << map.mapName;
+    ASSERT_TRUE(M().Map().GenerateMapFrom(map)) << map.mapName;
     if (match->playerBoards.empty()) Players({false, true, false});
     // Scatter units of three players and a few cities.
     std::vector<V3Int> cells;
@@ -68,7 +68,7 @@ TEST_F(LongPath, MatchesTheLinearScanOnTheShippedMaps) {
     for (int q = 0; q < 400; ++q) {
       Unit* u = units[rng() % units.size()];
       V3Int target = cells[rng() % cells.size()];
-      UnitPathGrid grid{u};
+      UnitPathGrid grid{M().Map(), u};
       // Blocked targets cost the whole expansion bound in the linear scan; keep a few of them.
       const bool blocked = !grid.Passable(target);
       if (blocked && failures >= 6) continue;

@@ -15,7 +15,7 @@ class MoveRange : public UnitTest {
  protected:
   std::vector<V3Int> Range(const Unit* u) {
     parents.clear();
-    return BFSFindPath::BFSCalculateMovableRange(u, parents);
+    return BFSFindPath::BFSCalculateMovableRange(M().Map(), u, parents);
   }
   static bool Has(const std::vector<V3Int>& cells, V3Int c) {
     return std::find(cells.begin(), cells.end(), c) != cells.end();
@@ -46,8 +46,8 @@ TEST_F(MoveRange, EnemyZoneOfControlStopsMovementButLetsAUnitLeave) {
   auto away = Range(w);
   EXPECT_TRUE(Has(away, V3Int(5, 2)));
   EXPECT_TRUE(Has(away, V3Int(2, 2)));
-  EXPECT_TRUE(FindPathSupMethod::IsInEnemyZOC(V3Int(4, 2), w));
-  EXPECT_FALSE(FindPathSupMethod::IsInEnemyZOC(V3Int(5, 2), w));  // diagonal only
+  EXPECT_TRUE(FindPathSupMethod::IsInEnemyZOC(M().Map(), V3Int(4, 2), w));
+  EXPECT_FALSE(FindPathSupMethod::IsInEnemyZOC(M().Map(), V3Int(5, 2), w));  // diagonal only
 }
 
 TEST_F(MoveRange, OwnUnitsAreCrossedButNotStoodOnAndCitiesBlock) {
@@ -66,11 +66,11 @@ TEST_F(MoveRange, OwnUnitsAreCrossedButNotStoodOnAndCitiesBlock) {
   Found(0, V3Int(3, 1));
   range = Range(u);
   EXPECT_EQ(range, (std::vector<V3Int>{{2, 1}}));
-  EXPECT_FALSE(FindPathSupMethod::IsPositionMovable(V3Int(3, 1)));
-  EXPECT_FALSE(FindPathSupMethod::IsPositionPassable(V3Int(3, 1), u));
+  EXPECT_FALSE(FindPathSupMethod::IsPositionMovable(M().Map(), V3Int(3, 1)));
+  EXPECT_FALSE(FindPathSupMethod::IsPositionPassable(M().Map(), V3Int(3, 1), u));
   // Off the map everything counts as passable and movable; the search tests the map itself.
-  EXPECT_TRUE(FindPathSupMethod::IsPositionPassable(V3Int(-5, 9), u));
-  EXPECT_TRUE(FindPathSupMethod::IsPositionMovable(V3Int(-5, 9)));
+  EXPECT_TRUE(FindPathSupMethod::IsPositionPassable(M().Map(), V3Int(-5, 9), u));
+  EXPECT_TRUE(FindPathSupMethod::IsPositionMovable(M().Map(), V3Int(-5, 9)));
 }
 
 TEST_F(MoveRange, TheFirstRouteFoundFixesACellsCost) {
@@ -120,10 +120,10 @@ TEST_F(MoveRange, PathsReadBackFromTheParentMap) {
 }
 
 TEST_F(MoveRange, AttackDiamondAndTheEnemiesOnIt) {
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(3, 3), 1),
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(3, 3), 1),
             (std::vector<V3Int>{{2, 3}, {3, 2}, {3, 4}, {4, 3}}));
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(3, 3), 2).size(), 12u);
-  EXPECT_TRUE(AttackRangeMethod::GetAttackRangeSimple(V3Int(3, 3), 0).empty());
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(3, 3), 2).size(), 12u);
+  EXPECT_TRUE(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(3, 3), 0).empty());
   Map({".....",
        ".....",
        "....."});
@@ -133,12 +133,11 @@ TEST_F(MoveRange, AttackDiamondAndTheEnemiesOnIt) {
   Summon(1, infantry, V3Int(1, 1));
   Found(1, V3Int(4, 1));
   Found(0, V3Int(0, 0));
-  actions->selectedUnit = u;
-  auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2));
+  auto enemies = AttackRangeMethod::DetectEnemiesInAttackRange(M().Map(), AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 2), u);
   EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
   // An own unit standing on an enemy city leaves the city a target: the blow falls on the city.
   Summon(0, infantry, V3Int(4, 1));
-  enemies = AttackRangeMethod::DetectEnemiesInAttackRange(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2));
+  enemies = AttackRangeMethod::DetectEnemiesInAttackRange(M().Map(), AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 2), u);
   EXPECT_EQ(enemies, (std::vector<V3Int>{{1, 1}, {4, 1}}));
 }
 
@@ -151,18 +150,18 @@ TEST_F(MoveRange, HugeRangesAreBoundedByTheMap) {
        "....."});
   Players({false});
   // No cell of the 5 × 3 map lies farther than 3 steps from (2, 1), or 6 from (0, 0).
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 3000),
-            AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 3));
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(0, 0), 3000),
-            AttackRangeMethod::GetAttackRangeSimple(V3Int(0, 0), 6));
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(V3Int(2, 1), 2).size(), 12u);  // small ranges as they were
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 3000),
+            AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 3));
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(0, 0), 3000),
+            AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(0, 0), 6));
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), V3Int(2, 1), 2).size(), 12u);  // small ranges as they were
   Unit* u = Summon(0, infantry, V3Int(0, 0));
   u->unitAttr.moveDist = INT_MAX;
   EXPECT_EQ(Range(u).size(), 13u);  // every cell but its own and the water
   u->unitAttr.atkRange = INT_MAX;
   actions->selectedUnit = u;
-  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(u->currentGridPos, u->unitAttr.atkRange).size(),
-            AttackRangeMethod::GetAttackRangeSimple(u->currentGridPos, 6).size());
+  EXPECT_EQ(AttackRangeMethod::GetAttackRangeSimple(M().Map(), u->currentGridPos, u->unitAttr.atkRange).size(),
+            AttackRangeMethod::GetAttackRangeSimple(M().Map(), u->currentGridPos, 6).size());
 }
 
 }  // namespace

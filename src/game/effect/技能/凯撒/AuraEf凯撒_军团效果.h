@@ -1,24 +1,16 @@
 // Legion: every summoned unit gets the legion badge.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "core/types.h"
 
 namespace tx {
 
-class AuraEf凯撒_军团效果 : public Effect {
+class AuraEf凯撒_军团效果 : public AuraOf<AuraEf凯撒_军团效果, "AuraEf凯撒_军团效果"> {
  public:
-  AuraEf凯撒_军团效果() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void 军团(int playerID, V3Int pos);
-  const char* ClassName() const override { return "AuraEf凯撒_军团效果"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
-
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  void 军团(Match& match, int playerID, V3Int pos);
 
  private:
   int targetPlayerID = -1;

@@ -1,24 +1,16 @@
 // I came, I saw, I conquered: money for the first conquest of each city.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "core/types.h"
 
 namespace tx {
 
-class AuraEf凯撒_我来我见我征服效果 : public Effect {
+class AuraEf凯撒_我来我见我征服效果 : public AuraOf<AuraEf凯撒_我来我见我征服效果, "AuraEf凯撒_我来我见我征服效果"> {
  public:
-  AuraEf凯撒_我来我见我征服效果() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void 我来我见我征服(int playerID, V3Int cityPos);
-  const char* ClassName() const override { return "AuraEf凯撒_我来我见我征服效果"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
-
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  void 我来我见我征服(Match& match, int playerID, V3Int cityPos);
 
  private:
   int targetPlayerID = -1;

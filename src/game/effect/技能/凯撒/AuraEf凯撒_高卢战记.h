@@ -1,23 +1,15 @@
 // Gallic war commentaries: influence for every enemy unit killed.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class AuraEf凯撒_高卢战记 : public Effect {
+class AuraEf凯撒_高卢战记 : public AuraOf<AuraEf凯撒_高卢战记, "AuraEf凯撒_高卢战记"> {
  public:
-  AuraEf凯撒_高卢战记() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void 高卢战记(int playerID);
-  const char* ClassName() const override { return "AuraEf凯撒_高卢战记"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
-
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  void 高卢战记(Match& match, int playerID);
 
  private:
   int targetPlayerID = -1;

@@ -1,17 +1,13 @@
 // Guanzhong plain: two more people in every city.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class OnceEf刘邦_关中平原 : public Effect {
+class OnceEf刘邦_关中平原 : public EffectOf<OnceEf刘邦_关中平原, "OnceEf刘邦_关中平原"> {
  public:
-  void Apply(int playerID) override;
-  const char* ClassName() const override { return "OnceEf刘邦_关中平原"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
 
 };
 

@@ -1,21 +1,14 @@
 // Eternal blue sky: richer grassland that costs no movement.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class AuraEf成吉思汗_长生天 : public Effect {
+class AuraEf成吉思汗_长生天 : public AuraOf<AuraEf成吉思汗_长生天, "AuraEf成吉思汗_长生天"> {
  public:
-  AuraEf成吉思汗_长生天() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  const char* ClassName() const override { return "AuraEf成吉思汗_长生天"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
 
 };
 

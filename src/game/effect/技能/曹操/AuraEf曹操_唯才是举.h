@@ -1,24 +1,16 @@
 // Promotion by talent alone: money and influence for every hero summoned.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 #include "core/types.h"
 
 namespace tx {
 
-class AuraEf曹操_唯才是举 : public Effect {
+class AuraEf曹操_唯才是举 : public AuraOf<AuraEf曹操_唯才是举, "AuraEf曹操_唯才是举"> {
  public:
-  AuraEf曹操_唯才是举() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void 唯才是举(int playerID, V3Int pos);
-  const char* ClassName() const override { return "AuraEf曹操_唯才是举"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
-
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  void 唯才是举(Match& match, int playerID, V3Int pos);
 
  private:
   int targetPlayerID = -1;

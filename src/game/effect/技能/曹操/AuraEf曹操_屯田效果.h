@@ -1,23 +1,15 @@
 // Military farming: food for every own unit standing on a city's land.
 #pragma once
 #include <string>
-#include "game/effect/Effect.h"
-#include "game/effect/EffectFieldReader.h"
+#include "game/effect/EffectBase.h"
 
 namespace tx {
 
-class AuraEf曹操_屯田效果 : public Effect {
+class AuraEf曹操_屯田效果 : public AuraOf<AuraEf曹操_屯田效果, "AuraEf曹操_屯田效果"> {
  public:
-  AuraEf曹操_屯田效果() { effectType = EffectType::AuraEffect; }
-  void Apply(int playerID) override;
-  void Remove(int playerID) override;
-  EffectPtr Clone() const override;
-  bool CanClone() const override { return true; }
-  void 屯田();
-  const char* ClassName() const override { return "AuraEf曹操_屯田效果"; }
-  // Builds the effect from its authored JSON fields.
-  static EffectPtr Make(const Json& fields, std::string* error);
-
+  void Apply(Match& match, int playerID) override;
+  void Remove(Match& match, int playerID) override;
+  void 屯田(Match& match);
 
  private:
   int targetPlayerID = -1;
