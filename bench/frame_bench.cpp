@@ -41,6 +41,8 @@ void BM_BoardViewerFrame(benchmark::State& state) {
   setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 0);
   Log::ClearSinks();
   TTF_Init();
+  // Pictures made in code scale smoothly, as in the game's window.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   auto renderer = platform::Renderer::CreateOffscreen(1920, 1080);
   platform::TextRenderer text(*renderer);
   text.Open();

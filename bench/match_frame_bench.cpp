@@ -31,6 +31,18 @@
 #include "platform/Renderer.h"
 #include "platform/TextRenderer.h"
 
+// Under callgrind (--collect-atstart=no) only the measured frames are counted, so that the
+// instructions a frame takes can be compared before and after a change whatever the machine's
+// load.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TX_COUNT_FRAME_BEGIN() CALLGRIND_TOGGLE_COLLECT
+#define TX_COUNT_FRAME_END() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TX_COUNT_FRAME_BEGIN()
+#define TX_COUNT_FRAME_END()
+#endif
+
 using namespace tx;
 
 namespace {
@@ -67,6 +79,8 @@ struct LateMatch {
     setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 0);
     Log::ClearSinks();
     TTF_Init();
+  // Pictures made in code scale smoothly, as in the game's window.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer = platform::Renderer::CreateOffscreen(1920, 1080);
     text = std::make_unique<platform::TextRenderer>(*renderer);
     text->Open();
@@ -137,6 +151,8 @@ void BM_MatchScreenFrame(benchmark::State& state) {
   // Frozen game time: the computer players wait while the board is looked at.
   Clock().timeScale = 0;
   cam->SetZoom(zoom);
+  // The ground's pictures at the new zoom are made before the frames are measured.
+  for (int i = 0; i < 30; ++i) m.Frame(1.0f / 120);
   const Vec2 centre = cam->camera.position;
   std::vector<double> ms, cpu;
   long frame = 0;
@@ -152,13 +168,17 @@ void BM_MatchScreenFrame(benchmark::State& state) {
     }
     auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadMs();
+    TX_COUNT_FRAME_BEGIN();
     m.Frame(1.0f / 120);
+    TX_COUNT_FRAME_END();
     cpu.push_back(ThreadMs() - cpuStart);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  state.counters["frames"] = double(ms.size());
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
   state.counters["units"] = m.Units();
   state.counters["cities"] = m.Cities();
 }
@@ -179,7 +199,9 @@ void BM_MatchScreenComputerTurns(benchmark::State& state) {
     while (!match.IsOver() && match.Board().CurrentRound() < endRound) {
       auto start = std::chrono::steady_clock::now();
       const double cpuStart = ThreadMs();
+      TX_COUNT_FRAME_BEGIN();
       m.Frame(1.0f / 120);
+      TX_COUNT_FRAME_END();
       cpu.push_back(ThreadMs() - cpuStart);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -191,6 +213,7 @@ void BM_MatchScreenComputerTurns(benchmark::State& state) {
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["longest_ms"] = Percentile(ms, 1.0);
   state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
   state.counters["cpu_longest_ms"] = Percentile(cpu, 1.0);
   state.counters["units"] = units;
   state.counters["cities"] = cities;
@@ -198,10 +221,22 @@ void BM_MatchScreenComputerTurns(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MatchScreenFrame)
-    ->Args({0, 10})->Args({1, 10})->Args({2, 10})->Args({0, 5})->Args({1, 5})->Args({2, 5})
-    ->ArgNames({"mode", "zoom"})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
-BENCHMARK(BM_MatchScreenComputerTurns)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// TIANXIA_BENCH_FRAMES=N measures exactly N frames in one run of each case (for callgrind, where
+// the run of a timed benchmark would be repeated with ever more frames).
+int main(int argc, char** argv) {
+  const char* frames = std::getenv("TIANXIA_BENCH_FRAMES");
+  const long fixed = frames ? std::strtol(frames, nullptr, 10) : 0;
+  auto* still = benchmark::RegisterBenchmark("BM_MatchScreenFrame", BM_MatchScreenFrame);
+  still->Args({0, 10})->Args({1, 10})->Args({2, 10})->Args({0, 5})->Args({1, 5})->Args({2, 5});
+  still->ArgNames({"mode", "zoom"})->Unit(benchmark::kMillisecond);
+  if (fixed > 0) still->Iterations(fixed);
+  else still->MinTime(1.0);
+  benchmark::RegisterBenchmark("BM_MatchScreenComputerTurns", BM_MatchScreenComputerTurns)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

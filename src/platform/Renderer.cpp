@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/files.h"
 #include "core/log.h"
@@ -78,11 +83,15 @@ std::vector<int> TriangulatePolygon(std::span<const Vec2> pts) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, bool owns) : renderer_(renderer), owns_(owns) {
-  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (!renderer_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
-  textures_.clear();  // textures go before their renderer
+  scaled_.clear();  // textures go before their renderer
+  textures_.clear();
   if (owns_ && renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
 }
@@ -98,6 +107,20 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
   auto out = std::make_unique<Renderer>(r, true);
   out->target_ = s;
   return out;
+}
+
+uint32_t Renderer::OutputFormat() const {
+  if (outputFormat_) return outputFormat_;
+  outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  if (target_) {
+    outputFormat_ = target_->format->format;
+  } else if (software_) {
+    // The software renderer of a window draws into the window's own surface.
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window))
+        if (surface->format->format == SDL_PIXELFORMAT_RGB888) outputFormat_ = SDL_PIXELFORMAT_RGB888;
+  }
+  return outputFormat_;
 }
 
 int Renderer::OutputWidth() const {
@@ -144,7 +167,163 @@ Texture* Renderer::FindTexture(const std::string& resourcePath) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void Renderer::ClearTextureCache() { textures_.clear(); }
+void Renderer::ClearTextureCache() {
+  scaled_.clear();
+  scaledPixels_ = 0;
+  textures_.clear();
+}
+
+size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
+  for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, int(k.tint)}) h = (h ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
+  return size_t(h ^ (h >> 29));
+}
+
+const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, int sh, int w, int h,
+                                uint32_t tint) {
+  const ScaledKey key{texture.Id(), sx, sy, sw, sh, w, h, tint};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.texture.get();
+  }
+  const size_t pixels = size_t(w) * size_t(h);
+  // A large picture at a passing size is scaled as it is drawn.
+  if (pixels > scaledCopyBudget / 8) return nullptr;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!copy) return nullptr;
+  SDL_Texture* t = texture.Sdl();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(t, &mode);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(t, &r, &g, &b);
+  SDL_GetTextureAlphaMod(t, &a);
+  bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+  if (ok) {
+    // The picture's own pixels, transparency and all, scaled as the picture scales when drawn
+    // and tinted as it is tinted then.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(t, Uint8(tint >> 24), Uint8(tint >> 16), Uint8(tint >> 8));
+    SDL_SetTextureAlphaMod(t, Uint8(tint));
+    const SDL_Rect from{sx, sy, sw, sh}, to{0, 0, w, h};
+    ok = SDL_RenderCopy(renderer_, t, &from, &to) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_SetTextureColorMod(t, r, g, b);
+    SDL_SetTextureAlphaMod(t, a);
+  }
+  if (!ok) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  ScaledCopy& entry = scaled_[key];
+  entry.texture = std::make_unique<Texture>(copy, w, h);
+  entry.texture->MarkImmutable();
+  entry.lastUse = ++uses_;
+  scaledPixels_ += pixels;
+  const Texture* out = entry.texture.get();
+  TrimScaled();
+  return out;
+}
+
+void Renderer::TrimScaled() {
+  if (scaledPixels_ <= scaledCopyBudget) return;
+  // The copies unused for longest go, down to three quarters of the budget.
+  std::vector<std::pair<uint64_t, ScaledKey>> byUse;
+  byUse.reserve(scaled_.size());
+  for (const auto& [key, copy] : scaled_) byUse.push_back({copy.lastUse, key});
+  std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [use, key] : byUse) {
+    if (scaledPixels_ <= scaledCopyBudget / 4 * 3 || use == uses_) break;
+    auto it = scaled_.find(key);
+    scaledPixels_ -= size_t(it->second.texture->Width()) * size_t(it->second.texture->Height());
+    scaled_.erase(it);
+  }
+}
+
+SDL_Surface* Renderer::ScreenPixels() {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* s = target_;
+  if (!s)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+  if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+  // Everything asked of the renderer so far lands on the pixels first.
+  SDL_RenderFlush(renderer_);
+  return s;
+}
+
+namespace {
+
+// One row of pixels, written past the caches: the screen is far larger than they are, and
+// what is written now is read again only by the blending of the sprites over it.
+void CopyRow(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15); ++i) d[i] = s[i];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+  for (; i < n; ++i) d[i] = s[i];
+}
+
+void GatherRow(uint32_t* d, const uint32_t* s, const int* u, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15); ++i) d[i] = s[u[i]];
+  for (; i + 4 <= n; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_set_epi32(int(s[u[i + 3]]), int(s[u[i + 2]]), int(s[u[i + 1]]), int(s[u[i]])));
+#endif
+  for (; i < n; ++i) d[i] = s[u[i]];
+}
+
+}  // namespace
+
+bool Renderer::DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]) {
+  if (!pixels || pixels->format->BytesPerPixel != 4 || pixels->w <= 0 || pixels->h <= 0) return false;
+  SDL_Surface* screen = ScreenPixels();
+  if (!screen || screen->format->format != pixels->format->format) return false;
+  int x0 = std::max({rect[0], clip[0], 0}), y0 = std::max({rect[1], clip[1], 0});
+  int x1 = std::min({rect[2], clip[2], screen->w}), y1 = std::min({rect[3], clip[3], screen->h});
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
+    x1 = std::min(x1, c.x + c.w), y1 = std::min(y1, c.y + c.h);
+  }
+  if (x0 >= x1 || y0 >= y1) return true;
+  const int rw = rect[2] - rect[0], rh = rect[3] - rect[1];
+  if (rw <= 0 || rh <= 0) return true;
+  auto row = [](const SDL_Surface* s, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+  };
+  auto out = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch); };
+  const int n = x1 - x0;
+  if (rw == pixels->w && rh == pixels->h) {
+    for (int y = y0; y < y1; ++y) CopyRow(out(y) + x0, row(pixels, y - rect[1]) + (x0 - rect[0]), n);
+  } else {
+    // The nearest picture pixel to the middle of each screen pixel.
+    static thread_local std::vector<int> columns;
+    columns.resize(size_t(n));
+    const double kx = double(pixels->w) / rw, ky = double(pixels->h) / rh;
+    for (int i = 0; i < n; ++i)
+      columns[size_t(i)] = std::clamp(int((double(x0 + i - rect[0]) + 0.5) * kx), 0, pixels->w - 1);
+    for (int y = y0; y < y1; ++y) {
+      const int v = std::clamp(int((double(y - rect[1]) + 0.5) * ky), 0, pixels->h - 1);
+      GatherRow(out(y) + x0, row(pixels, v), columns.data(), n);
+    }
+  }
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+  return true;
+}
 
 void Renderer::Clear(RGBA c) {
   SDL_Color s = ToSdl(c);
@@ -171,10 +350,17 @@ void Renderer::DrawRectOutline(RectF r, float width, RGBA c) {
 
 void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle& style) {
   if (!texture.Sdl() || dst.w == 0 || dst.h == 0) return;
-  ApplyTint(texture.Sdl(), style.tint);
   SDL_Rect src{int(style.source.x), int(style.source.y), int(style.source.w),
                int(style.source.h)};
-  const SDL_Rect* srcp = (style.source.w > 0 && style.source.h > 0) ? &src : nullptr;
+  const bool part = style.source.w > 0 && style.source.h > 0;
+  if (part) {
+    // Only the part inside the picture (as SDL draws it).
+    const SDL_Rect whole{0, 0, texture.Width(), texture.Height()};
+    if (!SDL_IntersectRect(&src, &whole, &src)) return;
+  } else {
+    src = {0, 0, texture.Width(), texture.Height()};
+  }
+  const SDL_Rect* srcp = part ? &src : nullptr;
   // Negative sizes mean a mirrored picture.
   bool flipX = style.flipX, flipY = style.flipY;
   if (dst.w < 0) {
@@ -187,21 +373,42 @@ void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle&
     dst.h = -dst.h;
     flipY = !flipY;
   }
+  const bool plain = style.rotation == 0 && !flipX && !flipY;
+  const Texture* drawn = &texture;
+  RGBA tint = style.tint;
+  if (plain && software_ && texture.Immutable() && scaledCopyBudget > 0) {
+    // The software renderer draws at whole pixels, cutting the rectangle's position and size.
+    const int w = int(dst.w), h = int(dst.h);
+    const SDL_Color c = ToSdl(style.tint);
+    if (c.a == 0 && !style.opaque) return;  // nothing shows
+    const uint32_t bytes = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
+    if (w > 0 && h > 0 && (w != src.w || h != src.h || bytes != 0xFFFFFFFFu))
+      if (const Texture* copy = Scaled(texture, src.x, src.y, src.w, src.h, w, h, bytes)) {
+        drawn = copy;
+        srcp = nullptr;
+        dst.w = float(w);
+        dst.h = float(h);
+        tint = {1, 1, 1, 1};
+      }
+  }
+  SDL_Texture* t = drawn->Sdl();
+  ApplyTint(t, tint);
   SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-  if (style.opaque && style.rotation == 0 && !flipX && !flipY) {
-    SDL_SetTextureBlendMode(texture.Sdl(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, texture.Sdl(), srcp, &d);
-    SDL_SetTextureBlendMode(texture.Sdl(), SDL_BLENDMODE_BLEND);
+  if (plain) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (drawn != &texture) SDL_GetTextureBlendMode(texture.Sdl(), &mode);
+    if (style.opaque) mode = SDL_BLENDMODE_NONE;
+    else if (style.additive) mode = SDL_BLENDMODE_ADD;
+    if (drawn != &texture || style.opaque || style.additive) SDL_SetTextureBlendMode(t, mode);
+    SDL_RenderCopyF(renderer_, t, srcp, &d);
+    if (drawn == &texture && (style.opaque || style.additive)) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return;
   }
-  if (style.rotation == 0 && !flipX && !flipY) {
-    SDL_RenderCopyF(renderer_, texture.Sdl(), srcp, &d);
-    return;
-  }
+  if (style.additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
   SDL_FPoint center{style.pivot.x * dst.w, style.pivot.y * dst.h};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture.Sdl(), srcp, &d, style.rotation, &center,
-                    SDL_RendererFlip(flip));
+  SDL_RenderCopyExF(renderer_, t, srcp, &d, style.rotation, &center, SDL_RendererFlip(flip));
+  if (style.additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTextureQuad(const Texture* texture, const Vec2 corners[4], RectF uv,

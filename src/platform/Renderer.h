@@ -34,6 +34,8 @@ struct SpriteStyle {
   // The picture's pixels replace the screen's, without blending (much cheaper on the software
   // renderer): for fully opaque parts of a picture.
   bool opaque = false;
+  // The picture's colours are added to the screen's (a flash of light over a sprite).
+  bool additive = false;
 };
 
 // How an image is filled part-way: left to right, bottom to top, or clockwise from the top.
@@ -51,6 +53,9 @@ class Renderer {
   static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
 
   SDL_Renderer* Sdl() const { return renderer_; }
+  // The pixel format of what the renderer draws into. Opaque pictures made in this format are
+  // copied onto the screen row by row on the software renderer, without converting a pixel.
+  uint32_t OutputFormat() const;
   int OutputWidth() const;
   int OutputHeight() const;
 
@@ -64,6 +69,26 @@ class Renderer {
   // Drops every cached picture (they are loaded again on the next request).
   void ClearTextureCache();
   size_t CachedTextureCount() const { return textures_.size(); }
+
+  // Whether this is SDL's software renderer (every pixel drawn by the processor).
+  bool Software() const { return software_; }
+  // The software renderer scales (and tints) an immutable picture drawn at another size than
+  // its own, or in another colour, once into a copy of that size and colour, kept while it is in
+  // use, and then only blends the copy: the same picture for a fraction of the work (a tinted
+  // blend takes five times as long as a plain one, scaling longer still). The copies take at
+  // most this many pixels; 0 turns them off.
+  size_t scaledCopyBudget = size_t(6) << 20;
+  size_t ScaledCopyCount() const { return scaled_.size(); }
+  size_t ScaledCopyPixels() const { return scaledPixels_; }
+
+  // The pixels the software renderer is drawing the screen into, with everything drawn so far on
+  // them, to be written directly; null on another renderer or while it draws into a picture.
+  SDL_Surface* ScreenPixels();
+  // Opaque pixels (in OutputFormat) straight onto the screen: the picture stretched, nearest
+  // pixel, over the whole-pixel rectangle rect (x0, y0, x1, y1), of which only the part inside
+  // `clip` (and the renderer's clip) is drawn. Without stretching it is a plain copy. False when
+  // the screen's pixels cannot be reached (nothing is drawn then).
+  bool DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]);
 
   void Clear(RGBA color);
   void FillRect(RectF rect, RGBA color);
@@ -95,10 +120,34 @@ class Renderer {
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
  private:
+  struct ScaledKey {
+    uint64_t texture;
+    int sx, sy, sw, sh, w, h;
+    uint32_t tint;  // the colour and opacity it is drawn in, as RGBA bytes
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  struct ScaledCopy {
+    std::unique_ptr<Texture> texture;
+    uint64_t lastUse = 0;
+  };
+  // The copy of the picture's part at w×h pixels in the tint, made when missing; null when it
+  // cannot be.
+  const Texture* Scaled(const Texture& texture, int sx, int sy, int sw, int sh, int w, int h,
+                        uint32_t tint);
+  void TrimScaled();
+
   SDL_Renderer* renderer_ = nullptr;
   bool owns_ = false;
+  bool software_ = false;
+  mutable uint32_t outputFormat_ = 0;
   SDL_Surface* target_ = nullptr;  // the surface of an offscreen renderer
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+  std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+  size_t scaledPixels_ = 0;
+  uint64_t uses_ = 0;
 };
 
 // Splits a simple polygon into triangles (ear clipping); returns indices into `points`.

@@ -61,6 +61,8 @@ platform::Texture* BoardTextCache::Get(platform::Renderer& renderer, platform::T
   SDL_SetRenderTarget(r, previous);
   if (clipped) SDL_RenderSetClipRect(r, &clip);
   e.texture = std::make_unique<platform::Texture>(t, w, h);
+  // Drawn once: its tinted copies may be kept.
+  e.texture->MarkImmutable();
   return e.texture.get();
 }
 

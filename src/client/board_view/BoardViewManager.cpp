@@ -275,6 +275,7 @@ platform::Texture* BoardViewManager::TypeBadge(platform::Renderer& renderer, Uni
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSize, kSize);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_Texture* previous = SDL_GetRenderTarget(r);
   SDL_Rect clip;
   const SDL_bool clipped = SDL_RenderIsClipEnabled(r);
@@ -296,6 +297,8 @@ platform::Texture* BoardViewManager::TypeBadge(platform::Renderer& renderer, Uni
   SDL_SetRenderTarget(r, previous);
   if (clipped) SDL_RenderSetClipRect(r, &clip);
   slot = std::make_unique<platform::Texture>(t, kSize, kSize);
+  // Drawn once: its scaled copies may be kept.
+  slot->MarkImmutable();
   return slot.get();
 }
 

@@ -192,12 +192,11 @@ void UnitView::Draw(const BoardPaint& p) const {
     p.renderer.DrawTexture(*tex, dst, s);
     if (flash_.flashAmount > 0) {
       // The flash lays white over the picture's own shape.
-      SDL_SetTextureBlendMode(tex->Sdl(), SDL_BLENDMODE_ADD);
       platform::SpriteStyle w;
       w.tint = {1, 1, 1, flash_.flashAmount * fade};
       w.source = box;
+      w.additive = true;
       p.renderer.DrawTexture(*tex, dst, w);
-      SDL_SetTextureBlendMode(tex->Sdl(), SDL_BLENDMODE_BLEND);
     }
   } else {
     p.renderer.FillRect({rect.x + size * 0.3f, rect.y + size * 0.3f, size * 0.4f, size * 0.45f},

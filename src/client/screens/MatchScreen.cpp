@@ -101,6 +101,9 @@ bool MatchScreen::SetUpMatch() {
     options.lastRound = int(options_->startRound + options_->maxRounds - 1);
   }
   match_ = std::make_unique<Match>(*gm, options);
+  // A computer player's turn is taken a step a frame (the same decisions and log as at once), so
+  // that a big map's long turn never stops the window.
+  match_->SetComputerTurnPacing(ComputerTurnPacing::StepPerFrame);
   reader_ = std::make_unique<BoardReader>(*match_);
   return true;
 }
@@ -287,9 +290,11 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
 }
 
 void MatchScreen::Draw(platform::FrameContext& ctx) {
-  ctx.renderer.Clear(kBackground);
+  // The board's ground covers the screen with its background colour.
   if (started_)
     boardViews_.Draw(ctx.renderer, ctx.text, CameraController::Instance()->camera, canvas_.uiScale);
+  else
+    ctx.renderer.Clear(kBackground);
   canvas_.Draw(ctx.renderer, ctx.text);
 }
 

@@ -114,8 +114,10 @@ int32_t AIPlayerGrid::AreaOf(const V3Int& c) const {
 }
 
 AIPlayerGrid::Reach AIPlayerGrid::Classify(const V3Int& start, const V3Int& target) const {
-  // The areas are of the ground layer; a search from or to another layer is left to itself.
-  if (start == target || start.z != 0 || target.z != 0) return Reach::Reachable;
+  // The areas are of the ground layer; a search from another layer is left to itself. A search
+  // from the ground never steps off it, so a target on another layer (the unset cell, say) lies
+  // outside every area the start reaches.
+  if (start == target || start.z != 0) return Reach::Reachable;
   // The areas the search can spread into: the start's own, or, from a start it could not enter,
   // those of the neighbours it can.
   int32_t areas[4];
@@ -131,7 +133,7 @@ AIPlayerGrid::Reach AIPlayerGrid::Classify(const V3Int& start, const V3Int& targ
       if (a != kBlocked && std::find(areas, areas + count, a) == areas + count) areas[count++] = a;
     }
   }
-  const int32_t goal = AreaOf(target);
+  const int32_t goal = target.z != 0 ? kBlocked : AreaOf(target);
   if (goal != kBlocked && std::find(areas, areas + count, goal) != areas + count) return Reach::Reachable;
   long expanded = own == kBlocked ? 1 : 0;  // an impassable start is still expanded once
   for (int i = 0; i < count; ++i) {

@@ -249,7 +249,9 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
     // along the ring itself, then over the whole square around it.
     std::optional<AIDetours> alongRing, detours;
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
-      if (!FindPathSupMethod::IsPositionMovable(match.Map(), cell)) continue;
+      // Beyond the map's edge nobody can stand, though the path search walks there freely: a
+      // unit sent to such a cell would never arrive, and a city on the edge never be struck.
+      if (!match.Territory(cell) || !FindPathSupMethod::IsPositionMovable(match.Map(), cell)) continue;
       // A cell outside the unit's reach is answered by the search at once (with its line).
       if (best != kUnsetCell && (!grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable)) {
         if (!alongRing) {

@@ -285,12 +285,13 @@ void PlayerAIBehaviorTree::进攻目标评估() {
   const int own = OwnID();
   const int n = match->PlayerCount();
   std::vector<int> weights(size_t(std::max(n, 0)), 0);
-  // Rivals by military strength, weakest first; equal strengths keep their id order.
+  // Rivals by military strength, weakest first; equal strengths keep their id order. A player
+  // who has lost every city is out of the match and no rival any more: they get no weight.
   std::vector<std::pair<int, int>> rivals;  // (strength, id)
   for (int id = 0; id < n; ++id) {
     if (id == own) continue;
     PlayerBoard* p = match->Player(id);
-    if (!p) continue;
+    if (!p || !p->isActive) continue;
     int strength = 0;
     for (Unit* u : p->units) strength += AISupMethods::UnitValueEvaluation(u);
     rivals.emplace_back(strength, id);
@@ -305,6 +306,7 @@ void PlayerAIBehaviorTree::进攻目标评估() {
   }
   for (int id = 0; id < n; ++id) {
     if (id == own) continue;
+    if (const PlayerBoard* p = match->Player(id); !p || !p->isActive) continue;
     if (blackboard->enemyPlayers.count(id)) {
       weights[size_t(id)] += 20;
       Log("  玩家 " + S(id) + " 权重加成：20 (敌对关系)");

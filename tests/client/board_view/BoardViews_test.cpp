@@ -169,8 +169,11 @@ TEST(Badges, TierColoursAndTheSpecialTierWithoutValue) {
 }
 
 // The ground drawn in pieces shows what drawing every tile on the screen shows, at rest and
-// stretched while the zoom moves; a changed cell redraws only its own pieces.
-TEST(TerrainChunks, MatchDirectDrawingAndRedrawOnlyChangedPieces) {
+// stretched while the zoom moves, whether the pieces go straight onto the screen's pixels or
+// are drawn as pictures; a changed cell redraws only its own pieces.
+class TerrainChunks : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TerrainChunks, MatchDirectDrawingAndRedrawOnlyChangedPieces) {
   test::RenderFixture gfx{640, 400};
   platform::Renderer& r = *gfx.renderer;
   auto solid = [&](const char* name, uint32_t rgba) {
@@ -192,6 +195,7 @@ TEST(TerrainChunks, MatchDirectDrawingAndRedrawOnlyChangedPieces) {
   direct.Territory().cached = false;
   TerrainChunkCache cache;
   cache.background = background;
+  cache.useScreenPixels = GetParam();
   cache.Sync(layer, r);
 
   platform::Camera cam;
@@ -226,6 +230,7 @@ TEST(TerrainChunks, MatchDirectDrawingAndRedrawOnlyChangedPieces) {
   };
   // At rest: the same picture.
   EXPECT_EQ(differing([&] { cache.Draw(r, cam); }), 0);
+  EXPECT_EQ(cache.DrewOntoScreenPixels(), GetParam());
   EXPECT_GT(cache.LastRendered(), 0);
   cache.Draw(r, cam);
   EXPECT_EQ(cache.LastRendered(), 0);  // nothing to draw afresh
@@ -254,6 +259,8 @@ TEST(TerrainChunks, MatchDirectDrawingAndRedrawOnlyChangedPieces) {
   EXPECT_LE(cache.LastRendered(), 4);
   EXPECT_EQ(differing([&] { cache.Draw(r, cam); }), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PixelsAndPictures, TerrainChunks, ::testing::Bool());
 
 }  // namespace
 }  // namespace tx::client

@@ -93,6 +93,10 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
       {{-5, -5, 0}, {-200, -5, 0}, true},    // and arrives beyond it
       {{-5, -5, 0}, {-20, 12, 0}, true},     // around the map's corner off the map
       {{12, 90, 0}, {100, 2, 0}, true},      // across the east
+      // The unset cell lies on no layer a search walks: never reached from anywhere.
+      {{40, 40, 0}, kUnsetCell, false},  // the limit in the closed east
+      {{3, 3, 0}, kUnsetCell, false},    // the open set runs empty in the closed west
+      {{-5, -5, 0}, kUnsetCell, false},  // the limit off the map
   };
   LogCapture log;
   for (const Case& c : cases) {
@@ -115,6 +119,10 @@ TEST(AIPlayerGrid, SearchesEndAsTheSharedSearchDoes) {
   EXPECT_EQ(grid->Classify({40, 40, 0}, {60, 50, 0}), AIPlayerGrid::Reach::TooManyExpansions);
   EXPECT_EQ(grid->Classify({3, 3, 0}, {60, 50, 0}), AIPlayerGrid::Reach::OpenSetEmpty);
   EXPECT_EQ(grid->Classify({3, 3, 0}, {8, 90, 0}), AIPlayerGrid::Reach::Reachable);
+  // Told from the areas alone, without a search of 10,000 steps.
+  EXPECT_EQ(grid->Classify({40, 40, 0}, kUnsetCell), AIPlayerGrid::Reach::TooManyExpansions);
+  EXPECT_EQ(grid->Classify({3, 3, 0}, kUnsetCell), AIPlayerGrid::Reach::OpenSetEmpty);
+  EXPECT_EQ(grid->Classify({-5, -5, 0}, kUnsetCell), AIPlayerGrid::Reach::TooManyExpansions);
 }
 
 }  // namespace tx

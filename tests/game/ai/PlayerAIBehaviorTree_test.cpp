@@ -338,6 +338,45 @@ TEST(PlayerAIBehaviorTree, ChoosingATargetPicksTheWeakestCityAndSendsEveryUnit) 
   EXPECT_EQ(log.entries[0].text, "<color=red>[AI 凯撒] 错误：玩家 1 没有可攻击的城市</color>");
 }
 
+// A player who lost the last city is out of the match: the choice of a target weighs the
+// rivals still in it, even when the fallen one was a hated person and the weakest of all, and
+// with nobody left there is no target at all.
+TEST(PlayerAIBehaviorTree, AWipedOutPlayerIsNeverChosenAsTheTarget) {
+  AITestMatch m(20, 8, {true, true, false});
+  m.Found(0, {2, 4, 0});
+  m.Found(1, {10, 4, 0});
+  m.Found(2, {17, 4, 0});
+  m.Summon(1, m.infantry, {10, 5, 0});
+  m.Summon(2, m.infantry, {17, 5, 0});
+  AIBlackBoard& bb = m.BlackBoard(0);
+  bb.enemyPlayers[2] = 6;  // the fallen player struck first
+  m.M().Actions().TransferCity(0, {17, 4, 0});
+  ASSERT_FALSE(m.players[2]->isActive);
+  LogCapture log;
+  for (int decision = 0; decision < 20; ++decision) {
+    SCOPED_TRACE("decision " + std::to_string(decision));
+    bb.RemoveAttackTarget();
+    bb.currentMilStrategy = MilStrategy::进攻;
+    log.Clear();
+    m.Tree(0).进攻目标评估();
+    EXPECT_EQ(bb.attackPlayerID, 1);
+    EXPECT_EQ(bb.attackTargetCityV3Int, V3Int(10, 4, 0));
+    auto lines = Lines(log, "凯撒");
+    EXPECT_TRUE(Has(lines, "  玩家 1 权重加成：10 (军事力量排名 1)"));
+    EXPECT_TRUE(Has(lines, "最终选择：攻击玩家 1 的城市 (10, 4, 0) (防御值 96)"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("玩家 2 权重加成"), std::string::npos) << line;
+    EXPECT_FALSE(log.Contains("没有可攻击的城市"));
+  }
+  // The last rival falls as well: nobody is left to attack.
+  m.M().Actions().TransferCity(0, {10, 4, 0});
+  ASSERT_FALSE(m.players[1]->isActive);
+  bb.RemoveAttackTarget();
+  log.Clear();
+  m.Tree(0).进攻目标评估();
+  EXPECT_EQ(bb.attackPlayerID, -1);
+  EXPECT_EQ(Lines(log, "凯撒"), (std::vector<std::string>{"目标权重：，无有效目标", "未选择攻击目标，保持当前策略"}));
+}
+
 TEST(PlayerAIBehaviorTree, TurnRoutineWaitsTwoSecondsThenEndsTheTurn) {
   AITestMatch m(10, 10, {true, false});
   m.Found(0, {2, 2, 0});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/AITestMatch.h"
 #include "game/tool/辅助算法/AStarFindPath.h"
 
@@ -130,6 +131,43 @@ TEST(UnitAI, AnAttackerBesideItsTargetCityMovesToAFreeSideAndStrikes) {
   EXPECT_EQ(AStarFindPath::HeuristicCost(u->currentGridPos, city->currentV3Int), 1.0f);
   EXPECT_LT(city->currentHP, hp);
   EXPECT_EQ(UnitLines(log, "凯撒", "步兵").back(), "攻击目标城市 (6, 6, 0)");
+}
+
+// The cells beyond the map's edge are no place to stand: an attacker walks to a free map cell
+// beside a city on any edge or in a corner and strikes it from there, with the search shortcuts
+// on and off.
+TEST(UnitAI, ACityOnTheMapsEdgeIsApproachedAndStruck) {
+  struct Case {
+    const char* where;
+    V3Int city;
+  };
+  const Case cases[] = {{"west edge", {0, 4, 0}},  {"east edge", {8, 4, 0}}, {"north edge", {4, 0, 0}},
+                        {"south edge", {4, 8, 0}}, {"corner", {0, 0, 0}}};
+  for (bool shortcuts : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.where) + (shortcuts ? ", shortcuts on" : ", shortcuts off"));
+      AITestMatch m(9, 9, {true, true});
+      m.M().CellIndex().searchShortcuts = shortcuts;
+      City* city = m.Found(1, c.city);
+      ASSERT_NE(city, nullptr);
+      Unit* u = m.Ready(0, m.infantry, {5, 5, 0});
+      UnitAI* ai = AIOf(u);
+      ai->SetAttackTarget(c.city);
+      const int hp = city->currentHP;
+      LogCapture log;
+      for (int turn = 0; turn < 8 && city->currentHP == hp; ++turn) {
+        u->UpdateStatus();
+        ai->ExecuteAIMovement();
+        EXPECT_NE(m.Cell(ai->localTargetPosition), nullptr) << "approach cell " << ai->localTargetPosition.ToString();
+      }
+      EXPECT_LT(city->currentHP, hp);
+      EXPECT_NE(m.Cell(u->currentGridPos), nullptr);
+      EXPECT_EQ(AStarFindPath::HeuristicCost(u->currentGridPos, c.city), 1.0f);
+      auto lines = UnitLines(log, "凯撒", "步兵");
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.back(), "攻击目标城市 " + c.city.ToString());
+    }
+  }
 }
 
 TEST(UnitAI, AUnitNeverStrikesACityOfItsOwnPlayer) {
