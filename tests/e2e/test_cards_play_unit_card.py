@@ -7,7 +7,7 @@ from tianxia_e2e import E2EFailure, main
 from card_support import (aim, city_of, found_city, free_territory, give, hand_card_center, hand_names,
                           hand_still, open_match, setup, unit_on, wait_cards)
 from hud_support import cell_pixel
-from match_support import screen
+from match_support import look, screen
 
 
 def run(game):
@@ -36,7 +36,10 @@ def run(game):
     game.shot("unit_summoned")
 
     # The whetstone, selected and then clicked onto the new swordsman: its attack grows by 3.
+    # The selected card rises over the lower board: the camera is first brought over the swordsman,
+    # as a person would pan the map to see what they aim at.
     before = unit_on(game, target)["unitAttr"]
+    look(game, target)
     hand_still(game)
     game.click(*hand_card_center(game, 0))
     wait_cards(game, lambda c: c["hand"]["selected"] == 0 and c["arrowShown"], "the whetstone to aim")
