@@ -121,8 +121,9 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::Update(UpdateContext& ctx) {
-  // Esc closes an open list without a choice, as a click beside it does.
-  if (IsOpen() && ctx.input.KeyDown(SDLK_ESCAPE)) Hide();
+  // Esc closes an open list without a choice, as a click beside it does; the key is the list's
+  // then, not also the panel's under it.
+  if (IsOpen() && ctx.input.TakeKeyDown(SDLK_ESCAPE)) Hide();
 }
 
 bool Dropdown::Handles(PointerKind k) const {
