@@ -22,6 +22,8 @@ constexpr float kListRow = 36;
 constexpr float kTopItemsWidth = 604;
 // The least the pieces beside the card shop shrink to: their buttons still take a finger.
 constexpr float kSmallestShare = 0.55f;
+// How far the hand of cards rises from the bottom of the window, as a share of its height.
+constexpr float kHandRise = 0.3f;
 
 const char* UnitTypeIcon(UnitType t) {
   switch (t) {
@@ -545,10 +547,15 @@ void HUDPanel::ArrangeChildren() {
   // buttons' size.
   const float step = PlayerBuffView::kHeight + 6;
   const float underHeads = headsTop + kHeadSlot * std::max<size_t>(leaderHeads.size(), 1) * left + 4;
-  const int rowsUnderHeads = std::min(3, int((canvas.y - 16 - underHeads + 6 * left) / (step * left)));
+  // Shrunk heads mean a narrow screen, where the hand's fan reaches under them: the effects then
+  // keep above the hand's rise (three tenths of the window).
+  const float headsRoomBottom = left < 1 ? canvas.y * (1 - kHandRise) : canvas.y - 16;
+  const int rowsUnderHeads = std::min(3, int((headsRoomBottom - underHeads + 6 * left) / (step * left)));
   const float rightTop = buttonCache_->anchoredPosition.y + kButtonSize * right + 10;
   const int rowsRight = std::min(3, int((canvas.y - 150 - rightTop + 6 * right) / (step * right)));
-  if (rowsUnderHeads >= 2 || rowsUnderHeads >= rowsRight) {
+  // On a narrow screen the right-hand column is the territory panel's: one row under the heads
+  // does there.
+  if (rowsUnderHeads >= 2 || rowsUnderHeads >= rowsRight || (left < 1 && rowsUnderHeads >= 1)) {
     buffRow->SetRect(22, underHeads, 3 * (PlayerBuffView::kWidth + 6) - 6,
                      std::max(1, rowsUnderHeads) * step - 6);
     buffRow->scale = {left, left};
