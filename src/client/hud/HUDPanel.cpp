@@ -22,6 +22,7 @@ constexpr float kListRow = 36;
 constexpr float kTopItemsWidth = 604;
 // The least the pieces beside the card shop shrink to: their buttons still take a finger.
 constexpr float kSmallestShare = 0.55f;
+constexpr float kSmallestDrum = 0.8f;
 // How far the hand of cards rises from the bottom of the window, as a share of its height.
 constexpr float kHandRise = 0.3f;
 
@@ -536,6 +537,11 @@ void HUDPanel::ArrangeChildren() {
   if (!wide) right = std::min(right, std::clamp((side - 8 - 6) / kRoundPlateWidth, kSmallestShare, 1.0f));
   const float plate = wide ? 1.0f : right;
   roundPlate_->scale = {plate, plate};
+  // The end-turn drum shrinks a little with them and moves to the edge, clear of the right end
+  // of a hand of five.
+  const float drum = right < 1 ? std::max(right, kSmallestDrum) : 1.0f;
+  endTurn_->scale = {drum, drum};
+  endTurn_->anchoredPosition = {right < 1 ? -8.0f : -16.0f, -14};
   buttonCache_->scale = {right, right};
   roundPlate_->anchoredPosition = {-8, roundTop};
   buttonCache_->anchoredPosition = {-12, roundTop + kRoundPlateHeight * plate + 6};
