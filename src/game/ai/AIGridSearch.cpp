@@ -37,8 +37,6 @@ namespace {
 constexpr int64_t kMaxF = int64_t(1) << 23;
 // Past its end the search closes at most this many cells; beyond it the verdict is left open.
 constexpr long kMaxClosed = 6 * long(kAStarMaxIterations);
-// How far apart two starts may lie for one search to tell about the other's.
-constexpr int64_t kNearbyStart = 12;
 
 }  // namespace
 
@@ -271,7 +269,6 @@ std::optional<AStarResult> AIGridSearch::Run(const AIPlayerGrid& grid, const V3I
   levelEnd_.clear();
   cap_ = INT64_MAX;
   exhausted_ = false;
-  ranOut_ = false;
 
   const int64_t fStart = std::llabs(start.x - tx_) + std::llabs(start.y - ty_);
   if (!(fStart < kMaxF)) return std::nullopt;
@@ -301,7 +298,6 @@ std::optional<AStarResult> AIGridSearch::Run(const AIPlayerGrid& grid, const V3I
   target_ = target;
   switch (stop) {
     case Stop::OutOfSteps:
-      ranOut_ = true;
       return AStarResult{AStarOutcome::TooManyExpansions, {}};
     case Stop::Empty:
       exhausted_ = true;
@@ -324,8 +320,6 @@ bool AIGridSearch::Ran(const AIPlayerGrid& grid, const V3Int& start, const V3Int
 bool AIGridSearch::Serves(const AIPlayerGrid& grid, const V3Int& start) const {
   return grid_ == &grid && serial_ == grid.Serial() && start_ == start;
 }
-
-bool AIGridSearch::Covers(const AIPlayerGrid& grid) const { return grid_ == &grid && serial_ == grid.Serial(); }
 
 bool AIGridSearch::ExtendOne() {
   if (!grid_ || levelDone_ >= cap_ || levelDone_ >= kMaxF) return false;
@@ -384,66 +378,6 @@ AIGridSearch::Verdict AIGridSearch::Judge(const V3Int& cell) {
     // levels below trusted − 2d lies below that.
     if (Below(std::max(base_, trusted - 2 * d)) >= kLimit) return Verdict::TooManyExpansions;
     if (exhausted_ || !ExtendOne()) return Verdict::Unknown;
-  }
-}
-
-
-bool AIGridSearch::WalkBetweenStarts(const V3Int& to, int64_t* there, int64_t* back) const {
-  bool open = false;
-  for (int xFirst = 0; xFirst < 2; ++xFirst) {
-    int x = start_.x, y = start_.y;
-    int64_t cost = 0;
-    bool blocked = false;
-    while ((x != to.x || y != to.y) && !blocked) {
-      if (xFirst ? x != to.x : y == to.y)
-        x += x < to.x ? 1 : -1;
-      else
-        y += y < to.y ? 1 : -1;
-      const long k = grid_->IndexOf(V3Int(x, y, 0));
-      const uint8_t e = k < 0 ? 0 : entries_[k];
-      blocked = e == 0 || e == AIPlayerGrid::kEdge;
-      cost += e;
-    }
-    if (blocked) continue;
-    // The walk back enters the cells of the walk there but the last, and the start.
-    const int64_t backCost = cost - entries_[grid_->IndexOf(to)] + entries_[grid_->IndexOf(start_)];
-    if (!open || cost + backCost < *there + *back) {
-      *there = cost;
-      *back = backCost;
-    }
-    open = true;
-  }
-  return open;
-}
-
-// A search from S' to c, with C' the cost of its cheapest path, takes out every reachable cell n
-// with g'(n) + |n − c| < C' before c. With a walk from S to S' of cost a and the same walk back of
-// cost b, g'(n) ≤ b + g(n) and C' ≥ C − a (g and C from S), so every cell with
-// g(n) + |n − c| < C − a − b is taken out before c: 10,000 of them prove the step limit.
-AIGridSearch::Verdict AIGridSearch::JudgeFrom(const V3Int& from, const V3Int& cell) {
-  if (!grid_ || !ranOut_ || from.z != 0 || cell.z != 0 || from == start_ || cell == from || start_.z != 0)
-    return Verdict::Unknown;
-  // Only a start nearby leaves the bound close enough to tell anything.
-  if (std::llabs(int64_t(from.x) - start_.x) + std::llabs(int64_t(from.y) - start_.y) > kNearbyStart)
-    return Verdict::Unknown;
-  const long ks = grid_->IndexOf(start_), kf = grid_->IndexOf(from), kc = grid_->IndexOf(cell);
-  if (ks < 0 || kf < 0 || kc < 0) return Verdict::Unknown;
-  for (long k : {ks, kf, kc})
-    if (entries_[k] == 0 || entries_[k] == AIPlayerGrid::kEdge) return Verdict::Unknown;
-  int64_t there = 0, back = 0;
-  if (!WalkBetweenStarts(from, &there, &back)) return Verdict::Unknown;
-  const int64_t d = std::llabs(int64_t(cell.x) - tx_) + std::llabs(int64_t(cell.y) - ty_);
-  constexpr long kLimit = kAStarMaxIterations;
-  for (;;) {
-    const int64_t trusted = TrustedBelow();
-    // A lower bound on C: exact once c is closed on a trusted level.
-    const bool exact = mark_[size_t(kc)] == uint8_t(epoch_ << 2 | kClosed) && node_[size_t(kc)].g + d < trusted;
-    const int64_t atLeast = exact ? node_[size_t(kc)].g : trusted - d;
-    const int64_t bound = atLeast - there - back;
-    const int64_t sure = std::max(base_, std::min(bound - d, trusted));
-    const long taken = Below(sure) + CountInLevels(sure, std::min(bound + d, trusted), cell.x, cell.y, bound, false);
-    if (taken >= kLimit) return Verdict::TooManyExpansions;
-    if ((exact && trusted >= bound + d) || exhausted_ || !ExtendOne()) return Verdict::Unknown;
   }
 }
 

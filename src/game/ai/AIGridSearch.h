@@ -35,17 +35,6 @@ class AIGridSearch {
   // search goes on past its end as far as the verdict needs.
   Verdict Judge(const V3Int& cell);
 
-  // The same grid from another start: the step-limit ending of a search from `from` to `cell`,
-  // told from this search's exact costs and the cost of a short walk between the two starts, or
-  // Unknown. It never tells an arrival, and tells nothing unless this search itself ran out of
-  // steps (the other start's search is then likely to as well).
-  Verdict JudgeFrom(const V3Int& from, const V3Int& cell);
-  // The same grid as it is now, whatever the start.
-  bool Covers(const AIPlayerGrid& grid) const;
-
-  // The search itself ran out of steps.
-  bool RanOutOfSteps() const { return grid_ && ranOut_; }
-
   // The cells closed so far, the search's own and those closed since.
   long ClosedCount() const { return long(closed_.size()); }
 
@@ -82,9 +71,6 @@ class AIGridSearch {
   bool ExtendOne();
   int64_t TrustedBelow() const;
   long Below(int64_t level) const;
-  // The cost of a walk from the start to `to` (x first or y first, the cheaper) and of the same
-  // walk back, each at least the cheapest; false when neither walk is open.
-  bool WalkBetweenStarts(const V3Int& to, int64_t* there, int64_t* back) const;
   long CountInLevels(int64_t from, int64_t to, int x, int y, int64_t bound, bool orEqual) const;
 
   // The search.
@@ -116,7 +102,6 @@ class AIGridSearch {
   int64_t levelDone_ = 0;          // every level below this is complete
   int64_t cap_ = INT64_MAX;        // levels from here on may lean on cells beyond the array
   bool exhausted_ = false;         // the open set ran empty: every reachable cell is closed
-  bool ranOut_ = false;            // the search itself ran out of steps
 };
 
 }  // namespace tx

@@ -106,16 +106,14 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
   return Sealed::Both;
 }
 
-// The grid searches: the one that runs next, and those kept for their verdicts. (It is the one
+// Two grid searches: the one that runs next, and the one kept for its verdicts. (It is the one
 // search kept beside AStarSearch because the computer players' turns need it: on the late-game
 // turn benchmark, bench_ai_turn, the turns take a median 0.60 ms and a 99th percentile of 4.9 ms
 // with it, 1.45 ms and 22 ms with AStarSearch alone.)
 struct GridSearches {
-  AIGridSearch a, b, c;
+  AIGridSearch a, b;
   AIGridSearch* next = &a;
   AIGridSearch* kept = &b;
-  // The last kept search that ran out of steps, for the approaches from nearby starts.
-  AIGridSearch* ranOut = &c;
 };
 GridSearches& Searches() {
   static GridSearches searches;
@@ -259,28 +257,16 @@ bool AIPathSearch::KeepSearch(AIMapIndex& index, V3Int start, V3Int target, cons
   const AIPlayerGrid* grid = index.GridFor(unit);
   GridSearches& s = Searches();
   if (!grid || !s.next->Ran(*grid, start, target)) return false;
-  AIGridSearch* old = s.kept;
-  s.kept = s.next;
-  if (old->RanOutOfSteps()) {
-    s.next = s.ranOut;
-    s.ranOut = old;
-  } else {
-    s.next = old;
-  }
+  std::swap(s.next, s.kept);
   return true;
 }
 
-AIGridSearch::Verdict AIPathSearch::JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit,
-                                                  bool sameStartToo) {
+AIGridSearch::Verdict AIPathSearch::JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
   if (!index.searchShortcuts || !index.StepsCostAtLeastOne()) return AIGridSearch::Verdict::Unknown;
   const AIPlayerGrid* grid = index.GridFor(unit);
-  if (!grid) return AIGridSearch::Verdict::Unknown;
-  GridSearches& s = Searches();
-  if (s.kept->Serves(*grid, start)) return sameStartToo ? s.kept->Judge(target) : AIGridSearch::Verdict::Unknown;
-  for (AIGridSearch* other : {s.kept, s.ranOut})
-    if (other->Covers(*grid) && !other->Serves(*grid, start))
-      if (AIGridSearch::Verdict v = other->JudgeFrom(start, target); v != AIGridSearch::Verdict::Unknown) return v;
-  return AIGridSearch::Verdict::Unknown;
+  AIGridSearch* kept = Searches().kept;
+  if (!grid || !kept->Serves(*grid, start)) return AIGridSearch::Verdict::Unknown;
+  return kept->Judge(target);
 }
 
 void AIPathSearch::WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition) {

@@ -86,11 +86,9 @@ class AIPathSearch {
   // Keeps what the search just run from start to target found out (when it ran over the unit's
   // grid), for the verdicts that follow; false when there is nothing to keep.
   static bool KeepSearch(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit);
-  // How a search from start to target ends, told from the kept search over the same board
-  // without searching: in full when the kept search started from the same cell (and
-  // `sameStartToo`), and only the step-limit ending when it started nearby.
-  static AIGridSearch::Verdict JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit,
-                                             bool sameStartToo);
+  // How a search from start to target ends, told from the kept search when it started from the
+  // same cell over the same board, without searching.
+  static AIGridSearch::Verdict JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit);
   // The warning a search from start to target writes when it runs out of steps.
   static void WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition);
   // The cost of a path found by the search (the move costs of the cells it enters).

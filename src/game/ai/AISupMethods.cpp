@@ -267,15 +267,11 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
         if (!detours) detours.emplace(match.CellIndex(), best, 2 * r + 8, unit);
         if (AIPathSearch::SureToArrive(match.CellIndex(), current, bestCost, cell, *detours, unit)) continue;
       }
-      // Before any search of this approach has run, the one kept from the last approach (from
-      // this cell or one nearby) can tell a search that runs out of steps.
-      if (grid && reachable && cell != current && (best != kUnsetCell || ranOutOfSteps || !kept)) {
-        const AIGridSearch::Verdict v =
-            AIPathSearch::JudgeFromKept(match.CellIndex(), current, cell, unit, best != kUnsetCell || ranOutOfSteps);
+      if (grid && reachable && cell != current && (best != kUnsetCell || ranOutOfSteps)) {
+        const AIGridSearch::Verdict v = AIPathSearch::JudgeFromKept(match.CellIndex(), current, cell, unit);
         if (v == AIGridSearch::Verdict::TooManyExpansions) {
           AIPathSearch::WriteRanOutOfSteps(current, cell);
           sawFailure = true;
-          ranOutOfSteps = true;
           continue;
         }
         // A cell the search is sure to reach counts only when it is the first of its ring.

@@ -40,10 +40,9 @@ Ending PlainEnding(Match& match, V3Int start, V3Int target, std::vector<V3Int>* 
 // Cups of water open away from the start, of random sizes, on land of mixed costs: the searches
 // into a cup from outside run out of steps or arrive as its size and the detour decide. A search
 // is run to the cup's heart; then each cell of the rings around it is judged from that search, in
-// ring order as the computer players ask, and every verdict is checked against the plain search;
-// so are the step-limit verdicts it gives for searches from other starts nearby.
+// ring order as the computer players ask, and every verdict is checked against the plain search.
 TEST(AIGridSearch, VerdictsPastTheEndAreThePlainSearchsEndings) {
-  int outOfSteps = 0, arrives = 0, unknown = 0, fromNearby = 0;
+  int outOfSteps = 0, arrives = 0, unknown = 0;
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     AITestMatch m(120, 120, {true, true}, seed);
     DataManager* dm = DataManager::Instance();
@@ -99,31 +98,12 @@ TEST(AIGridSearch, VerdictsPastTheEndAreThePlainSearchsEndings) {
             ++arrives;
           }
         }
-      // Other starts nearby: what the search tells of their searches to the same cells.
-      for (int k = 0; k < 6; ++k) {
-        const V3Int from(start.x + Random::Range(-6, 7), start.y + Random::Range(-6, 7), 0);
-        const TerritoryData* t = m.Cell(from);
-        if (t && t->territoryDataSO == water) continue;
-        for (int ring = 1; ring <= 4; ++ring)
-          for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(ring, target)) {
-            const TerritoryData* c = m.Cell(cell);
-            if (!c || c->territoryDataSO == water || cell == from) continue;
-            const AIGridSearch::Verdict v = search.JudgeFrom(from, cell);
-            ASSERT_NE(v, AIGridSearch::Verdict::Arrives);
-            if (v == AIGridSearch::Verdict::Unknown) continue;
-            EXPECT_EQ(PlainEnding(m.M(), from, cell), Ending::OutOfSteps)
-                << "seed " << seed << ": " << from.ToString() << " → " << cell.ToString() << " (told from "
-                << start.ToString() << ")";
-            ++fromNearby;
-          }
-      }
     }
   }
   // Both verdicts are given, and most cells get one.
   EXPECT_GT(outOfSteps, 50);
   EXPECT_GT(arrives, 50);
   EXPECT_LT(unknown, outOfSteps + arrives);
-  EXPECT_GT(fromNearby, 20);
 }
 
 }  // namespace tx
