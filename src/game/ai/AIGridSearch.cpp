@@ -1,12 +1,13 @@
 // The computer players' long search over a mover's grid, and its verdicts past its end.
 //
 // The search. A cell is its array entry, its neighbours the entries beside it, its cost a byte,
-// and the per-cell state lives in one record per entry (a stamp tells this search's records from
-// older ones). The open set is kept in buckets by f, each a bit set of slots: the estimate never
-// overstates a step, so the f taken out never decreases and never lies more than the dearest
-// step (255) below any f put in, so 256 buckets used round and round hold every f in play; the
-// lowest slot of the lowest bucket is what the ordered open set would hand out next. An entry is
-// current when its slot's holder is still open with that f; others are dropped as they are met.
+// and the per-cell state lives in one eight-byte record per entry (a stamp tells this search's
+// records from older ones). The open set is kept in buckets by f, each a bit set of slots: the
+// estimate never overstates a step, so the f taken out never decreases and never lies more than
+// the dearest step (255) below any f put in, so 256 buckets used round and round hold every f in
+// play; the lowest slot of the lowest bucket is what the ordered open set would hand out next. A
+// bit is cleared as soon as its cell leaves the bucket (taken out, or its f lowered), so the first
+// bit met is always the answer.
 //
 // The verdicts. Every step costs at least 1 and the estimate (the distance to the target) changes
 // by at most one per step, so the search closes each cell with its exact cost g*, and takes its
@@ -41,14 +42,13 @@ constexpr long kMaxClosed = 6 * long(kAStarMaxIterations);
 }  // namespace
 
 void AIGridSearch::Prepare(size_t cells) {
-  if (mark_.size() != cells) {
-    mark_.assign(cells, 0);
-    node_.assign(cells, Node{});
-    epoch_ = 0;
+  if (cell_.size() != cells) {
+    cell_.assign(cells, Cell{});
+    stamp_ = 0;
   }
-  if (++epoch_ == 64) {
-    std::fill(mark_.begin(), mark_.end(), uint8_t(0));
-    epoch_ = 1;
+  if (++stamp_ > kMaxStamp) {
+    std::fill(cell_.begin(), cell_.end(), Cell{});
+    stamp_ = 1;
   }
   if (wordsPerBucket_ == 0) Widen(4);
   if (++generation_ == 0) {
@@ -81,20 +81,19 @@ void AIGridSearch::ReachLevel(int64_t level) {
 // is held in locals while the loop runs.
 template <bool kPastTheEnd>
 AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
-  Node* const node = node_.data();
-  uint8_t* const mark = mark_.data();
+  Cell* const cell = cell_.data();
   const uint8_t* const entries = entries_;
-  const uint8_t openMark = uint8_t(epoch_ << 2 | kOpen), closedMark = uint8_t(epoch_ << 2 | kClosed);
+  const uint32_t openKey = Key(kOpen), closedKey = Key(kClosed);
   const long w = w_;
   const uint32_t gen = generation_;
   int64_t fCur = fCur_;
-  int32_t openCount = openCount_, nextSlot = nextSlot_;
+  int32_t openCount = openCount_, nextSlot = nextSlot_, freeCount = freeCount_;
   Stop stop = Stop::Level;
 
   // Marks (f, slot) in the bucket of f.
-  auto markIn = [&](int64_t f, int32_t slot) {
+  auto markIn = [&](int64_t f, uint32_t slot) {
     const size_t b = size_t(f) & (kBuckets - 1);
-    const size_t word = size_t(slot) >> 6;
+    const size_t word = slot >> 6;
     if (word >= wordsPerBucket_) [[unlikely]]
       Widen(word + 1);
     uint64_t* bits = bits_.data() + b * wordsPerBucket_;
@@ -116,30 +115,24 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
     } else {
       if (openCount == 0) break;
     }
-    // The open cell the ordered open set hands out next: the lowest slot of the lowest bucket
-    // whose holder is still open with that f.
-    long cur = -1;
+    // The open cell the ordered open set hands out next: the lowest slot of the lowest bucket.
+    uint64_t* word;
+    size_t taken;
     for (;; ++fCur) {
       const size_t b = size_t(fCur) & (kBuckets - 1);
       if (bucketStamp_[b] != gen) continue;
-      uint64_t* words = bits_.data() + b * wordsPerBucket_;
-      for (size_t wd = low_[b]; wd < wordsPerBucket_; ++wd) {
-        while (uint64_t bitsHere = words[wd]) {
-          const size_t slot = wd * 64 + size_t(__builtin_ctzll(bitsHere));
-          if (slot < size_t(nextSlot)) {
-            const Holder& hd = holder_[slot];
-            if (hd.cell >= 0 && hd.f == fCur) {
-              low_[b] = uint32_t(wd);
-              cur = hd.cell;
-              goto found;
-            }
-          }
-          words[wd] = bitsHere & (bitsHere - 1);  // an entry left behind by a change: dropped
-        }
+      uint64_t* const words = bits_.data() + b * wordsPerBucket_;
+      size_t wd = low_[b];
+      while (wd < wordsPerBucket_ && words[wd] == 0) ++wd;
+      if (wd < wordsPerBucket_) {
+        low_[b] = uint32_t(wd);
+        word = words + wd;
+        taken = wd * 64 + size_t(__builtin_ctzll(*word));
+        break;
       }
       bucketStamp_[b] = 0;  // empty now
     }
-  found:
+    const long cur = slotCell_[taken];
     if constexpr (kPastTheEnd) {
       if (fCur > lastLevel) break;
     }
@@ -151,16 +144,17 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
       }
     }
     // Close the cell and free its slot.
-    mark[cur] = closedMark;
-    const int32_t freed = node[cur].slot;
+    *word &= *word - 1;
+    Cell& here = cell[cur];
+    const uint32_t freed = here.tag & kSlotMask;
+    here.tag = closedKey << kKeyShift | (here.tag & (3u << kDirShift));
     if (--openCount == 0) {
       nextSlot = 0;
-      freeSlots_.clear();
+      freeCount = 0;
     } else {
-      freeSlots_.push_back(freed);
-      holder_[size_t(freed)].cell = -1;
+      freeSlots_[size_t(freeCount++)] = int32_t(freed);
     }
-    const int32_t gCur = node[cur].g;
+    const int32_t gCur = here.g;
     // The row and the column (entries stay below 2^30, and the multiplier divides them exactly).
     const uint32_t row = uint32_t((uint64_t(cur) * divMul_) >> divShift_);
     const uint32_t column = uint32_t(cur) - row * uint32_t(w);
@@ -176,11 +170,12 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       const long n = cur + step[i];
-      const uint8_t m = mark[n];
-      if (m == closedMark) continue;
+      Cell& c = cell[n];
+      const uint32_t key = c.tag >> kKeyShift;
+      if (key == closedKey) continue;
       const uint8_t entry = entries[n];
       if (entry == 0) {
-        mark[n] = closedMark;
+        c.tag = closedKey << kKeyShift;
         continue;
       }
       if (entry == AIPlayerGrid::kEdge) [[unlikely]] {
@@ -193,9 +188,8 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
           continue;
         }
       }
-      Node& c = node[n];
       const int32_t tentative = gCur + entry;
-      const bool open = m == openMark;
+      const bool open = key == openKey;
       if (open && !(tentative < c.g)) continue;
       const int64_t fn = tentative + h[i];
       if (!(fn < kMaxF)) [[unlikely]] {
@@ -207,33 +201,47 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
           continue;
         }
       }
-      c.parent = int32_t(cur);
-      c.g = tentative;
-      int32_t slot;
+      uint32_t slot;
       if (open) {
-        slot = c.slot;
+        // Out of the bucket of its old f.
+        slot = c.tag & kSlotMask;
+        const size_t b = size_t(c.g + h[i]) & (kBuckets - 1);
+        bits_[b * wordsPerBucket_ + (slot >> 6)] &= ~(uint64_t(1) << (slot & 63));
       } else {
         // A new member takes the most recently vacated slot, else the next unused one.
-        if (!freeSlots_.empty()) {
-          slot = freeSlots_.back();
-          freeSlots_.pop_back();
+        if (freeCount > 0) {
+          slot = uint32_t(freeSlots_[size_t(--freeCount)]);
         } else {
-          slot = nextSlot++;
-          if (size_t(slot) >= holder_.size()) [[unlikely]]
-            holder_.resize(2 * holder_.size() + 64);
+          if (uint32_t(nextSlot) == kMaxSlots) [[unlikely]] {
+            // More open cells than the tags can number.
+            if constexpr (!kPastTheEnd) {
+              leaves = true;
+            } else {
+              full_ = true;
+              cap_ = std::min(cap_, levelDone_);
+            }
+            break;
+          }
+          slot = uint32_t(nextSlot++);
+          if (size_t(slot) >= slotCell_.size()) [[unlikely]] {
+            slotCell_.resize(2 * slotCell_.size() + 64);
+            freeSlots_.resize(slotCell_.size());
+          }
         }
-        c.slot = slot;
-        mark[n] = openMark;
         ++openCount;
       }
-      holder_[size_t(slot)] = Holder{int32_t(n), int32_t(fn)};
+      c.g = tentative;
+      c.tag = openKey << kKeyShift | uint32_t(i) << kDirShift | slot;
+      slotCell_[slot] = int32_t(n);
       markIn(fn, slot);
     }
     if (leaves) {
       stop = Stop::Leaves;
       break;
     }
-    if constexpr (!kPastTheEnd) {
+    if constexpr (kPastTheEnd) {
+      if (full_) break;
+    } else {
       if (openCount == 0) {
         stop = Stop::Empty;
         break;
@@ -243,6 +251,7 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
   fCur_ = fCur;
   openCount_ = openCount;
   nextSlot_ = nextSlot;
+  freeCount_ = freeCount;
   return stop;
 }
 
@@ -263,23 +272,25 @@ std::optional<AStarResult> AIGridSearch::Run(const AIPlayerGrid& grid, const V3I
   // The target's entry, or −1 when it is not a ground cell of the array (never reached then).
   const long targetK = grid.IndexOf(target);
   tx_ = target.x, ty_ = target.y;
-  freeSlots_.clear();
-  if (holder_.empty()) holder_.resize(1024);
+  freeCount_ = 0;
+  if (slotCell_.empty()) {
+    slotCell_.resize(1024);
+    freeSlots_.resize(1024);
+  }
   closed_.clear();
   levelEnd_.clear();
   cap_ = INT64_MAX;
   exhausted_ = false;
+  full_ = false;
 
   const int64_t fStart = std::llabs(start.x - tx_) + std::llabs(start.y - ty_);
   if (!(fStart < kMaxF)) return std::nullopt;
   base_ = levelDone_ = fStart;
   // The start joins the empty open set in slot 0.
-  Node& first = node_[size_t(startK)];
+  Cell& first = cell_[size_t(startK)];
   first.g = 0;
-  first.parent = -1;
-  first.slot = 0;
-  mark_[size_t(startK)] = uint8_t(epoch_ << 2 | kOpen);
-  holder_[0] = Holder{int32_t(startK), int32_t(fStart)};
+  first.tag = Key(kOpen) << kKeyShift | 0;
+  slotCell_[0] = int32_t(startK);
   nextSlot_ = 1, openCount_ = 1;
   fCur_ = fStart;
   {
@@ -304,8 +315,9 @@ std::optional<AStarResult> AIGridSearch::Run(const AIPlayerGrid& grid, const V3I
       return AStarResult{AStarOutcome::OpenSetEmpty, {}};
     default: {
       AStarResult found{AStarOutcome::Found, {}};
-      const Node* node = node_.data();
-      for (long k = targetK; node[k].parent >= 0; k = node[k].parent)
+      // Back from the target, each cell by the step that reached it.
+      const long step[4] = {1, -long(w_), -1, long(w_)};
+      for (long k = targetK; k != startK; k -= step[(cell_[size_t(k)].tag >> kDirShift) & 3])
         found.path.emplace_back(minX_ + int(k % w_), minY_ + int(k / w_), 0);
       std::reverse(found.path.begin(), found.path.end());
       return found;
@@ -326,6 +338,7 @@ bool AIGridSearch::ExtendOne() {
   if (!exhausted_) {
     if (long(closed_.size()) >= kMaxClosed) return false;
     Loop<true>(-1, levelDone_);
+    if (full_) return false;
     if (openCount_ == 0) exhausted_ = true;
   }
   // (Once every reachable cell is closed, the levels beyond are complete and empty.)
@@ -363,9 +376,9 @@ AIGridSearch::Verdict AIGridSearch::Judge(const V3Int& cell) {
   constexpr long kLimit = kAStarMaxIterations;
   for (;;) {
     const int64_t trusted = TrustedBelow();
-    if (mark_[size_t(kc)] == uint8_t(epoch_ << 2 | kClosed) && node_[size_t(kc)].g + d < trusted) {
+    if (IsClosed(kc) && cell_[size_t(kc)].g + d < trusted) {
       // The cell's cheapest path costs exactly C, and every level below C + d is complete.
-      const int64_t c = node_[size_t(kc)].g;
+      const int64_t c = cell_[size_t(kc)].g;
       const long below = Below(c - d) + CountInLevels(c - d, c + d, cell.x, cell.y, c, false);
       if (below >= kLimit) return Verdict::TooManyExpansions;
       // The cells up to C need the level C + d as well.

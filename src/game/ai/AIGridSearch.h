@@ -39,23 +39,23 @@ class AIGridSearch {
   long ClosedCount() const { return long(closed_.size()); }
 
  private:
-  enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
   static constexpr size_t kBuckets = 256;
-  // What the search keeps of a cell it has met: its cost so far, its slot while open, and the
-  // entry it was reached from. Whether it is open or closed is kept apart, one byte a cell
-  // (this search's number in the upper six bits tells its marks from older ones), so that the
-  // cells the search only looks at stay in a small array.
-  struct Node {
-    int32_t g = 0, slot = -1, parent = -1;
+  // What the search keeps of a cell it has met, eight bytes a cell: its cost so far, and a tag
+  // of this search's number, whether the cell is open or closed, the step it was reached by
+  // and, while it is open, its slot. A tag of an older search's number means not met yet.
+  struct Cell {
+    uint32_t tag = 0;
+    int32_t g = 0;
   };
+  static constexpr int kSlotBits = 18, kDirShift = kSlotBits, kKeyShift = kSlotBits + 2;
+  static constexpr uint32_t kSlotMask = (uint32_t(1) << kSlotBits) - 1;
+  static constexpr uint32_t kMaxSlots = uint32_t(1) << kSlotBits;
+  static constexpr uint32_t kOpen = 1, kClosed = 2;
+  static constexpr uint32_t kMaxStamp = (uint32_t(1) << (32 - kKeyShift - 2)) - 1;
+  uint32_t Key(uint32_t state) const { return stamp_ << 2 | state; }
+  bool IsClosed(long k) const { return cell_[size_t(k)].tag >> kKeyShift == Key(kClosed); }
   struct Closed {
     int32_t x, y, g;
-  };
-  // Each slot's open cell (−1 while the slot is free) and that cell's f: an entry of the buckets
-  // is current when its slot's holder has the bucket's f.
-  struct Holder {
-    int32_t cell = -1;
-    int32_t f = 0;
   };
   // How the loop stopped: at the target, out of steps, with an empty open set, where a step
   // would leave the array (or the exact arithmetic), or past the end with its level complete.
@@ -74,15 +74,17 @@ class AIGridSearch {
   long CountInLevels(int64_t from, int64_t to, int x, int y, int64_t bound, bool orEqual) const;
 
   // The search.
-  std::vector<uint8_t> mark_;
-  std::vector<Node> node_;
-  uint8_t epoch_ = 0;
+  std::vector<Cell> cell_;
+  uint32_t stamp_ = 0;
   std::array<uint32_t, kBuckets> bucketStamp_{};
   std::array<uint32_t, kBuckets> low_{};  // the lowest word of a bucket that may hold a bit
+  // Each bucket's bit set of slots: a bit is set exactly while its slot's cell is open with the
+  // bucket's f.
   std::vector<uint64_t> bits_;
   size_t wordsPerBucket_ = 0;
-  std::vector<int32_t> freeSlots_;
-  std::vector<Holder> holder_;  // by slot; the slots below nextSlot_ are in use or free
+  std::vector<int32_t> slotCell_;  // by slot: the open cell that holds it
+  std::vector<int32_t> freeSlots_;  // the vacated slots, most recent last
+  int32_t freeCount_ = 0;
   uint32_t generation_ = 0;  // of the buckets
   int32_t nextSlot_ = 0, openCount_ = 0;
   int64_t fCur_ = 0;  // the f of the lowest bucket that may hold an entry
@@ -102,6 +104,7 @@ class AIGridSearch {
   int64_t levelDone_ = 0;          // every level below this is complete
   int64_t cap_ = INT64_MAX;        // levels from here on may lean on cells beyond the array
   bool exhausted_ = false;         // the open set ran empty: every reachable cell is closed
+  bool full_ = false;              // past the end, the open cells outgrew the slots
 };
 
 }  // namespace tx
