@@ -90,22 +90,6 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
   int32_t openCount = openCount_, nextSlot = nextSlot_, freeCount = freeCount_;
   Stop stop = Stop::Level;
 
-  // Marks (f, slot) in the bucket of f.
-  auto markIn = [&](int64_t f, uint32_t slot) {
-    const size_t b = size_t(f) & (kBuckets - 1);
-    const size_t word = slot >> 6;
-    if (word >= wordsPerBucket_) [[unlikely]]
-      Widen(word + 1);
-    uint64_t* bits = bits_.data() + b * wordsPerBucket_;
-    if (bucketStamp_[b] != gen) {
-      bucketStamp_[b] = gen;
-      std::fill_n(bits, wordsPerBucket_, 0);
-      low_[b] = uint32_t(word);
-    } else if (word < low_[b]) {
-      low_[b] = uint32_t(word);
-    }
-    bits[word] |= uint64_t(1) << (slot & 63);
-  };
   for (;;) {
     if constexpr (!kPastTheEnd) {
       if (long(closed_.size()) == kAStarMaxIterations) {
@@ -152,7 +136,7 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
       nextSlot = 0;
       freeCount = 0;
     } else {
-      freeSlots_[size_t(freeCount++)] = int32_t(freed);
+      freeSlots_[size_t(++freeCount)] = int32_t(freed);
     }
     const int32_t gCur = here.g;
     // The row and the column (entries stay below 2^30, and the multiplier divides them exactly).
@@ -167,18 +151,17 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
                           hCur + 1 - 2 * (ey < 0)};
     const long step[4] = {1, -w, -1, w};
     bool leaves = false;
+    // Whether a neighbour is improved is worked out in one go, so that the loop branches once on
+    // what it finds.
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       const long n = cur + step[i];
       Cell& c = cell[n];
-      const uint32_t key = c.tag >> kKeyShift;
-      if (key == closedKey) continue;
+      const uint32_t tag = c.tag;
+      const uint32_t key = tag >> kKeyShift;
       const uint8_t entry = entries[n];
-      if (entry == 0) {
-        c.tag = closedKey << kKeyShift;
-        continue;
-      }
       if (entry == AIPlayerGrid::kEdge) [[unlikely]] {
+        // (Cells of the outer ring are never opened nor closed.)
         if constexpr (!kPastTheEnd) {
           leaves = true;  // the next step may leave the array
           break;
@@ -190,9 +173,9 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
       }
       const int32_t tentative = gCur + entry;
       const bool open = key == openKey;
-      if (open && !(tentative < c.g)) continue;
+      const bool improve = (key != closedKey) & (entry != 0) & (!open | (tentative < c.g));
       const int64_t fn = tentative + h[i];
-      if (!(fn < kMaxF)) [[unlikely]] {
+      if (improve & !(fn < kMaxF)) [[unlikely]] {
         if constexpr (!kPastTheEnd) {
           leaves = true;
           break;
@@ -201,39 +184,53 @@ AIGridSearch::Stop AIGridSearch::Loop(long targetK, int64_t lastLevel) {
           continue;
         }
       }
+      // A cell the mover cannot enter is closed at once.
+      c.tag = entry == 0 ? closedKey << kKeyShift : tag;
+      if (!improve) continue;
       uint32_t slot;
       if (open) {
         // Out of the bucket of its old f.
-        slot = c.tag & kSlotMask;
+        slot = tag & kSlotMask;
         const size_t b = size_t(c.g + h[i]) & (kBuckets - 1);
         bits_[b * wordsPerBucket_ + (slot >> 6)] &= ~(uint64_t(1) << (slot & 63));
       } else {
         // A new member takes the most recently vacated slot, else the next unused one.
-        if (freeCount > 0) {
-          slot = uint32_t(freeSlots_[size_t(--freeCount)]);
-        } else {
-          if (uint32_t(nextSlot) == kMaxSlots) [[unlikely]] {
-            // More open cells than the tags can number.
-            if constexpr (!kPastTheEnd) {
-              leaves = true;
-            } else {
-              full_ = true;
-              cap_ = std::min(cap_, levelDone_);
-            }
-            break;
-          }
-          slot = uint32_t(nextSlot++);
-          if (size_t(slot) >= slotCell_.size()) [[unlikely]] {
-            slotCell_.resize(2 * slotCell_.size() + 64);
-            freeSlots_.resize(slotCell_.size());
-          }
-        }
+        const bool fromFree = freeCount > 0;
+        slot = fromFree ? uint32_t(freeSlots_[size_t(freeCount)]) : uint32_t(nextSlot);
+        freeCount -= int32_t(fromFree);
+        nextSlot += int32_t(!fromFree);
         ++openCount;
       }
       c.g = tentative;
       c.tag = openKey << kKeyShift | uint32_t(i) << kDirShift | slot;
       slotCell_[slot] = int32_t(n);
-      markIn(fn, slot);
+      // Into the bucket of its f.
+      const size_t b = size_t(fn) & (kBuckets - 1);
+      const size_t word = slot >> 6;
+      if (word >= wordsPerBucket_) [[unlikely]]
+        Widen(word + 1);
+      uint64_t* bits = bits_.data() + b * wordsPerBucket_;
+      if (bucketStamp_[b] != gen) [[unlikely]] {
+        bucketStamp_[b] = gen;
+        std::fill_n(bits, wordsPerBucket_, 0);
+        low_[b] = uint32_t(word);
+      }
+      low_[b] = std::min(low_[b], uint32_t(word));
+      bits[word] |= uint64_t(1) << (slot & 63);
+      if (size_t(nextSlot) == slotCell_.size()) [[unlikely]] {
+        if (uint32_t(nextSlot) == kMaxSlots) {
+          // More open cells than the tags can number.
+          if constexpr (!kPastTheEnd) {
+            leaves = true;
+          } else {
+            full_ = true;
+            cap_ = std::min(cap_, levelDone_);
+          }
+          break;
+        }
+        slotCell_.resize(std::min<size_t>(2 * slotCell_.size(), kMaxSlots));
+        freeSlots_.resize(slotCell_.size() + 1);
+      }
     }
     if (leaves) {
       stop = Stop::Leaves;
@@ -275,7 +272,7 @@ std::optional<AStarResult> AIGridSearch::Run(const AIPlayerGrid& grid, const V3I
   freeCount_ = 0;
   if (slotCell_.empty()) {
     slotCell_.resize(1024);
-    freeSlots_.resize(1024);
+    freeSlots_.resize(1025);
   }
   closed_.clear();
   levelEnd_.clear();
