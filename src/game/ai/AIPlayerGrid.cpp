@@ -29,10 +29,21 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
   const int bw = index.Width(), bh = index.Height();
   const std::vector<TerritoryData*>& cells = index.Cells();
   long passable = 0;
+  // The cells lie scattered in memory: each is fetched a little ahead of its turn.
+  constexpr size_t kAhead = 32;
+  TerritoryData* const* const all = cells.data();
+  const size_t total = cells.size();
   for (int y = 0; y < bh; ++y) {
-    TerritoryData* const* row = cells.data() + size_t(y) * size_t(bw);
+    const size_t first = size_t(y) * size_t(bw);
+    TerritoryData* const* row = all + first;
     uint8_t* out = cost_.data() + size_t(y + kMargin) * size_t(w_) + kMargin;
     for (int x = 0; x < bw; ++x) {
+      if (first + size_t(x) + kAhead < total)
+        if (const TerritoryData* ahead = all[first + size_t(x) + kAhead]) {
+          // (What the rule of passage reads: the terrain, the city and the unit.)
+          __builtin_prefetch(&ahead->territoryDataSO);
+          __builtin_prefetch(&ahead->unit);
+        }
       const TerritoryData* t = row[x];
       uint8_t c = 1;
       if (t) {
@@ -59,27 +70,28 @@ void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version
     for (int x = 0; x < aW_; ++x) out[x] = in[x] ? kUnseen : kBlocked;
   }
   sizes_.assign(1, 0);
-  std::vector<int>& stack = stack_;
-  const int around[4] = {1, -gw, -1, gw};
+  // Every cell is pushed at most once, so the stack never outgrows the grid.
+  if (stack_.size() < work_.size()) stack_.resize(work_.size());
+  int* const stack = stack_.data();
+  int32_t* const work = work_.data();
+  size_t top = 0;
   auto flood = [&](int32_t label) {
     long count = 0;
-    while (!stack.empty()) {
-      const int k = stack.back();
-      stack.pop_back();
+    while (top > 0) {
+      const int k = stack[--top];
       ++count;
-      for (int d : around) {
-        int32_t& a = work_[size_t(k + d)];
-        if (a != kUnseen) continue;
-        a = label;
-        stack.push_back(k + d);
-      }
+      int32_t* const p = work + k;
+      if (p[1] == kUnseen) p[1] = label, stack[top++] = k + 1;
+      if (p[-gw] == kUnseen) p[-gw] = label, stack[top++] = k - gw;
+      if (p[-1] == kUnseen) p[-1] = label, stack[top++] = k - 1;
+      if (p[gw] == kUnseen) p[gw] = label, stack[top++] = k + gw;
     }
     return count;
   };
   auto seed = [&](int k, int32_t label) {
-    if (work_[size_t(k)] != kUnseen) return false;
-    work_[size_t(k)] = label;
-    stack.push_back(k);
+    if (work[k] != kUnseen) return false;
+    work[k] = label;
+    stack[top++] = k;
     return true;
   };
   for (int x = 1; x <= aW_; ++x) {
