@@ -106,4 +106,71 @@ TEST(AIGridSearch, VerdictsPastTheEndAreThePlainSearchsEndings) {
   EXPECT_LT(unknown, outOfSteps + arrives);
 }
 
+// The search itself against the plain one, query after query on the same search object (more
+// queries than its records' stamps number, so that they start over): land of costs 1 and 2 with
+// lakes, a sealed pocket (its open set runs empty) and targets off the map; every ending and every
+// path must be the plain search's.
+TEST(AIGridSearch, RunsAsThePlainSearchQueryAfterQuery) {
+  AITestMatch m(40, 36, {true, true}, 3);
+  DataManager* dm = DataManager::Instance();
+  const TerritoryDataSO* forest = dm->territoryDataSOs[3];
+  const TerritoryDataSO* water = dm->territoryDataSOs[6];
+  Random::Seed(4242);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 36; ++y) {
+      const int r = Random::Range(0, 100);
+      if (r < 35) m.Cell({x, y, 0})->territoryDataSO = forest;
+      else if (r < 43) m.Cell({x, y, 0})->territoryDataSO = water;
+    }
+  // The pocket: a ring of water around three cells.
+  for (int x = 29; x <= 33; ++x)
+    for (int y = 29; y <= 31; ++y) m.Cell({x, y, 0})->territoryDataSO = (y == 30 && x > 29 && x < 33) ? forest : water;
+  m.M().CellIndex().Rebuild();
+  const AIPlayerGrid* grid = m.M().CellIndex().GridFor(nullptr);
+  ASSERT_NE(grid, nullptr);
+  AIGridSearch search;
+  int found = 0, empty = 0, limit = 0;
+  V3Int from, to;  // the found search with the longest path
+  size_t longest = 0;
+  for (int q = 0; q < 1100; ++q) {
+    V3Int start(Random::Range(0, 40), Random::Range(0, 36), 0);
+    if (q % 9 == 0) start = V3Int(31, 30, 0);  // inside the pocket
+    V3Int target(Random::Range(-3, 43), Random::Range(-3, 39), 0);
+    if (q % 5 == 0) target = V3Int(Random::Range(0, 40), Random::Range(0, 36), 0);
+    std::optional<AStarResult> r = search.Run(*grid, start, target);
+    ASSERT_TRUE(r.has_value());
+    std::vector<V3Int> plainPath;
+    const Ending plain = PlainEnding(m.M(), start, target, &plainPath);
+    const Ending mine = r->outcome == AStarOutcome::Found             ? Ending::Found
+                        : r->outcome == AStarOutcome::TooManyExpansions ? Ending::OutOfSteps
+                                                                        : Ending::NoPath;
+    const std::string what = std::to_string(q) + ": " + start.ToString() + " → " + target.ToString();
+    ASSERT_EQ(plain, mine) << what;
+    if (plain == Ending::Found) {
+      ASSERT_EQ(plainPath, r->path) << what;
+      if (plainPath.size() > longest) longest = plainPath.size(), from = start, to = target;
+    }
+    (plain == Ending::Found ? found : plain == Ending::NoPath ? empty : limit)++;
+  }
+  EXPECT_GT(found, 300);
+  EXPECT_GT(empty, 50);
+  EXPECT_GT(limit, 10);
+  // The same long search again and again, with ever more searches between that touch one cell
+  // far from it, until the records' stamps have come round: what an earlier round left behind
+  // must never count.
+  AIGridSearch fresh;
+  const V3Int aside(31, 30, 0);
+  ASSERT_GT(longest, 30u);
+  const std::optional<AStarResult> first = fresh.Run(*grid, from, to);
+  ASSERT_TRUE(first.has_value());
+  ASSERT_EQ(first->outcome, AStarOutcome::Found);
+  for (int gap = 1; gap <= 1100; ++gap) {
+    for (int i = 0; i < gap; ++i) fresh.Run(*grid, aside, aside);
+    const std::optional<AStarResult> again = fresh.Run(*grid, from, to);
+    ASSERT_TRUE(again.has_value());
+    ASSERT_EQ(again->outcome, first->outcome) << gap;
+    ASSERT_EQ(again->path, first->path) << gap;
+  }
+}
+
 }  // namespace tx
