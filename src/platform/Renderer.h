@@ -89,6 +89,13 @@ class Renderer {
   // `clip` (and the renderer's clip) is drawn. Without stretching it is a plain copy. False when
   // the screen's pixels cannot be reached (nothing is drawn then).
   bool DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]);
+  // The software renderer's copies of pictures keep their pixels as runs and are blended onto
+  // the screen's pixels by the renderer itself, skipping what is transparent and copying what is
+  // opaque: the same pixels as SDL's own blend for a fraction of the work. Off, SDL blends them.
+  bool drawRunsOnScreen = true;
+  // Blends a picture's runs onto the screen with its top-left corner at (x, y), inside the
+  // renderer's clip; false when the screen's pixels cannot be reached (nothing is drawn then).
+  bool DrawRuns(const PixelRuns& runs, int x, int y);
 
   void Clear(RGBA color);
   void FillRect(RectF rect, RGBA color);
@@ -147,6 +154,7 @@ class Renderer {
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
   size_t scaledPixels_ = 0;
+  std::vector<uint32_t> readBack_;
   uint64_t uses_ = 0;
 };
 
