@@ -169,6 +169,7 @@ Texture* Renderer::FindTexture(const std::string& resourcePath) const {
 
 void Renderer::ClearTextureCache() {
   scaled_.clear();
+  pending_.clear();
   scaledPixels_ = 0;
   textures_.clear();
 }
@@ -187,6 +188,23 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
     it->second.lastUse = ++uses_;
     return it->second.texture.get();
   }
+  // While the zoom moves, sizes pass by a pixel at a time: a copy a pixel off stands in until
+  // the new size has been asked for a few times (the zoom resting there).
+  if (pending_.size() > 4096) pending_.clear();
+  int& asked = pending_[key];
+  if (++asked < kAsksBeforeCopy)
+    for (int dw = -1; dw <= 1; ++dw)
+      for (int dh = -1; dh <= 1; ++dh) {
+        if (dw == 0 && dh == 0) continue;
+        ScaledKey near = key;
+        near.w += dw;
+        near.h += dh;
+        auto n = scaled_.find(near);
+        if (n == scaled_.end()) continue;
+        n->second.lastUse = ++uses_;
+        return n->second.texture.get();
+      }
+  pending_.erase(key);
   const size_t pixels = size_t(w) * size_t(h);
   // A large picture at a passing size is scaled as it is drawn.
   if (pixels > scaledCopyBudget / 8) return nullptr;
@@ -472,8 +490,8 @@ void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle&
       if (const Texture* copy = Scaled(texture, src.x, src.y, src.w, src.h, w, h, bytes)) {
         drawn = copy;
         srcp = nullptr;
-        dst.w = float(w);
-        dst.h = float(h);
+        dst.w = float(copy->Width());
+        dst.h = float(copy->Height());
         tint = {1, 1, 1, 1};
       }
   }

@@ -153,6 +153,9 @@ class Renderer {
   SDL_Surface* target_ = nullptr;  // the surface of an offscreen renderer
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+  // Sizes asked for that a copy a pixel off stood in for, and how often.
+  std::unordered_map<ScaledKey, int, ScaledKeyHash> pending_;
+  static constexpr int kAsksBeforeCopy = 4;
   size_t scaledPixels_ = 0;
   std::vector<uint32_t> readBack_;
   uint64_t uses_ = 0;
