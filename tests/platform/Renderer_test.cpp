@@ -124,6 +124,25 @@ TEST(RendererScaledCopies, RunsBlendedByTheRendererMatchSdlsBlendExactly) {
   SDL_FreeSurface(want);
 }
 
+// A zoom moving a pixel at a time reuses the copy a pixel off; a size asked for again and
+// again (the zoom resting) gets its own copy.
+TEST(RendererScaledCopies, ACopyAPixelOffStandsInUntilTheSizeStays) {
+  test::RenderFixture f{200, 200};
+  Renderer& r = *f.renderer;
+  auto sprite = Sprite(r);
+  r.DrawTexture(*sprite, {10, 10, 50, 40});
+  EXPECT_EQ(r.ScaledCopyCount(), 1u);
+  r.DrawTexture(*sprite, {10, 10, 51, 41});
+  r.DrawTexture(*sprite, {10, 10, 51, 41});
+  r.DrawTexture(*sprite, {10, 10, 51, 41});
+  EXPECT_EQ(r.ScaledCopyCount(), 1u);
+  r.DrawTexture(*sprite, {10, 10, 51, 41});
+  EXPECT_EQ(r.ScaledCopyCount(), 2u);
+  // Two pixels off is another size altogether.
+  r.DrawTexture(*sprite, {10, 10, 53, 41});
+  EXPECT_EQ(r.ScaledCopyCount(), 3u);
+}
+
 TEST(RendererScaledCopies, APictureDrawnIntoIsScaledAfreshAndTheCopiesKeepTheirBudget) {
   test::RenderFixture f{64, 64};
   Renderer& r = *f.renderer;
