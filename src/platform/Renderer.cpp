@@ -188,8 +188,7 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
     it->second.lastUse = ++uses_;
     return it->second.texture.get();
   }
-  // While the zoom moves, sizes pass by a pixel at a time: a copy a pixel off stands in until
-  // the new size has been asked for a few times (the zoom resting there).
+  // A copy a pixel off stands in for a size passing by.
   if (pending_.size() > 4096) pending_.clear();
   int& asked = pending_[key];
   if (++asked < kAsksBeforeCopy)

@@ -79,6 +79,10 @@ class Renderer {
   // most this many pixels; 0 turns them off.
   size_t scaledCopyBudget = size_t(6) << 20;
   size_t ScaledCopyCount() const { return scaled_.size(); }
+  // While the zoom moves, sizes pass by a pixel at a time: a copy a pixel off in width or height
+  // stands in until the new size has been asked for this many times (the zoom resting there, a
+  // few frames), and only then does the size get a copy of its own.
+  static constexpr int kAsksBeforeCopy = 8;
   size_t ScaledCopyPixels() const { return scaledPixels_; }
 
   // The pixels the software renderer is drawing the screen into, with everything drawn so far on
@@ -155,7 +159,6 @@ class Renderer {
   std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
   // Sizes asked for that a copy a pixel off stood in for, and how often.
   std::unordered_map<ScaledKey, int, ScaledKeyHash> pending_;
-  static constexpr int kAsksBeforeCopy = 4;
   size_t scaledPixels_ = 0;
   std::vector<uint32_t> readBack_;
   uint64_t uses_ = 0;

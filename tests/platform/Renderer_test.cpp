@@ -132,10 +132,10 @@ TEST(RendererScaledCopies, ACopyAPixelOffStandsInUntilTheSizeStays) {
   auto sprite = Sprite(r);
   r.DrawTexture(*sprite, {10, 10, 50, 40});
   EXPECT_EQ(r.ScaledCopyCount(), 1u);
-  r.DrawTexture(*sprite, {10, 10, 51, 41});
-  r.DrawTexture(*sprite, {10, 10, 51, 41});
-  r.DrawTexture(*sprite, {10, 10, 51, 41});
-  EXPECT_EQ(r.ScaledCopyCount(), 1u);
+  for (int i = 1; i < Renderer::kAsksBeforeCopy; ++i) {
+    r.DrawTexture(*sprite, {10, 10, 51, 41});
+    EXPECT_EQ(r.ScaledCopyCount(), 1u);
+  }
   r.DrawTexture(*sprite, {10, 10, 51, 41});
   EXPECT_EQ(r.ScaledCopyCount(), 2u);
   // Two pixels off is another size altogether.
