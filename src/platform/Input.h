@@ -28,6 +28,9 @@ class Input {
   void HandleEvent(const SDL_Event& event, Vec2 pixelScale = {1, 1}, Vec2 outputSize = {0, 0});
 
   bool KeyDown(int keycode) const { return keysDown_.count(keycode) > 0; }
+  // The key's press this frame, for one reader only: whoever takes it first answers it (the
+  // top-most pop-up closes on Escape, not every pop-up under it too).
+  bool TakeKeyDown(int keycode) { return keysDown_.erase(keycode) > 0; }
   bool KeyHeld(int keycode) const { return keysHeld_.count(keycode) > 0; }
   bool KeyUp(int keycode) const { return keysUp_.count(keycode) > 0; }
   bool AltHeld() const;

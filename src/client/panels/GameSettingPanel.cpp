@@ -199,7 +199,7 @@ void GameSettingPanel::Update(platform::FrameContext& ctx) {
   canvas_.Frame(ctx);
   // The panel is modal: nothing below it sees the pointer while it is open.
   ctx.pointerTaken = true;
-  if (ctx.input.KeyDown(SDLK_ESCAPE)) Close();
+  if (ctx.input.TakeKeyDown(SDLK_ESCAPE)) Close();
 }
 
 void GameSettingPanel::Draw(platform::FrameContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "client/CameraController.h"
 #include "client/SoundManager.h"
@@ -266,6 +267,10 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
     canvas_.Frame(ctx);
     return;
   }
+  // Escape closes the pop-up on top, as its close button would (the settings panel over the
+  // match takes the key first when it is open).
+  if (ctx.input.TakeKeyDown(SDLK_ESCAPE))
+    if (ui::Button* close = TopCloseButton()) close->Click();
   CameraController* cam = CameraController::Instance();
   // A minimised window has no size: nothing on the board moves until it comes back.
   if (w > 0 && h > 0) {
@@ -287,6 +292,34 @@ void MatchScreen::Update(platform::FrameContext& ctx) {
   boardViews_.Update(ctx.renderer, Clock().time, Clock().deltaTime);
   // The panel of the selected unit follows it while its strike plays out or it walks.
   if (panels_ && panels_->UnitOperation().Shown()) panels_->UnitOperation().UpdatePanel(PersonOnScreen());
+}
+
+namespace {
+
+// A pop-up's own way out: its close, cancel or "continue" button.
+bool IsCloseButton(const std::string& name) {
+  for (const char* end : {"/Close", "/CloseButton", "/CancelButton"})
+    if (name.size() >= std::strlen(end) && name.compare(name.size() - std::strlen(end), std::string::npos, end) == 0)
+      return true;
+  return false;
+}
+
+void FindCloseButtons(ui::Widget& w, ui::Button*& last) {
+  if (!w.active) return;
+  if (auto* b = dynamic_cast<ui::Button*>(&w); b && IsCloseButton(b->name) && b->IsInteractableInHierarchy())
+    last = b;
+  for (const auto& child : w.Children()) FindCloseButtons(*child, last);
+}
+
+}  // namespace
+
+ui::Button* MatchScreen::TopCloseButton() {
+  // Widgets draw in the order of the tree, the overlay last: the last close button found is the
+  // one of the pop-up standing over the others.
+  ui::Button* last = nullptr;
+  FindCloseButtons(canvas_.Root(), last);
+  FindCloseButtons(canvas_.Overlay(), last);
+  return last;
 }
 
 void MatchScreen::Draw(platform::FrameContext& ctx) {

@@ -104,6 +104,8 @@ class MatchScreen : public platform::Screen, public AutomationTarget, public Mat
     IBasePanel* panel = nullptr;
   };
   bool SetUpMatch();
+  // The close button of the pop-up on top, or nothing when no pop-up is open.
+  ui::Button* TopCloseButton();
   void Listen();
   void BuildInterface();
   void FitCamera(int width, int height);
