@@ -412,15 +412,16 @@ bool Renderer::DrawRuns(const PixelRuns& runs, int x, int y) {
   if (x0 >= x1 || y0 >= y1) return true;
   const int u0 = x0 - x, u1 = x1 - x;
   for (int sy = y0 - y; sy < y1 - y; ++sy) {
-    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + (sy + y) * screen->pitch) + x;
-    const uint32_t* in = runs.pixels.data() + size_t(sy) * size_t(runs.width);
+    // Both from the first column drawn, so that no pointer goes before its row.
+    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + (sy + y) * screen->pitch) + x0;
+    const uint32_t* in = runs.pixels.data() + size_t(sy) * size_t(runs.width) + u0;
     for (uint32_t k = runs.rowStart[size_t(sy)], e = runs.rowStart[size_t(sy) + 1]; k < e; ++k) {
       const uint32_t run = runs.runs[k];
       int a = int(run & 0x7FFFu), b = a + int((run >> 15) & 0xFFFFu);
       a = std::max(a, u0), b = std::min(b, u1);
       if (a >= b) continue;
-      if (run & 0x80000000u) BlendRow(out + a, in + a, b - a);
-      else std::memcpy(out + a, in + a, size_t(b - a) * 4);
+      if (run & 0x80000000u) BlendRow(out + (a - u0), in + (a - u0), b - a);
+      else std::memcpy(out + (a - u0), in + (a - u0), size_t(b - a) * 4);
     }
   }
   return true;
