@@ -2,16 +2,18 @@
 // them in the map editor: a 160 × 160 map made here (open land crossed by a few rivers and
 // mountain ranges, a handful of lakes), four computer players, the decisions of every turn from
 // round 60 to round 100 (median and 99th percentile against the 8.3 ms frame).
-// TIANXIA_BENCH_SEEDS=N plays N matches instead of 2.
+// TIANXIA_BENCH_SEEDS=N plays N matches instead of 4; TIANXIA_BENCH_SLOW_MS=N lists the turns slower
+// than N ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BigMap.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/runtime.h"
@@ -29,47 +31,8 @@ namespace {
 using namespace tx;
 
 constexpr double kFrameMs = 1000.0 / 120.0;
-constexpr int kSide = 160;
-constexpr int kMapId = 160160;
-
-uint64_t Mix(uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-// The same map every time: rivers and ridges are sine-wave bands, lakes are discs.
-MapData BigMap() {
-  MapData map(kMapId, "万里江山");
-  struct Disc {
-    double x, y, r;
-  };
-  std::vector<Disc> lakes;
-  for (int i = 0; i < 9; ++i) {
-    const uint64_t h = Mix(1000 + i);
-    lakes.push_back({double(h % 140) - 70, double((h >> 16) % 140) - 70, 3.0 + double((h >> 32) % 5)});
-  }
-  const int h0 = -(kSide / 2);
-  for (int i = 0; i < kSide; ++i)
-    for (int j = 0; j < kSide; ++j) {
-      const int x = h0 + i, y = h0 + j;
-      int kind = 0;
-      // Two rivers with a ford every 23 cells.
-      const double river1 = y - 25 * std::sin(x / 17.0) - 30;
-      const double river2 = x - 20 * std::sin(y / 13.0) + 35;
-      if ((std::abs(river1) < 1.2 && (x + 200) % 23 > 2) || (std::abs(river2) < 1.2 && (y + 200) % 23 > 2))
-        kind = 1;
-      // Two ranges with passes.
-      const double ridge1 = x + y - 18 * std::sin((x - y) / 21.0);
-      const double ridge2 = x - y + 22 * std::cos((x + y) / 19.0) - 60;
-      if ((std::abs(ridge1) < 1.5 && (x - y + 400) % 19 > 3) || (std::abs(ridge2) < 1.5 && (x + y + 400) % 17 > 3))
-        kind = 2;
-      for (const Disc& d : lakes)
-        if ((x - d.x) * (x - d.x) + (y - d.y) * (y - d.y) < d.r * d.r) kind = 1;
-      map.tiles.push_back(TileData({x, y, 0}, kind));
-    }
-  return map;
-}
+using bench::BigMap;
+using bench::kBigMapId;
 
 std::unique_ptr<Match> theMatch;
 
@@ -84,7 +47,7 @@ bool SetUpMatch(uint64_t seed) {
   if (!headless::LoadGameData(&error)) return false;
   DataManager* dm = DataManager::Instance();
   static const MapData big = BigMap();
-  if (!dm->FindMapById(kMapId)) dm->mapDatas.push_back(big);
+  if (!dm->FindMapById(kBigMapId)) dm->mapDatas.push_back(big);
   // A winning influence out of reach keeps the match going through the late game.
   theMatch = headless::StartComputerMatch(big, 4, 100000, 100);
   return true;
@@ -106,7 +69,10 @@ double Percentile(std::vector<double> v, double p) {
 
 void BM_AITurnLateGame160(benchmark::State& state) {
   const char* seedsEnv = std::getenv("TIANXIA_BENCH_SEEDS");
-  const uint64_t seeds = seedsEnv && std::atoi(seedsEnv) > 0 ? uint64_t(std::atoi(seedsEnv)) : 2;
+  const uint64_t seeds = seedsEnv && std::atoi(seedsEnv) > 0 ? uint64_t(std::atoi(seedsEnv)) : 4;
+  // TIANXIA_BENCH_SLOW_MS=N lists every turn slower than N ms, to find the turns to profile.
+  const char* slowEnv = std::getenv("TIANXIA_BENCH_SLOW_MS");
+  const double slowMs = slowEnv ? std::atof(slowEnv) : -1;
   std::vector<double> ms;
   int units = 0;
   for (auto _ : state) {
@@ -122,6 +88,9 @@ void BM_AITurnLateGame160(benchmark::State& state) {
         PlayerBoard* p = theMatch->Players().GetBoard(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
         ms.push_back(p->playerAIBehaviorTree->lastDecisionSeconds * 1000.0);
+        if (slowMs >= 0 && ms.back() > slowMs)
+          std::fprintf(stderr, "slow turn: %.2f ms, seed %d, round %d, player %d, %zu units\n", ms.back(), int(seed),
+                       tm->currentRound, p->playerID, p->units.size());
         units += int(p->units.size());
       }
     }

@@ -1,5 +1,7 @@
 #include "ui/Dropdown.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -116,6 +118,12 @@ void Dropdown::Hide() {
   if (!l) return;
   if (Canvas* c = GetCanvas()) c->DestroyLater(l);
   else if (Widget* p = l->Parent()) p->RemoveChild(l);
+}
+
+void Dropdown::Update(UpdateContext& ctx) {
+  // Esc closes an open list without a choice, as a click beside it does; the key is the list's
+  // then, not also the panel's under it.
+  if (IsOpen() && ctx.input.TakeKeyDown(SDLK_ESCAPE)) Hide();
 }
 
 bool Dropdown::Handles(PointerKind k) const {

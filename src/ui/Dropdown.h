@@ -44,6 +44,7 @@ class Dropdown : public Widget {
 
   bool Handles(PointerKind kind) const override;
   void OnPointer(PointerKind kind, PointerEventData& e) override;
+  void Update(UpdateContext& ctx) override;
   void Draw(DrawContext& ctx) override;
 
  private:

@@ -10,6 +10,8 @@ INSIDE = ["TopBar", "RoundPlate", "PanelButtons", "EndTurnButton", "LeaderHeads"
           "Instructions/CloseButton"]
 # Pieces of the HUD that must never cover one another.
 APART = ["TopBar", "PanelButtons", "EndTurnButton", "LeaderHead/0", "LeaderHead/1", "LeaderHead/2"]
+# The card shop across the top middle: the HUD's pieces beside it keep off its cards and buttons.
+BESIDE_SHOP = ["LeaderHeads", "RoundPlate", "PanelButtons", "BuffRow"]
 
 
 def rects(game):
@@ -37,6 +39,16 @@ def check(game, state_name):
             if ax + aw <= bx + 1 or bx + bw <= ax + 1 or ay + ah <= by_ + 1 or by_ + bh <= ay + 1:
                 continue
             raise E2EFailure("%s: %s overlaps %s" % (state_name, a["name"], b["name"]))
+    shop = by.get("CardHUDPanel")
+    if shop and shop.get("alpha", 1) >= 0.99:
+        sx, sy, sw, sh = shop["rect"]
+        for name in BESIDE_SHOP:
+            w = by.get(name)
+            if not w:
+                continue
+            x, y, ww, hh = w["rect"]
+            if x < sx + sw - 1 and sx < x + ww - 1 and y < sy + sh - 1 and sy < y + hh - 1:
+                raise E2EFailure("%s: %s %s overlaps the card shop %s" % (state_name, name, w["rect"], shop["rect"]))
 
 
 def shoot(game, tag, state_name):

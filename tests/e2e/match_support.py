@@ -71,6 +71,8 @@ def look(game, cell, zoom=None):
 
 
 def cell_pixel(game, cell):
+    # A click aimed while the camera glides lands on another cell by the time it arrives.
+    wait_camera_still(game)
     reply = game.request("cell", cell[0], cell[1])
     if not reply.get("onScreen"):
         look(game, cell)

@@ -1,8 +1,20 @@
 """Two people alternate on one screen: each turn the HUD shows the person whose turn began —
 their banner, their money and growth, their head drawn larger with the control mark — and the
-other person's turn hands the screen back."""
+other person's turn hands the screen back, with each person's own hand of cards."""
+from card_support import cards, setup
 from hud_support import end_turn, player, start_match, state, wait_hud
 from tianxia_e2e import E2EFailure, main
+
+
+def hand_shows(game, person, names):
+    """The hand on screen holds exactly the person's cards (by name, in order)."""
+    def shown():
+        c = cards(game)["hand"]["cards"]
+        return [x["cardName"] for x in c] == names
+    game.wait(shown, 5, "player %d's hand %s" % (person, names))
+    held = [c["cardName"] for c in player(state(game), person)["handCards"]]
+    if held != names:
+        raise E2EFailure("player %d holds %s, the screen shows %s" % (person, held, names))
 
 
 def check_person_on_screen(game, person):
@@ -26,17 +38,24 @@ def check_person_on_screen(game, person):
 def run(game):
     start_match(game, "human:1,human:3", "--victory", "130")
     check_person_on_screen(game, 0)
+    setup(game, "giveCard", "农场")
+    setup(game, "giveCard", "募兵令")
+    hand_shows(game, 0, ["农场", "募兵令"])
     game.shot("hotseat_player0")
     # Player 0 spends nothing; player 1's money differs by the leader's start and growth.
     end_turn(game)
     s = check_person_on_screen(game, 1)
     if s["dump"]["currentTurnPlayerID"] != 1:
         raise E2EFailure("the turn did not pass")
+    hand_shows(game, 1, [])
+    setup(game, "giveCard", "英雄来投")
+    hand_shows(game, 1, ["英雄来投"])
     game.shot("hotseat_player1")
     end_turn(game)
     s = check_person_on_screen(game, 0)
     if s["dump"]["round"] != 2:
         raise E2EFailure("round %s after both turns" % s["dump"]["round"])
+    hand_shows(game, 0, ["农场", "募兵令"])
     h = s["screen"]["hud"]
     if not h["round"].startswith("<size= 30><b>当前回合:2</b></size>"):
         raise E2EFailure("round line %r" % h["round"])

@@ -62,7 +62,6 @@ def run(game):
     # A double click on a unit is two clicks: the first ends the selection, the second selects
     # the unit again.
     game.wait(lambda: not any(v["walking"] for v in screen(game)["views"]["units"]), 5, "the walk")
-    game.sleep(1.5)
     click_cell(game, (target[0] + 1, target[1] + 1))
     click_cell(game, target)
     if operation_state(game) != "单位操作":
@@ -86,7 +85,9 @@ def run(game):
     click_cell(game, foe, hold=0.02)
     click_cell(game, foe, hold=0.02)
     game.wait_log("攻击了 玩家1的", after=mark)
-    game.sleep(1.5)
+    # The blow, its line and its flash play out; a second order would have struck by then.
+    game.wait(lambda: not any(v["attackLine"] or v["flashing"] for v in screen(game)["views"]["units"]),
+              10, "the strike to play out")
     if game.count_log("玩家0的重甲步兵 攻击了", after=mark) != 1:
         raise E2EFailure("more than one blow from one attack order")
     # A camera glide cut short by a resize and a minimise.

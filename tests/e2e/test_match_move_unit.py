@@ -28,6 +28,9 @@ def run(game):
     # Moving within the hovered cell keeps the same path.
     game.shot("path_preview")
 
+    # Game time runs slowly until the walk has been seen under way: on a busy machine the few
+    # frames the checks below take would otherwise carry a short walk to its end.
+    game.request("timescale", 0.1)
     mark = game.mark()
     click_cell(game, target)
     game.wait_log("单位移动到位置: (%d, %d, 0)" % target, after=mark)
@@ -46,6 +49,7 @@ def run(game):
     if near(picture(), goal):
         raise E2EFailure("the picture jumped to its destination")
     game.shot("walking")
+    game.request("timescale", 1)
     game.wait(lambda: near(picture(), goal), 0.4 * len(path) + 3, "the picture to arrive")
     # Selected again, the unit that moved offers no cells to move to.
     click_cell(game, target)

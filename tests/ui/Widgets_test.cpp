@@ -94,6 +94,12 @@ TEST(Dropdown, ChoosingAnItemRaisesItAndReplacingItemsDoesNot) {
   d.Click({700, 500});
   EXPECT_FALSE(dd->IsOpen());
   EXPECT_EQ(chosen.size(), 1u);
+  // Esc closes it too, without a choice.
+  d.Click({50, 30});
+  ASSERT_TRUE(dd->IsOpen());
+  d.Key(SDLK_ESCAPE);
+  EXPECT_FALSE(dd->IsOpen());
+  EXPECT_EQ(chosen.size(), 1u);
   d.Frame();
   EXPECT_TRUE(d.canvas.Overlay().Children().empty());
 }

@@ -324,6 +324,10 @@ void Birds(Canvas& c, float x, float y, int n, float s, uint32_t seed) {
   }
 }
 
+// The backgrounds cover the window: on a 16:10 window a twentieth of the picture's width is cut
+// on either side, so the corner seal stands inside that.
+constexpr float kSealX = 1730;
+
 // The painter's seal in a corner: a small red square with white strokes.
 void Seal(Canvas& c, float x, float y, float s) {
   c.Ink(RoundRect(x, y, 44 * s, 44 * s, 4 * s), Hex(0xb0362a), 0.0f, 0.2f);
@@ -371,7 +375,7 @@ void Landscape0(Canvas& c) {
   Pine(c, 380, 960, 1.4f, 52);
   Bank(c, 1500, 1930, 900, 0.7f, 42, false);
   Pine(c, 1720, 950, 1.7f, 53);
-  Seal(c, 1820, 80, 1.2f);
+  Seal(c, kSealX, 80, 1.2f);
   Finish(c, 61);
 }
 
@@ -397,7 +401,7 @@ void Landscape1(Canvas& c) {
   Pine(c, 1560, Surface(1560, 1000, front, 40, 27) + 14, 1.5f, 54);
   Pine(c, 230, Surface(230, 1000, front, 40, 27) + 14, 1.8f, 55);
   Birds(c, 980, 260, 9, 1.2f, 4);
-  Seal(c, 1820, 80, 1.2f);
+  Seal(c, kSealX, 80, 1.2f);
   Finish(c, 62);
 }
 
@@ -443,7 +447,7 @@ void Landscape2(Canvas& c) {
   Bank(c, -10, 520, 930, 0.2f, 43, true);
   Pine(c, 150, 1000, 2.0f, 56);
   Birds(c, 820, 300, 6, 1.0f, 5);
-  Seal(c, 1820, 80, 1.2f);
+  Seal(c, kSealX, 80, 1.2f);
   Finish(c, 63);
 }
 
@@ -471,7 +475,7 @@ void Landscape3(Canvas& c) {
   Range(c, 1080, left, 40, Hex(0x303a32, 0.97f), Hex(0xcdbf9e), 60, 33);
   Pine(c, 150, Surface(150, 1080, left, 40, 33) + 16, 1.6f, 58);
   Birds(c, 880, 340, 8, 1.1f, 6);
-  Seal(c, 1820, 80, 1.2f);
+  Seal(c, kSealX, 80, 1.2f);
   Finish(c, 64);
 }
 

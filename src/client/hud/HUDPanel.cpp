@@ -20,6 +20,11 @@ constexpr float kHeadSlot = 70;
 constexpr float kListRow = 36;
 // The widest the top band's own items reach; the round plate sits beside them when there is room.
 constexpr float kTopItemsWidth = 604;
+// The least the pieces beside the card shop shrink to: their buttons still take a finger.
+constexpr float kSmallestShare = 0.55f;
+constexpr float kSmallestDrum = 0.8f;
+// How far the hand of cards rises from the bottom of the window, as a share of its height.
+constexpr float kHandRise = 0.3f;
 
 const char* UnitTypeIcon(UnitType t) {
   switch (t) {
@@ -502,6 +507,14 @@ void HUDPanel::PlaceList(ui::Widget* list, ui::Widget* button, float width, int 
   list->SetRect(x, kTopBarHeight + 2, width, h);
 }
 
+float HUDPanel::SideRoomBesideShop(float canvasWidth) {
+  Widget* root = this;
+  while (root->Parent()) root = root->Parent();
+  const Widget* shop = root->FindByName("CardHUDPanel");
+  if (!shop || !shop->IsActiveInHierarchy()) return canvasWidth;
+  return (canvasWidth - shop->sizeDelta.x) / 2;
+}
+
 void HUDPanel::ArrangeChildren() {
   const Vec2 canvas = Size();
   if (canvas.x != lastCanvasSize_.x || canvas.y != lastCanvasSize_.y) {
@@ -513,24 +526,49 @@ void HUDPanel::ArrangeChildren() {
   // otherwise it sits under the band.
   const bool wide = canvas.x >= kTopItemsWidth + kRoundPlateWidth + 16;
   const float roundTop = wide ? 0 : kTopBarHeight + 2;
+  // The card shop keeps the middle of the top: on a narrow screen (1280×800 at interface scale 2)
+  // the leader heads on its left and the round plate and buttons on its right shrink to the room
+  // beside it rather than lie over its cards and its roll button.
+  const float side = SideRoomBesideShop(canvas.x);
+  const float headsWidth = LeaderHeadView::kWidth * LeaderHeadView::kOnScreenScale;
+  const float buttonsWidth = 5 * kButtonSize + 4 * kButtonGap;
+  const float left = std::clamp((side - 22 - 6) / headsWidth, kSmallestShare, 1.0f);
+  float right = std::clamp((side - 12 - 6) / buttonsWidth, kSmallestShare, 1.0f);
+  if (!wide) right = std::min(right, std::clamp((side - 8 - 6) / kRoundPlateWidth, kSmallestShare, 1.0f));
+  const float plate = wide ? 1.0f : right;
+  roundPlate_->scale = {plate, plate};
+  // The end-turn drum shrinks a little with them and moves to the edge, clear of the right end
+  // of a hand of five.
+  const float drum = right < 1 ? std::max(right, kSmallestDrum) : 1.0f;
+  endTurn_->scale = {drum, drum};
+  endTurn_->anchoredPosition = {right < 1 ? -8.0f : -16.0f, -14};
+  buttonCache_->scale = {right, right};
   roundPlate_->anchoredPosition = {-8, roundTop};
-  buttonCache_->anchoredPosition = {-12, roundTop + kRoundPlateHeight + 6};
+  buttonCache_->anchoredPosition = {-12, roundTop + kRoundPlateHeight * plate + 6};
   const float headsTop = kTopBarHeight + 12;
-  headColumn_->SetRect(22, headsTop, LeaderHeadView::kWidth * LeaderHeadView::kOnScreenScale,
-                       kHeadSlot * std::max<size_t>(leaderHeads.size(), 1));
+  headColumn_->SetRect(22, headsTop, headsWidth, kHeadSlot * std::max<size_t>(leaderHeads.size(), 1));
+  headColumn_->scale = {left, left};
   // Effects go under the heads (the middle of the top belongs to the roll row of cards); when
-  // the screen is too short for that, under the right-hand column.
+  // the screen is too short for that, under the right-hand column. They take the heads' or the
+  // buttons' size.
   const float step = PlayerBuffView::kHeight + 6;
-  const float underHeads = headsTop + kHeadSlot * std::max<size_t>(leaderHeads.size(), 1) + 4;
-  const int rowsUnderHeads = std::min(3, int((canvas.y - 16 - underHeads + 6) / step));
-  const float rightTop = roundTop + kRoundPlateHeight + 6 + kButtonSize + 10;
-  const int rowsRight = std::min(3, int((canvas.y - 150 - rightTop + 6) / step));
-  if (rowsUnderHeads >= 2 || rowsUnderHeads >= rowsRight) {
+  const float underHeads = headsTop + kHeadSlot * std::max<size_t>(leaderHeads.size(), 1) * left + 4;
+  // Shrunk heads mean a narrow screen, where the hand's fan reaches under them: the effects then
+  // keep above the hand's rise (three tenths of the window).
+  const float headsRoomBottom = left < 1 ? canvas.y * (1 - kHandRise) : canvas.y - 16;
+  const int rowsUnderHeads = std::min(3, int((headsRoomBottom - underHeads + 6 * left) / (step * left)));
+  const float rightTop = buttonCache_->anchoredPosition.y + kButtonSize * right + 10;
+  const int rowsRight = std::min(3, int((canvas.y - 150 - rightTop + 6 * right) / (step * right)));
+  // On a narrow screen the right-hand column is the territory panel's: one row under the heads
+  // does there.
+  if (rowsUnderHeads >= 2 || rowsUnderHeads >= rowsRight || (left < 1 && rowsUnderHeads >= 1)) {
     buffRow->SetRect(22, underHeads, 3 * (PlayerBuffView::kWidth + 6) - 6,
                      std::max(1, rowsUnderHeads) * step - 6);
+    buffRow->scale = {left, left};
   } else {
-    buffRow->SetRect(canvas.x - kRoundPlateWidth - 8, rightTop, kRoundPlateWidth,
+    buffRow->SetRect(canvas.x - kRoundPlateWidth * right - 8, rightTop, kRoundPlateWidth,
                      std::max(1, rowsRight) * step - 6);
+    buffRow->scale = {right, right};
   }
   ArrangeBuffs();
   PlaceList(cityList, cityListButton, 250, int(cityListCells.size()));

@@ -49,6 +49,8 @@ class HUDPanel : public ui::Widget {
   bool UnitListOpen() const { return unitList->active; }
 
   void ArrangeChildren() override;
+  // The width left on either side of the card shop across the top (the whole width without it).
+  float SideRoomBesideShop(float canvasWidth);
 
   std::vector<LeaderHeadView*> leaderHeads;
   std::vector<hud::PlayerBuffView*> buffViews;

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/log.h"
+#include "game/ai/AIGridSearch.h"
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPlayerGrid.h"
 #include "game/board/Passability.h"
@@ -105,219 +106,23 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
   return Sealed::Both;
 }
 
-// The long search of AStarSearch, step for step (the same open-set order, slots and tie-breaks),
-// over the mover's grid alone: a cell is its array entry, its
-// neighbours the entries beside it, its cost a byte, and the per-cell state lives in one record
-// per entry (a stamp tells this search's records from older ones). The open set is kept in
-// buckets by f, each a bit set of slots: the estimate never overstates a step, so the f taken
-// out never decreases and never lies more than the dearest step (255) below any f put in, so
-// 256 buckets used round and round hold every f in play; the lowest slot of the lowest bucket
-// is what the ordered open set would hand out next. An entry is current when its slot's holder
-// is still open with that f; others are dropped as they are met. A search that would step onto
-// the array's outer ring, or whose numbers outgrow what the arrays hold, is handed back to
-// AStarSearch, which answers it afresh.
-//
-// It is the one search kept beside AStarSearch because the computer players' turns need it: on
-// the late-game turn benchmark (bench_ai_turn, four computer players on the largest map) the
-// turns take a median 0.60 ms and a 99th percentile of 4.9 ms with it, 1.45 ms and 22 ms with
-// AStarSearch alone.
-class GridSearch {
- public:
-  std::optional<AStarResult> Run(const AIPlayerGrid& grid, const V3Int& start, const V3Int& target) {
-    const long startK = grid.IndexOf(start);
-    const long cells = long(grid.Width()) * long(grid.Height());
-    if (startK < 0 || cells >= (1L << 30)) return std::nullopt;
-    if (grid.EntryAt(startK) == AIPlayerGrid::kEdge) return std::nullopt;
-    Prepare(size_t(cells));
-    const int w = grid.Width();
-    const int minX = grid.MinX(), minY = grid.MinY();
-    const uint8_t* entries = grid.Entries();
-    Cell* rec = cell_.data();
-    // The target's entry, or −1 when it is not a ground cell of the array (never reached then).
-    const long targetK = grid.IndexOf(target);
-    const long long tx = target.x, ty = target.y;
-    // Beyond this the float arithmetic of the plain search would no longer be exact.
-    constexpr int64_t kMaxF = int64_t(1) << 23;
-    const uint32_t gen = generation_;
-    freeSlots_.clear();
-    slotHolder_.clear();
-    int32_t nextSlot = 0, openCount = 0;
-    int64_t fCur = 0;  // the f of the lowest bucket that may hold an entry
-
-    auto mark = [&](int64_t f, int32_t slot) {
-      const size_t b = size_t(f) & (kBuckets - 1);
-      const size_t word = size_t(slot) >> 6;
-      if (word >= wordsPerBucket_) Widen(word + 1);
-      if (bucketStamp_[b] != gen) {
-        bucketStamp_[b] = gen;
-        std::fill_n(&bits_[b * wordsPerBucket_], wordsPerBucket_, 0);
-        low_[b] = uint32_t(word);
-      } else if (word < low_[b]) {
-        low_[b] = uint32_t(word);
-      }
-      bits_[b * wordsPerBucket_ + word] |= uint64_t(1) << (slot & 63);
-    };
-    auto addToOpen = [&](long k, int64_t f) {
-      int32_t slot;
-      if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-      } else {
-        slot = nextSlot++;
-        slotHolder_.push_back(Holder{});
-      }
-      rec[k].slot = slot;
-      rec[k].state = kOpen;
-      slotHolder_[size_t(slot)] = Holder{int32_t(k), int32_t(f)};
-      ++openCount;
-      mark(f, slot);
-    };
-    // The open entry the ordered open set would hand out next.
-    auto top = [&]() -> long {
-      for (;; ++fCur) {
-        const size_t b = size_t(fCur) & (kBuckets - 1);
-        if (bucketStamp_[b] != gen) continue;
-        uint64_t* words = &bits_[b * wordsPerBucket_];
-        for (size_t wd = low_[b]; wd < wordsPerBucket_; ++wd) {
-          while (words[wd]) {
-            const size_t slot = wd * 64 + size_t(__builtin_ctzll(words[wd]));
-            if (slot < slotHolder_.size()) {
-              const Holder& hd = slotHolder_[slot];
-              if (hd.cell >= 0 && hd.f == fCur) {
-                low_[b] = uint32_t(wd);
-                return hd.cell;
-              }
-            }
-            words[wd] &= words[wd] - 1;  // an entry left behind by a change: dropped
-          }
-        }
-        bucketStamp_[b] = 0;  // empty now
-      }
-    };
-
-    const int64_t fStart = std::llabs(start.x - tx) + std::llabs(start.y - ty);
-    if (!(fStart < kMaxF)) return std::nullopt;
-    rec[startK].stamp = gen;
-    rec[startK].g = 0;
-    rec[startK].f = int32_t(fStart);
-    rec[startK].parent = -1;
-    fCur = fStart;
-    addToOpen(startK, fStart);
-    const long step[4] = {1, -long(w), -1, long(w)};  // +x, −y, −x, +y
-    int expansions = 0;
-    for (;;) {
-      if (expansions == kAStarMaxIterations) return AStarResult{AStarOutcome::TooManyExpansions, {}};
-      const long cur = top();
-      if (cur == targetK) {
-        AStarResult found{AStarOutcome::Found, {}};
-        for (long k = cur; rec[k].parent >= 0; k = rec[k].parent)
-          found.path.emplace_back(minX + int(k % w), minY + int(k / w), 0);
-        std::reverse(found.path.begin(), found.path.end());
-        return found;
-      }
-      rec[cur].state = kClosed;
-      --openCount;
-      if (openCount == 0) {
-        nextSlot = 0;
-        freeSlots_.clear();
-        slotHolder_.clear();
-      } else {
-        freeSlots_.push_back(rec[cur].slot);
-        slotHolder_[size_t(rec[cur].slot)].cell = -1;  // the slot is free
-      }
-      ++expansions;
-      const int64_t gCur = rec[cur].g;
-      // Entries stay below 2^30, so one 32-bit division gives the column and the row.
-      const uint32_t column = uint32_t(cur) % uint32_t(w), row = uint32_t(cur) / uint32_t(w);
-      const long long ex = minX + (long long)column - tx, ey = minY + (long long)row - ty;
-      // The estimate at each neighbour (+x, −y, −x, +y): one step more or less than here, as the
-      // step leads away from the target or towards it.
-      const int64_t hCur = rec[cur].f - gCur;
-      const int64_t h[4] = {hCur + (ex >= 0 ? 1 : -1), hCur + (ey <= 0 ? 1 : -1), hCur + (ex <= 0 ? 1 : -1),
-                            hCur + (ey >= 0 ? 1 : -1)};
-      for (int i = 0; i < 4; ++i) {
-        const long n = cur + step[i];
-        const uint8_t entry = entries[n];
-        if (entry == AIPlayerGrid::kEdge) return std::nullopt;  // the next step may leave the array
-        Cell& c = rec[n];
-        if (c.stamp != gen) {
-          c.stamp = gen;
-          c.state = kNone;
-        }
-        if (c.state == kClosed) continue;
-        if (entry == 0) {
-          c.state = kClosed;
-          continue;
-        }
-        const int64_t tentative = gCur + entry;
-        if (c.state == kOpen && !(tentative < c.g)) continue;
-        const int64_t f = tentative + h[i];
-        if (!(f < kMaxF)) return std::nullopt;
-        c.parent = int32_t(cur);
-        c.g = int32_t(tentative);
-        c.f = int32_t(f);
-        if (c.state == kOpen) {
-          slotHolder_[size_t(c.slot)].f = int32_t(f);
-          mark(f, c.slot);
-        } else {
-          addToOpen(n, f);
-        }
-      }
-      if (openCount == 0) return AStarResult{AStarOutcome::OpenSetEmpty, {}};
-    }
-  }
-
- private:
-  enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
-  static constexpr size_t kBuckets = 256;
-  // Everything the search keeps of a cell, side by side.
-  struct Cell {
-    uint32_t stamp = 0;
-    int32_t g = 0, f = 0, parent = -1, slot = -1;
-    uint8_t state = kNone;
-  };
-  void Prepare(size_t cells) {
-    if (cell_.size() != cells) {
-      cell_.assign(cells, Cell{});
-      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
-      generation_ = 0;
-    }
-    if (wordsPerBucket_ == 0) Widen(4);
-    if (++generation_ == 0) {
-      for (Cell& c : cell_) c.stamp = 0;
-      std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0u);
-      generation_ = 1;
-    }
-  }
-  // Room for more slots in every bucket, keeping what the buckets hold.
-  void Widen(size_t words) {
-    words = std::max(words, 2 * wordsPerBucket_);
-    std::vector<uint64_t> wider(kBuckets * words, 0);
-    for (size_t b = 0; b < kBuckets; ++b)
-      std::copy_n(bits_.begin() + long(b * wordsPerBucket_), wordsPerBucket_, wider.begin() + long(b * words));
-    bits_ = std::move(wider);
-    wordsPerBucket_ = words;
-  }
-  std::vector<Cell> cell_;
-  std::array<uint32_t, kBuckets> bucketStamp_{};
-  std::array<uint32_t, kBuckets> low_{};  // the lowest word of a bucket that may hold a bit
-  std::vector<uint64_t> bits_;
-  size_t wordsPerBucket_ = 0;
-  std::vector<int32_t> freeSlots_;
-  // Each slot's open cell (−1 while the slot is free) and that cell's f: an entry of the buckets
-  // is current when its slot's holder has the bucket's f.
-  struct Holder {
-    int32_t cell = -1;
-    int32_t f = 0;
-  };
-  std::vector<Holder> slotHolder_;
-  uint32_t generation_ = 0;
+// Two grid searches: the one that runs next, and the one kept for its verdicts. (It is the one
+// search kept beside AStarSearch because the computer players' turns need it: on the late-game
+// turn benchmark, bench_ai_turn, the turns take a median 0.60 ms and a 99th percentile of 4.9 ms
+// with it, 1.45 ms and 22 ms with AStarSearch alone.)
+struct GridSearches {
+  AIGridSearch a, b;
+  AIGridSearch* next = &a;
+  AIGridSearch* kept = &b;
 };
+GridSearches& Searches() {
+  static GridSearches searches;
+  return searches;
+}
 
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
   if (grid.pg) {
-    static GridSearch fast;
-    if (std::optional<AStarResult> r = fast.Run(*grid.pg, start, target)) return std::move(*r);
+    if (std::optional<AStarResult> r = Searches().next->Run(*grid.pg, start, target)) return std::move(*r);
   }
   return AStarSearch(grid, start, target);
 }
@@ -445,6 +250,27 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMap
     return std::nullopt;
   }
   return AstarCalculatePathToTarget(index, startPos, targetPosition, unit);
+}
+
+bool AIPathSearch::KeepSearch(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
+  if (!index.searchShortcuts) return false;
+  const AIPlayerGrid* grid = index.GridFor(unit);
+  GridSearches& s = Searches();
+  if (!grid || !s.next->Ran(*grid, start, target)) return false;
+  std::swap(s.next, s.kept);
+  return true;
+}
+
+AIGridSearch::Verdict AIPathSearch::JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
+  if (!index.searchShortcuts || !index.StepsCostAtLeastOne()) return AIGridSearch::Verdict::Unknown;
+  const AIPlayerGrid* grid = index.GridFor(unit);
+  AIGridSearch* kept = Searches().kept;
+  if (!grid || !kept->Serves(*grid, start)) return AIGridSearch::Verdict::Unknown;
+  return kept->Judge(target);
+}
+
+void AIPathSearch::WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition) {
+  LogFailure(AStarOutcome::TooManyExpansions, startPos, targetPosition);
 }
 
 int AIPathSearch::PathCost(AIMapIndex& index, const std::vector<V3Int>& path) {

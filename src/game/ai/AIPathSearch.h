@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "game/ai/AIGridSearch.h"
 
 namespace tx {
 
@@ -82,6 +83,14 @@ class AIPathSearch {
   // can take up before it arrives, below its 10,000 steps.
   static bool SureToArrive(AIMapIndex& index, V3Int start, int foundCost, V3Int other,
                            AIDetours& detoursFromFound, const Unit* unit);
+  // Keeps what the search just run from start to target found out (when it ran over the unit's
+  // grid), for the verdicts that follow; false when there is nothing to keep.
+  static bool KeepSearch(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit);
+  // How a search from start to target ends, told from the kept search when it started from the
+  // same cell over the same board, without searching.
+  static AIGridSearch::Verdict JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit);
+  // The warning a search from start to target writes when it runs out of steps.
+  static void WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition);
   // The cost of a path found by the search (the move costs of the cells it enters).
   static int PathCost(AIMapIndex& index, const std::vector<V3Int>& path);
 

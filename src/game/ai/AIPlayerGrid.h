@@ -36,6 +36,9 @@ class AIPlayerGrid {
 
   int MoverKeyValue() const { return moverKey_; }
   uint64_t Version() const { return version_; }
+  // Tells one working-out from every other, in this grid or any other: what was learnt from
+  // the grid holds while its serial is the same.
+  uint64_t Serial() const { return serial_; }
   int MinX() const { return minX_; }
   int MinY() const { return minY_; }
   int Width() const { return w_; }
@@ -85,6 +88,7 @@ class AIPlayerGrid {
  private:
   int moverKey_ = kNoMover;
   uint64_t version_ = 0;
+  uint64_t serial_ = 0;
   int minX_ = 0, minY_ = 0, w_ = 0, h_ = 0;
   std::vector<uint8_t> cost_;
   long passableInBox_ = 0;

@@ -236,6 +236,10 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
   bool sawFailure = false;
   // The mover's grid of areas answers unreachable cells at once inside every search.
   const AIPlayerGrid* grid = match.CellIndex().searchShortcuts ? match.CellIndex().GridFor(unit) : nullptr;
+  // A search of this approach that has run is kept: the exact costs it found tell how the
+  // searches to the other cells end, and a cell whose search would run out of steps gets its
+  // line without searching.
+  bool ranOutOfSteps = false, kept = false;
   for (int r = 1; r <= 9; ++r) {
     // Every cell of a ring lies at the same distance r from the target, so the first cell of
     // the ring with a path wins. Every movable cell is still searched, as a search that fails
@@ -253,7 +257,8 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
       // unit sent to such a cell would never arrive, and a city on the edge never be struck.
       if (!match.Territory(cell) || !FindPathSupMethod::IsPositionMovable(match.Map(), cell)) continue;
       // A cell outside the unit's reach is answered by the search at once (with its line).
-      if (best != kUnsetCell && (!grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable)) {
+      const bool reachable = !grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable;
+      if (best != kUnsetCell && reachable) {
         if (!alongRing) {
           alongRing.emplace(match.CellIndex(), best, 2 * r + 4, unit);
           alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
@@ -262,14 +267,29 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
         if (!detours) detours.emplace(match.CellIndex(), best, 2 * r + 8, unit);
         if (AIPathSearch::SureToArrive(match.CellIndex(), current, bestCost, cell, *detours, unit)) continue;
       }
+      if (grid && reachable && cell != current && (best != kUnsetCell || ranOutOfSteps)) {
+        const AIGridSearch::Verdict v = AIPathSearch::JudgeFromKept(match.CellIndex(), current, cell, unit);
+        if (v == AIGridSearch::Verdict::TooManyExpansions) {
+          AIPathSearch::WriteRanOutOfSteps(current, cell);
+          sawFailure = true;
+          continue;
+        }
+        // A cell the search is sure to reach counts only when it is the first of its ring.
+        if (v == AIGridSearch::Verdict::Arrives && best != kUnsetCell) continue;
+      }
       // Without the mover's areas at hand: once one search has failed, the area the unit can
       // reach at all is worked out (once for this search of approach cells) to answer the other
       // cells outside it without searching.
       if (sawFailure && !area && !grid) area.emplace(match.CellIndex(), current, unit);
       auto path = area ? AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit, *area)
                        : AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit);
+      // The first search that runs is kept, and so is the one that finds the ring's first cell.
+      if (grid && reachable && (!kept || (path && best == kUnsetCell)))
+        kept = AIPathSearch::KeepSearch(match.CellIndex(), current, cell, unit) || kept;
       if (!path) {
         sawFailure = true;
+        // A search to a cell of the unit's own area can only have run out of steps.
+        if (grid && reachable) ranOutOfSteps = true;
         continue;
       }
       float d = AStarFindPath::HeuristicCost(cell, target);
