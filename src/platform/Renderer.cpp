@@ -169,6 +169,7 @@ Texture* Renderer::FindTexture(const std::string& resourcePath) const {
 
 void Renderer::ClearTextureCache() {
   scaled_.clear();
+  pending_.clear();
   scaledPixels_ = 0;
   textures_.clear();
 }
@@ -187,6 +188,22 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
     it->second.lastUse = ++uses_;
     return it->second.texture.get();
   }
+  // A copy a pixel off stands in for a size passing by.
+  if (pending_.size() > 4096) pending_.clear();
+  int& asked = pending_[key];
+  if (++asked < kAsksBeforeCopy)
+    for (int dw = -1; dw <= 1; ++dw)
+      for (int dh = -1; dh <= 1; ++dh) {
+        if (dw == 0 && dh == 0) continue;
+        ScaledKey near = key;
+        near.w += dw;
+        near.h += dh;
+        auto n = scaled_.find(near);
+        if (n == scaled_.end()) continue;
+        n->second.lastUse = ++uses_;
+        return n->second.texture.get();
+      }
+  pending_.erase(key);
   const size_t pixels = size_t(w) * size_t(h);
   // A large picture at a passing size is scaled as it is drawn.
   if (pixels > scaledCopyBudget / 8) return nullptr;
@@ -202,6 +219,7 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureColorMod(t, &r, &g, &b);
   SDL_GetTextureAlphaMod(t, &a);
+  std::unique_ptr<PixelRuns> runs;
   bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
   if (ok) {
     // The picture's own pixels, transparency and all, scaled as the picture scales when drawn
@@ -212,6 +230,12 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
     SDL_SetTextureAlphaMod(t, Uint8(tint));
     const SDL_Rect from{sx, sy, sw, sh}, to{0, 0, w, h};
     ok = SDL_RenderCopy(renderer_, t, &from, &to) == 0;
+    if (ok && drawRunsOnScreen && software_) {
+      // Its pixels are kept as runs too, for the renderer to blend them itself.
+      readBack_.resize(pixels);
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0)
+        runs = PixelRuns::FromArgb(readBack_.data(), w, h, w * 4);
+    }
     SDL_SetRenderTarget(renderer_, previous);
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetTextureBlendMode(t, mode);
@@ -225,6 +249,7 @@ const Texture* Renderer::Scaled(const Texture& texture, int sx, int sy, int sw, 
   ScaledCopy& entry = scaled_[key];
   entry.texture = std::make_unique<Texture>(copy, w, h);
   entry.texture->MarkImmutable();
+  entry.texture->SetRuns(std::move(runs));
   entry.lastUse = ++uses_;
   scaledPixels_ += pixels;
   const Texture* out = entry.texture.get();
@@ -325,6 +350,83 @@ bool Renderer::DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], co
   return true;
 }
 
+namespace {
+
+// Blends a run of ARGB pixels, none of them fully opaque or fully clear (SDL copies or skips
+// those), over the screen's exactly as SDL's own blend does: each channel's two products cut
+// to whole numbers apart, the screen's alpha growing as under a fully opaque source channel.
+void BlendRow(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes: the same products and cuts as one at a time.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  auto half = [&](__m128i src, __m128i dst) {
+    // The alpha of each pixel in all four of its lanes.
+    __m128i a = _mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i ia = _mm_sub_epi16(full, a);
+    const __m128i sv = _mm_or_si128(src, alphaLane);  // the source's alpha counts as opaque
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, a), 8), _mm_srli_epi16(_mm_mullo_epi16(dst, ia), 8));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t p = s[i], q = d[i];
+    const uint32_t a = p >> 24, ia = 255 - a;
+    const uint32_t rb = ((((p & 0x00FF00FFu) * a) >> 8) & 0x00FF00FFu) + ((((q & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu);
+    const uint32_t ag = (((((p >> 8) & 0x000000FFu) | 0x00FF0000u) * a) >> 8 & 0x00FF00FFu) +
+                        (((((q >> 8) & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu);
+    d[i] = rb | (ag << 8);
+  }
+}
+
+}  // namespace
+
+bool Renderer::DrawRuns(const PixelRuns& runs, int x, int y) {
+  SDL_Surface* screen = ScreenPixels();
+  if (!screen) return false;
+  const uint32_t f = screen->format->format;
+  if (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) return false;
+  // Only where SDL itself would draw at these coordinates: no viewport offset and no scale.
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (view.x != 0 || view.y != 0 || scaleX != 1 || scaleY != 1) return false;
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + runs.width, screen->w), y1 = std::min(y + runs.height, screen->h);
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
+    x1 = std::min(x1, c.x + c.w), y1 = std::min(y1, c.y + c.h);
+  }
+  if (x0 >= x1 || y0 >= y1) return true;
+  const int u0 = x0 - x, u1 = x1 - x;
+  for (int sy = y0 - y; sy < y1 - y; ++sy) {
+    // Both from the first column drawn, so that no pointer goes before its row.
+    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + (sy + y) * screen->pitch) + x0;
+    const uint32_t* in = runs.pixels.data() + size_t(sy) * size_t(runs.width) + u0;
+    for (uint32_t k = runs.rowStart[size_t(sy)], e = runs.rowStart[size_t(sy) + 1]; k < e; ++k) {
+      const uint32_t run = runs.runs[k];
+      int a = int(run & 0x7FFFu), b = a + int((run >> 15) & 0xFFFFu);
+      a = std::max(a, u0), b = std::min(b, u1);
+      if (a >= b) continue;
+      if (run & 0x80000000u) BlendRow(out + (a - u0), in + (a - u0), b - a);
+      else std::memcpy(out + (a - u0), in + (a - u0), size_t(b - a) * 4);
+    }
+  }
+  return true;
+}
+
 void Renderer::Clear(RGBA c) {
   SDL_Color s = ToSdl(c);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
@@ -382,12 +484,14 @@ void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle&
     const SDL_Color c = ToSdl(style.tint);
     if (c.a == 0 && !style.opaque) return;  // nothing shows
     const uint32_t bytes = (uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a;
-    if (w > 0 && h > 0 && (w != src.w || h != src.h || bytes != 0xFFFFFFFFu))
+    // A picture at its own size gets a copy too where the copy's runs are blended faster.
+    const bool runsWanted = drawRunsOnScreen && !style.opaque && !style.additive && !texture.Runs();
+    if (w > 0 && h > 0 && (w != src.w || h != src.h || bytes != 0xFFFFFFFFu || runsWanted))
       if (const Texture* copy = Scaled(texture, src.x, src.y, src.w, src.h, w, h, bytes)) {
         drawn = copy;
         srcp = nullptr;
-        dst.w = float(w);
-        dst.h = float(h);
+        dst.w = float(copy->Width());
+        dst.h = float(copy->Height());
         tint = {1, 1, 1, 1};
       }
   }
@@ -399,6 +503,10 @@ void Renderer::DrawTexture(const Texture& texture, RectF dst, const SpriteStyle&
     if (drawn != &texture) SDL_GetTextureBlendMode(texture.Sdl(), &mode);
     if (style.opaque) mode = SDL_BLENDMODE_NONE;
     else if (style.additive) mode = SDL_BLENDMODE_ADD;
+    if (mode == SDL_BLENDMODE_BLEND && drawRunsOnScreen && drawn->Runs() && !srcp && tint == RGBA{1, 1, 1, 1} &&
+        int(dst.w) == drawn->Width() && int(dst.h) == drawn->Height())
+      // Whole pixels as the software renderer takes them: the position cut towards zero.
+      if (DrawRuns(*drawn->Runs(), int(dst.x), int(dst.y))) return;
     if (drawn != &texture || style.opaque || style.additive) SDL_SetTextureBlendMode(t, mode);
     SDL_RenderCopyF(renderer_, t, srcp, &d);
     if (drawn == &texture && (style.opaque || style.additive)) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

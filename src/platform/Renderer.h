@@ -79,6 +79,10 @@ class Renderer {
   // most this many pixels; 0 turns them off.
   size_t scaledCopyBudget = size_t(6) << 20;
   size_t ScaledCopyCount() const { return scaled_.size(); }
+  // While the zoom moves, sizes pass by a pixel at a time: a copy a pixel off in width or height
+  // stands in until the new size has been asked for this many times (the zoom resting there, a
+  // few frames), and only then does the size get a copy of its own.
+  static constexpr int kAsksBeforeCopy = 8;
   size_t ScaledCopyPixels() const { return scaledPixels_; }
 
   // The pixels the software renderer is drawing the screen into, with everything drawn so far on
@@ -89,6 +93,13 @@ class Renderer {
   // `clip` (and the renderer's clip) is drawn. Without stretching it is a plain copy. False when
   // the screen's pixels cannot be reached (nothing is drawn then).
   bool DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]);
+  // The software renderer's copies of pictures keep their pixels as runs and are blended onto
+  // the screen's pixels by the renderer itself, skipping what is transparent and copying what is
+  // opaque: the same pixels as SDL's own blend for a fraction of the work. Off, SDL blends them.
+  bool drawRunsOnScreen = true;
+  // Blends a picture's runs onto the screen with its top-left corner at (x, y), inside the
+  // renderer's clip; false when the screen's pixels cannot be reached (nothing is drawn then).
+  bool DrawRuns(const PixelRuns& runs, int x, int y);
 
   void Clear(RGBA color);
   void FillRect(RectF rect, RGBA color);
@@ -146,7 +157,10 @@ class Renderer {
   SDL_Surface* target_ = nullptr;  // the surface of an offscreen renderer
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+  // Sizes asked for that a copy a pixel off stood in for, and how often.
+  std::unordered_map<ScaledKey, int, ScaledKeyHash> pending_;
   size_t scaledPixels_ = 0;
+  std::vector<uint32_t> readBack_;
   uint64_t uses_ = 0;
 };
 

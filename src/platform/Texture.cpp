@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace tx::platform {
@@ -12,6 +13,39 @@ std::atomic<uint64_t> nextId{1};
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::string path)
     : texture_(texture), width_(width), height_(height), path_(std::move(path)), id_(nextId++) {}
+
+std::unique_ptr<PixelRuns> PixelRuns::FromArgb(const void* pixels, int width, int height, int pitch) {
+  if (!pixels || width <= 0 || height <= 0 || width >= kMaxSide || height >= kMaxSide) return nullptr;
+  auto out = std::make_unique<PixelRuns>();
+  out->width = width;
+  out->height = height;
+  out->pixels.resize(size_t(width) * size_t(height));
+  out->rowStart.reserve(size_t(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+    std::copy(row, row + width, out->pixels.begin() + ptrdiff_t(y) * width);
+    out->rowStart.push_back(uint32_t(out->runs.size()));
+    int x = 0;
+    while (x < width) {
+      const uint32_t a = row[x] >> 24;
+      if (a == 0) {
+        ++x;
+        continue;
+      }
+      const bool blended = a != 255;
+      int end = x + 1;
+      while (end < width) {
+        const uint32_t b = row[end] >> 24;
+        if (b == 0 || (b != 255) != blended) break;
+        ++end;
+      }
+      out->runs.push_back(uint32_t(x) | (uint32_t(end - x) << 15) | (blended ? 0x80000000u : 0));
+      x = end;
+    }
+  }
+  out->rowStart.push_back(uint32_t(out->runs.size()));
+  return out;
+}
 
 Texture::~Texture() {
   if (texture_) SDL_DestroyTexture(texture_);

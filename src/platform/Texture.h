@@ -3,12 +3,26 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Renderer;
 
 namespace tx::platform {
+
+// A picture's pixels kept by the processor, row by row as runs, so that the software renderer
+// can lay it on the screen itself: transparent runs are skipped, opaque ones copied, and only
+// the pixels between (a figure's soft edge) blended. Most of a sprite is one or the other.
+struct PixelRuns {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;    // ARGB, row after row
+  std::vector<uint32_t> runs;      // per run: first column (bits 0-14), length (15-30), blended (31)
+  std::vector<uint32_t> rowStart;  // where each row's runs begin in `runs` (height + 1 of them)
+  // The runs of ARGB pixels (`pitch` bytes a row).
+  static std::unique_ptr<PixelRuns> FromArgb(const void* pixels, int width, int height, int pitch);
+  static constexpr int kMaxSide = 1 << 15;
+};
 
 class Texture {
  public:
@@ -35,6 +49,9 @@ class Texture {
   // pictures drawn once and marked so): copies of it at other sizes may then be kept.
   bool Immutable() const { return immutable_; }
   void MarkImmutable() { immutable_ = true; }
+  // The picture's pixels as runs, when it keeps them (copies made on the software renderer).
+  const PixelRuns* Runs() const { return runs_.get(); }
+  void SetRuns(std::unique_ptr<PixelRuns> runs) { runs_ = std::move(runs); }
 
  private:
   SDL_Texture* texture_ = nullptr;
@@ -42,6 +59,7 @@ class Texture {
   std::string path_;
   uint64_t id_ = 0;
   bool immutable_ = false;
+  std::unique_ptr<PixelRuns> runs_;
 };
 
 }  // namespace tx::platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/RenderTarget.h"
@@ -91,6 +92,55 @@ TEST(RendererScaledCopies, DrawTheSamePixelsAsScalingAndTintingAtEveryDraw) {
   const size_t copies = cached.renderer->ScaledCopyCount();
   draw(*cached.renderer, *a);
   EXPECT_EQ(cached.renderer->ScaledCopyCount(), copies);
+}
+
+// The copies' runs blended by the renderer itself give exactly SDL's own blend of the same
+// copies: at fractional and negative positions, off every edge, inside a clip, over a screen
+// of changing colours and opacity.
+TEST(RendererScaledCopies, RunsBlendedByTheRendererMatchSdlsBlendExactly) {
+  test::RenderFixture runs{300, 200}, sdl{300, 200};
+  sdl.renderer->drawRunsOnScreen = false;
+  auto a = Sprite(*runs.renderer), b = Sprite(*sdl.renderer);
+  const RectF rects[] = {{10.6f, 12.3f, 150.7f, 121.2f}, {-30.4f, -20.7f, 96, 80},   {250.5f, 150.5f, 130, 90},
+                         {100, 60, 96, 80},              {-0.5f, 170.9f, 41.5f, 33.3f}, {140.2f, -0.6f, 77, 64}};
+  for (test::RenderFixture* f : {&runs, &sdl}) {
+    Renderer& r = *f->renderer;
+    for (int i = 0; i < 10; ++i)
+      r.FillRect({float(i * 30), 0, 30, 200}, {0.1f * float(i), 0.9f - 0.08f * float(i), 0.4f, 0.3f + 0.07f * float(i)});
+    const Texture& t = f == &runs ? *a : *b;
+    for (const RectF& rect : rects) r.DrawTexture(t, rect);
+    r.SetClip({40, 30, 120, 90});
+    r.DrawTexture(t, {20.3f, 20.8f, 110, 95}, SpriteStyle{.tint = {0.3f, 0.8f, 1, 0.6f}});
+    r.ClearClip();
+  }
+  SDL_Surface* got = runs.renderer->ReadPixels();
+  SDL_Surface* want = sdl.renderer->ReadPixels();
+  int differing = 0;
+  for (int y = 0; y < got->h; ++y)
+    differing += std::memcmp(static_cast<uint8_t*>(got->pixels) + y * got->pitch,
+                             static_cast<uint8_t*>(want->pixels) + y * want->pitch, size_t(got->w) * 4) != 0;
+  EXPECT_EQ(differing, 0) << "rows differ";
+  SDL_FreeSurface(got);
+  SDL_FreeSurface(want);
+}
+
+// A zoom moving a pixel at a time reuses the copy a pixel off; a size asked for again and
+// again (the zoom resting) gets its own copy.
+TEST(RendererScaledCopies, ACopyAPixelOffStandsInUntilTheSizeStays) {
+  test::RenderFixture f{200, 200};
+  Renderer& r = *f.renderer;
+  auto sprite = Sprite(r);
+  r.DrawTexture(*sprite, {10, 10, 50, 40});
+  EXPECT_EQ(r.ScaledCopyCount(), 1u);
+  for (int i = 1; i < Renderer::kAsksBeforeCopy; ++i) {
+    r.DrawTexture(*sprite, {10, 10, 51, 41});
+    EXPECT_EQ(r.ScaledCopyCount(), 1u);
+  }
+  r.DrawTexture(*sprite, {10, 10, 51, 41});
+  EXPECT_EQ(r.ScaledCopyCount(), 2u);
+  // Two pixels off is another size altogether.
+  r.DrawTexture(*sprite, {10, 10, 53, 41});
+  EXPECT_EQ(r.ScaledCopyCount(), 3u);
 }
 
 TEST(RendererScaledCopies, APictureDrawnIntoIsScaledAfreshAndTheCopiesKeepTheirBudget) {

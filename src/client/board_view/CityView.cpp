@@ -204,12 +204,12 @@ void CityView::Draw(const BoardPaint& p) const {
                           std::to_string(flagColor_.r + 2 * flagColor_.g + 4 * flagColor_.b);
   SDL_Renderer* r = p.renderer.Sdl();
   if (!stack_ || stack_->Width() != w || stack_->Height() != h || stackKey_ != key) {
-    if (!stack_ || stack_->Width() != w || stack_->Height() != h) {
-      stack_.reset();
-      if (SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        stack_ = std::make_unique<platform::Texture>(t, w, h);
-      }
+    // A new picture each time: it never changes once drawn, so the renderer may keep its copies
+    // (on the software renderer the copy is blended far faster, faded or not).
+    stack_.reset();
+    if (SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      stack_ = std::make_unique<platform::Texture>(t, w, h);
     }
     if (stack_) {
       SDL_Texture* previous = SDL_GetRenderTarget(r);
@@ -222,6 +222,7 @@ void CityView::Draw(const BoardPaint& p) const {
       DrawStack(p, float(w) / 2, float(h));
       SDL_SetRenderTarget(r, previous);
       if (clipped) SDL_RenderSetClipRect(r, &clip);
+      stack_->MarkImmutable();
       stackKey_ = key;
     }
   }

@@ -19,6 +19,7 @@ TerrainChunkCache::~TerrainChunkCache() = default;
 
 void TerrainChunkCache::Clear() {
   scratch_.reset();
+  spare_.clear();
   exact_ = Level{};
   levels_.clear();
   overview_ = Level{};
@@ -240,8 +241,14 @@ void TerrainChunkCache::RenderChunk(platform::Renderer& renderer, const Level& l
   if (direct_) {
     chunk.texture.reset();
     if (!scratch_) scratch_ = target();
-    if (!chunk.pixels)
-      chunk.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, kChunk, kChunk, 32, renderer.OutputFormat()));
+    if (!chunk.pixels) {
+      while (!spare_.empty() && !chunk.pixels) {
+        if (spare_.back()->format->format == renderer.OutputFormat()) chunk.pixels = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      if (!chunk.pixels)
+        chunk.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, kChunk, kChunk, 32, renderer.OutputFormat()));
+    }
     into = chunk.pixels ? scratch_.get() : nullptr;
   } else {
     chunk.pixels.reset();
@@ -396,7 +403,9 @@ void TerrainChunkCache::Trim() {
             [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
   for (const auto& [use, level, key] : byUse) {
     if (count <= cap || use == frame_) break;
-    level->chunks.erase(key);
+    auto it = level->chunks.find(key);
+    if (it->second.pixels && spare_.size() < kSparePieces) spare_.push_back(std::move(it->second.pixels));
+    level->chunks.erase(it);
     --count;
   }
   std::erase_if(levels_, [](const auto& kv) { return kv.second.chunks.empty(); });

@@ -52,10 +52,11 @@ class TerrainChunkCache {
   // Pieces drawn a frame at most once the zoom rests, and while it moves (a changed piece on
   // the screen is always drawn).
   int refreshPerFrame = 3;
-  int refreshWhileMoving = 2;
+  int refreshWhileMoving = 1;
   // Pieces kept at most over every scale (at least a few screens' worth are always kept); the
   // ones unused for longest go first.
   size_t maxChunks = 64;
+  static constexpr size_t kSparePieces = 8;
   RGBA background{0, 0, 0, 1};
   // On the software renderer the pieces are kept as pixels and copied (or stretched) straight
   // onto the screen's pixels, twice as fast as the renderer stretches them; off, they are
@@ -171,6 +172,9 @@ class TerrainChunkCache {
   int lastRendered_ = 0, lastStretched_ = 0, lastDrawn_ = 0, lastStoodIn_ = 0;
   bool direct_ = false;  // this frame's pieces go straight onto the screen's pixels
   std::unique_ptr<platform::Texture> scratch_;  // where a piece kept as pixels is drawn
+  // The pixels of dropped pieces, kept for the next pieces drawn (a new piece's megabyte of
+  // pixels is not asked of the system every time the camera moves on).
+  std::vector<std::unique_ptr<SDL_Surface, FreeSurface>> spare_;
   // Scratch space kept from frame to frame.
   std::vector<std::pair<float, std::pair<int, int>>> todo_;
   std::vector<std::array<int, 4>> missing_;
