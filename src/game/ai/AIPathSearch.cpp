@@ -106,23 +106,9 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
   return Sealed::Both;
 }
 
-// Two grid searches: the one that runs next, and the one kept for its verdicts. (It is the one
-// search kept beside AStarSearch because the computer players' turns need it: on the late-game
-// turn benchmark, bench_ai_turn, the turns take a median 0.60 ms and a 99th percentile of 4.9 ms
-// with it, 1.45 ms and 22 ms with AStarSearch alone.)
-struct GridSearches {
-  AIGridSearch a, b;
-  AIGridSearch* next = &a;
-  AIGridSearch* kept = &b;
-};
-GridSearches& Searches() {
-  static GridSearches searches;
-  return searches;
-}
-
 AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
   if (grid.pg) {
-    if (std::optional<AStarResult> r = Searches().next->Run(*grid.pg, start, target)) return std::move(*r);
+    if (std::optional<AStarResult> r = grid.index->NextSearch().Run(*grid.pg, start, target)) return std::move(*r);
   }
   return AStarSearch(grid, start, target);
 }
@@ -255,18 +241,17 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMap
 bool AIPathSearch::KeepSearch(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
   if (!index.searchShortcuts) return false;
   const AIPlayerGrid* grid = index.GridFor(unit);
-  GridSearches& s = Searches();
-  if (!grid || !s.next->Ran(*grid, start, target)) return false;
-  std::swap(s.next, s.kept);
+  if (!grid || !index.NextSearch().Ran(*grid, start, target)) return false;
+  index.KeepNextSearch();
   return true;
 }
 
 AIGridSearch::Verdict AIPathSearch::JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
   if (!index.searchShortcuts || !index.StepsCostAtLeastOne()) return AIGridSearch::Verdict::Unknown;
   const AIPlayerGrid* grid = index.GridFor(unit);
-  AIGridSearch* kept = Searches().kept;
-  if (!grid || !kept->Serves(*grid, start)) return AIGridSearch::Verdict::Unknown;
-  return kept->Judge(target);
+  AIGridSearch& kept = index.KeptSearch();
+  if (!grid || !kept.Serves(*grid, start)) return AIGridSearch::Verdict::Unknown;
+  return kept.Judge(target);
 }
 
 void AIPathSearch::WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition) {

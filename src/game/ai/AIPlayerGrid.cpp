@@ -13,8 +13,7 @@ namespace tx {
 int AIPlayerGrid::MoverKey(const Unit* mover) { return tx::MoverKey(mover); }
 
 void AIPlayerGrid::Build(const AIMapIndex& index, int moverKey, uint64_t version) {
-  static uint64_t builds = 0;
-  serial_ = ++builds;
+  serial_ = index.NextGridSerial();
   moverKey_ = moverKey;
   version_ = version;
   const int minX = index.MinX() - kMargin, minY = index.MinY() - kMargin;

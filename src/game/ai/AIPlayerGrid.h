@@ -36,8 +36,8 @@ class AIPlayerGrid {
 
   int MoverKeyValue() const { return moverKey_; }
   uint64_t Version() const { return version_; }
-  // Tells one working-out from every other, in this grid or any other: what was learnt from
-  // the grid holds while its serial is the same.
+  // Tells one working-out from every other of the match, in this grid or any other: what was
+  // learnt from the grid holds while its serial is the same.
   uint64_t Serial() const { return serial_; }
   int MinX() const { return minX_; }
   int MinY() const { return minY_; }
