@@ -310,18 +310,21 @@ void GatherRow(uint32_t* d, const uint32_t* s, const int* u, int n) {
 
 }  // namespace
 
+void Renderer::KeepInsideClip(int& x0, int& y0, int& x1, int& y1) const {
+  if (!SDL_RenderIsClipEnabled(renderer_)) return;
+  SDL_Rect c;
+  SDL_RenderGetClipRect(renderer_, &c);
+  x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
+  x1 = std::min(x1, c.x + c.w), y1 = std::min(y1, c.y + c.h);
+}
+
 bool Renderer::DrawOpaquePixels(const SDL_Surface* pixels, const int rect[4], const int clip[4]) {
   if (!pixels || pixels->format->BytesPerPixel != 4 || pixels->w <= 0 || pixels->h <= 0) return false;
   SDL_Surface* screen = ScreenPixels();
   if (!screen || screen->format->format != pixels->format->format) return false;
   int x0 = std::max({rect[0], clip[0], 0}), y0 = std::max({rect[1], clip[1], 0});
   int x1 = std::min({rect[2], clip[2], screen->w}), y1 = std::min({rect[3], clip[3], screen->h});
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(renderer_, &c);
-    x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
-    x1 = std::min(x1, c.x + c.w), y1 = std::min(y1, c.y + c.h);
-  }
+  KeepInsideClip(x0, y0, x1, y1);
   if (x0 >= x1 || y0 >= y1) return true;
   const int rw = rect[2] - rect[0], rh = rect[3] - rect[1];
   if (rw <= 0 || rh <= 0) return true;
@@ -403,12 +406,7 @@ bool Renderer::DrawRuns(const PixelRuns& runs, int x, int y) {
   if (view.x != 0 || view.y != 0 || scaleX != 1 || scaleY != 1) return false;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + runs.width, screen->w), y1 = std::min(y + runs.height, screen->h);
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(renderer_, &c);
-    x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
-    x1 = std::min(x1, c.x + c.w), y1 = std::min(y1, c.y + c.h);
-  }
+  KeepInsideClip(x0, y0, x1, y1);
   if (x0 >= x1 || y0 >= y1) return true;
   const int u0 = x0 - x, u1 = x1 - x;
   for (int sy = y0 - y; sy < y1 - y; ++sy) {

@@ -131,6 +131,8 @@ class Renderer {
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
  private:
+  // Narrows the pixel span [x0, x1) × [y0, y1) to the renderer's clip, when one is set.
+  void KeepInsideClip(int& x0, int& y0, int& x1, int& y1) const;
   struct ScaledKey {
     uint64_t texture;
     int sx, sy, sw, sh, w, h;

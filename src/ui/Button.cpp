@@ -33,6 +33,13 @@ Button::State Button::CurrentState() const {
   return State::Normal;
 }
 
+void Button::SetSkin(const std::string& base) {
+  picture = base + "normal";
+  hoverPicture = base + "hover";
+  pressedPicture = base + "pressed";
+  disabledPicture = base + "disabled";
+}
+
 void Button::Click() {
   if (!IsInteractableInHierarchy()) return;
   PointerEventData e;

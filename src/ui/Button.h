@@ -20,6 +20,8 @@ class Button : public Widget {
   std::string picture;  // resource path; empty: a flat plate of baseColor
   // Pictures for the other states (used untinted when set; otherwise `picture` is tinted).
   std::string hoverPicture, pressedPicture, disabledPicture;
+  // The four pictures of one skin: base followed by "normal", "hover", "pressed" and "disabled".
+  void SetSkin(const std::string& base);
   RGBA baseColor;
   RGBA normalColor{1, 1, 1, 1};
   RGBA hoverColor{1.12f, 1.12f, 1.12f, 1};

@@ -110,8 +110,9 @@ TEST_F(RichTextLayoutTest, WrapsChineseAndWordsWithinTheWidth) {
     if (g.baseline != lastBaseline) {
       EXPECT_NE(g.element.codePoint, 0xFF0Cu);
       EXPECT_NE(g.element.codePoint, 0x3002u);
-      if (i > 0 && g.element.codePoint < 128 && g.element.codePoint != ' ')
+      if (i > 0 && g.element.codePoint < 128 && g.element.codePoint != ' ') {
         EXPECT_EQ(lay.glyphs[i - 1].element.codePoint, uint32_t(' ')) << "split a word";
+      }
       lastBaseline = g.baseline;
     }
   }

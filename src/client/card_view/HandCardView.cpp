@@ -18,7 +18,7 @@
 namespace tx::client {
 
 HandCardView::HandCardView(CardLayer& layer, HandView& hand, int playerID_)
-    : layer_(layer), hand_(hand), playerID(playerID_) {
+    : playerID(playerID_), layer_(layer), hand_(hand) {
   sizeDelta = hand.cardSize;
   onPointerDown = [this](ui::PointerEventData&) { OnPointerDown(); };
   onClick = [this](ui::PointerEventData&) { OnPointerClick(); };

@@ -62,11 +62,7 @@ ui::Button* AddTextButton(ui::Widget* parent, const std::string& name, const std
                           float fontSize, bool jade) {
   auto* b = parent->Add<ui::Button>();
   b->name = name;
-  const std::string base = jade ? "images/ui/button_jade_" : "images/ui/button_";
-  b->picture = base + "normal";
-  b->hoverPicture = base + "hover";
-  b->pressedPicture = base + "pressed";
-  b->disabledPicture = base + "disabled";
+  b->SetSkin(jade ? "images/ui/button_jade_" : "images/ui/button_");
   b->sizeDelta = {150, 46};
   b->AddListener(PlayButtonSound);
   ui::Label* l = b->SetText(caption, fontSize);

@@ -51,11 +51,7 @@ ui::Button* PanelButton(ui::Widget& parent, const std::string& name, const std::
                         float x, float y, float w, float h, bool jade, float fontSize) {
   auto* b = parent.Add<ui::Button>();
   b->name = name;
-  const std::string base = jade ? "images/ui/button_jade_" : "images/ui/button_";
-  b->picture = base + "normal";
-  b->hoverPicture = base + "hover";
-  b->pressedPicture = base + "pressed";
-  b->disabledPicture = base + "disabled";
+  b->SetSkin(jade ? "images/ui/button_jade_" : "images/ui/button_");
   b->outline = false;
   b->SetRect(x, y, w, h);
   b->SetText(caption, fontSize);

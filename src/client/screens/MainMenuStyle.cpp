@@ -82,11 +82,7 @@ ui::Button* AddButton(ui::Widget* parent, const std::string& name, const std::st
                       Vec2 size, float fontSize, bool jade) {
   auto* b = parent->Add<ui::Button>(caption, fontSize);
   b->name = name;
-  const std::string kind = jade ? "images/ui/button_jade_" : "images/ui/button_";
-  b->picture = kind + "normal";
-  b->hoverPicture = kind + "hover";
-  b->pressedPicture = kind + "pressed";
-  b->disabledPicture = kind + "disabled";
+  b->SetSkin(jade ? "images/ui/button_jade_" : "images/ui/button_");
   b->sizeDelta = size;
   SoundForButton::Attach(b);
   return b;
