@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BigMap.h"
+#include "ComputerMatch.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/runtime.h"
@@ -38,14 +39,7 @@ std::unique_ptr<Match> theMatch;
 
 // Plays the seeded match to the round and gathers every unit's last approach.
 std::vector<Query> LateGameQueries(uint64_t seed, int round) {
-  if (!std::getenv("TIANXIA_ASSETS_DIR")) setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 1);
-  Log::ClearSinks();
-  theMatch.reset();
-  Runtime::Reset();
-  SceneHub::Reset();
-  Random::Seed(seed);
-  std::string error;
-  if (!headless::LoadGameData(&error)) return {};
+  if (!bench::FreshMatchWorld(theMatch, seed)) return {};
   static const MapData big = bench::BigMap();
   DataManager* dm = DataManager::Instance();
   if (!dm->FindMapById(bench::kBigMapId)) dm->mapDatas.push_back(big);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ComputerMatch.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/runtime.h"
@@ -32,14 +33,7 @@ constexpr double kFrameMs = 1000.0 / 120.0;
 std::unique_ptr<Match> theMatch;
 
 bool SetUpMatch(uint64_t seed, int victory, int maxRounds) {
-  if (!std::getenv("TIANXIA_ASSETS_DIR")) setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 1);
-  Log::ClearSinks();
-  theMatch.reset();
-  Runtime::Reset();
-  SceneHub::Reset();
-  Random::Seed(seed);
-  std::string error;
-  if (!headless::LoadGameData(&error)) return false;
+  if (!bench::FreshMatchWorld(theMatch, seed)) return false;
   DataManager* dm = DataManager::Instance();
   if (dm->mapDatas.empty()) return false;
   const MapData* largest = &dm->mapDatas.front();
@@ -47,21 +41,6 @@ bool SetUpMatch(uint64_t seed, int victory, int maxRounds) {
     if (m.tiles.size() > largest->tiles.size()) largest = &m;
   theMatch = headless::StartComputerMatch(*largest, 4, victory, maxRounds);
   return true;
-}
-
-// One wake-up of the match: the pending turn ends and the next one (with its decisions) runs.
-bool Step() {
-  if (theMatch->Players().isGameOver) return false;
-  if (!Runtime::Get().FastForward()) return false;
-  SceneHub::Current().StartObjects();
-  return true;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-  return v[i];
 }
 
 void BM_AITurnLateGame(benchmark::State& state) {
@@ -81,7 +60,7 @@ void BM_AITurnLateGame(benchmark::State& state) {
         return;
       }
       TurnManager* tm = &theMatch->Turns();
-      while (Step()) {
+      while (bench::Step(*theMatch)) {
         if (tm->currentRound < 60) continue;
         PlayerBoard* p = theMatch->Player(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
@@ -95,12 +74,12 @@ void BM_AITurnLateGame(benchmark::State& state) {
       }
     }
   }
-  double median = Percentile(ms, 0.5), p99 = Percentile(ms, 0.99);
+  double median = bench::Percentile(ms, 0.5), p99 = bench::Percentile(ms, 0.99);
   state.counters["turns"] = double(ms.size());
   state.counters["units_per_turn"] = turns ? double(units) / turns : 0;
   state.counters["median_ms"] = median;
   state.counters["p99_ms"] = p99;
-  state.counters["max_ms"] = Percentile(ms, 1.0);
+  state.counters["max_ms"] = bench::Percentile(ms, 1.0);
   state.counters["median_frames"] = median / kFrameMs;
   state.counters["p99_frames"] = p99 / kFrameMs;
   theMatch.reset();
@@ -119,7 +98,7 @@ void BM_WholeMatchToVictory(benchmark::State& state) {
         return;
       }
       auto started = std::chrono::steady_clock::now();
-      while (Step()) {
+      while (bench::Step(*theMatch)) {
       }
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       rounds += theMatch->CurrentRound();

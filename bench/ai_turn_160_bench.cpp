@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BigMap.h"
+#include "ComputerMatch.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/runtime.h"
@@ -37,34 +38,13 @@ using bench::kBigMapId;
 std::unique_ptr<Match> theMatch;
 
 bool SetUpMatch(uint64_t seed) {
-  if (!std::getenv("TIANXIA_ASSETS_DIR")) setenv("TIANXIA_ASSETS_DIR", TIANXIA_SOURCE_ASSETS, 1);
-  Log::ClearSinks();
-  theMatch.reset();
-  Runtime::Reset();
-  SceneHub::Reset();
-  Random::Seed(seed);
-  std::string error;
-  if (!headless::LoadGameData(&error)) return false;
+  if (!bench::FreshMatchWorld(theMatch, seed)) return false;
   DataManager* dm = DataManager::Instance();
   static const MapData big = BigMap();
   if (!dm->FindMapById(kBigMapId)) dm->mapDatas.push_back(big);
   // A winning influence out of reach keeps the match going through the late game.
   theMatch = headless::StartComputerMatch(big, 4, 100000, 100);
   return true;
-}
-
-bool Step() {
-  if (theMatch->Players().isGameOver) return false;
-  if (!Runtime::Get().FastForward()) return false;
-  SceneHub::Current().StartObjects();
-  return true;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-  return v[i];
 }
 
 void BM_AITurnLateGame160(benchmark::State& state) {
@@ -83,7 +63,7 @@ void BM_AITurnLateGame160(benchmark::State& state) {
         return;
       }
       TurnManager* tm = &theMatch->Turns();
-      while (Step()) {
+      while (bench::Step(*theMatch)) {
         if (tm->currentRound < 60) continue;
         PlayerBoard* p = theMatch->Players().GetBoard(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
@@ -95,12 +75,12 @@ void BM_AITurnLateGame160(benchmark::State& state) {
       }
     }
   }
-  const double median = Percentile(ms, 0.5), p99 = Percentile(ms, 0.99);
+  const double median = bench::Percentile(ms, 0.5), p99 = bench::Percentile(ms, 0.99);
   state.counters["turns"] = double(ms.size());
   state.counters["units_per_turn"] = ms.empty() ? 0 : double(units) / double(ms.size());
   state.counters["median_ms"] = median;
   state.counters["p99_ms"] = p99;
-  state.counters["max_ms"] = Percentile(ms, 1.0);
+  state.counters["max_ms"] = bench::Percentile(ms, 1.0);
   state.counters["p99_frames"] = p99 / kFrameMs;
   theMatch.reset();
   SceneHub::Reset();

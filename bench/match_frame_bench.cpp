@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "ComputerMatch.h"
 #include "client/CameraController.h"
 #include "client/screens/MatchScreen.h"
 #include "core/log.h"
@@ -55,12 +56,6 @@ double ThreadMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 struct LateMatch {
@@ -175,10 +170,10 @@ void BM_MatchScreenFrame(benchmark::State& state) {
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["frames"] = double(ms.size());
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-  state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
-  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
+  state.counters["median_ms"] = bench::Percentile(ms, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(ms, 0.99);
+  state.counters["cpu_median_ms"] = bench::Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = bench::Percentile(cpu, 0.99);
   state.counters["units"] = m.Units();
   state.counters["cities"] = m.Cities();
 }
@@ -209,12 +204,12 @@ void BM_MatchScreenComputerTurns(benchmark::State& state) {
     cities = m.Cities();
   }
   state.counters["frames"] = double(ms.size());
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-  state.counters["longest_ms"] = Percentile(ms, 1.0);
-  state.counters["cpu_median_ms"] = Percentile(cpu, 0.5);
-  state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
-  state.counters["cpu_longest_ms"] = Percentile(cpu, 1.0);
+  state.counters["median_ms"] = bench::Percentile(ms, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(ms, 0.99);
+  state.counters["longest_ms"] = bench::Percentile(ms, 1.0);
+  state.counters["cpu_median_ms"] = bench::Percentile(cpu, 0.5);
+  state.counters["cpu_p99_ms"] = bench::Percentile(cpu, 0.99);
+  state.counters["cpu_longest_ms"] = bench::Percentile(cpu, 1.0);
   state.counters["units"] = units;
   state.counters["cities"] = cities;
 }
