@@ -1,9 +1,12 @@
 // Computer-player turns on a map four times the side of the largest shipped one, as people make
 // them in the map editor: a 160 × 160 map made here (open land crossed by a few rivers and
 // mountain ranges, a handful of lakes), four computer players, the decisions of every turn from
-// round 60 to round 100 (median and 99th percentile against the 8.3 ms frame).
+// round 60 to round 100 (median and 99th percentile against the 8.3 ms frame). A turn's time is
+// the time from the start of its decisions to their end: the workers that search ahead for the
+// units work beside it. Reported too: the median of the processor time the turns took on their own
+// thread, and the share of the units' searches for approach cells that a worker had made ahead.
 // TIANXIA_BENCH_SEEDS=N plays N matches instead of 4; TIANXIA_BENCH_SLOW_MS=N lists the turns slower
-// than N ms.
+// than N ms; TIANXIA_AI_WORKERS=0 plays without the workers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +22,8 @@
 #include "core/random.h"
 #include "core/runtime.h"
 #include "core/scene.h"
+#include "game/ai/AIApproachPlanner.h"
+#include "game/ai/AIMapIndex.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/board/PlayerBoard.h"
 #include "headless/MatchHarness.h"
@@ -53,10 +58,12 @@ void BM_AITurnLateGame160(benchmark::State& state) {
   // TIANXIA_BENCH_SLOW_MS=N lists every turn slower than N ms, to find the turns to profile.
   const char* slowEnv = std::getenv("TIANXIA_BENCH_SLOW_MS");
   const double slowMs = slowEnv ? std::atof(slowEnv) : -1;
-  std::vector<double> ms;
+  std::vector<double> ms, threadMs;
   int units = 0;
+  long planned = 0, searched = 0;
   for (auto _ : state) {
     ms.clear();
+    threadMs.clear();
     for (uint64_t seed = 1; seed <= seeds; ++seed) {
       if (!SetUpMatch(seed)) {
         state.SkipWithError("the match could not be set up");
@@ -68,10 +75,16 @@ void BM_AITurnLateGame160(benchmark::State& state) {
         PlayerBoard* p = theMatch->Players().GetBoard(tm->currentTurnPlayerID);
         if (!p || !p->isAI || !p->playerAIBehaviorTree) continue;
         ms.push_back(p->playerAIBehaviorTree->lastDecisionSeconds * 1000.0);
+        threadMs.push_back(p->playerAIBehaviorTree->lastDecisionThreadSeconds * 1000.0);
         if (slowMs >= 0 && ms.back() > slowMs)
           std::fprintf(stderr, "slow turn: %.2f ms, seed %d, round %d, player %d, %zu units\n", ms.back(), int(seed),
                        tm->currentRound, p->playerID, p->units.size());
         units += int(p->units.size());
+      }
+      if (const AIApproachPlanner* planner = theMatch->CellIndex().PlannerIfAny()) {
+        const AIApproachPlanner::Counts c = planner->Tally();
+        planned += c.taken;
+        searched += c.taken + c.stale + c.missing;
       }
     }
   }
@@ -82,6 +95,8 @@ void BM_AITurnLateGame160(benchmark::State& state) {
   state.counters["p99_ms"] = p99;
   state.counters["max_ms"] = bench::Percentile(ms, 1.0);
   state.counters["p99_frames"] = p99 / kFrameMs;
+  state.counters["thread_median_ms"] = bench::Percentile(threadMs, 0.5);
+  state.counters["planned_share"] = searched ? double(planned) / double(searched) : 0;
   theMatch.reset();
   SceneHub::Reset();
 }

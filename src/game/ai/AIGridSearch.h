@@ -107,4 +107,17 @@ class AIGridSearch {
   bool full_ = false;              // past the end, the open cells outgrew the slots
 };
 
+// The two grid searches of one line of approach searches: the one that runs next, and the one
+// kept for its verdicts; keeping the next one swaps them.
+class AISearchPair {
+ public:
+  AIGridSearch& Next() { return search_[next_]; }
+  AIGridSearch& Kept() { return search_[1 - next_]; }
+  void KeepNext() { next_ = 1 - next_; }
+
+ private:
+  AIGridSearch search_[2];
+  int next_ = 0;
+};
+
 }  // namespace tx

@@ -2,7 +2,11 @@
 #include "game/ai/AIMapIndex.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
+#include "game/ai/AIApproachPlanner.h"
 #include "game/ai/AIPlayerGrid.h"
 #include "game/board/unit/Unit.h"
 #include "game/manager/global/DataManager.h"
@@ -12,6 +16,23 @@ namespace tx {
 
 AIMapIndex::AIMapIndex(const GridMapManager& map) : source_(map) {}
 AIMapIndex::~AIMapIndex() = default;
+
+AIApproachPlanner* AIMapIndex::Planner() {
+  if (planner_ || plannerAsked_) return planner_.get();
+  Refresh();
+  if (!flat_ || width_ * height_ < kPlanFromCells) return nullptr;
+  plannerAsked_ = true;
+  int workers = planWorkers;
+  if (workers < 0) {
+    workers = AIApproachPlanner::WorkersFor(std::thread::hardware_concurrency());
+    // A number of workers asked for in the environment (digits only).
+    const char* asked = std::getenv("TIANXIA_AI_WORKERS");
+    if (asked && *asked && std::strlen(asked) <= 2 && std::strspn(asked, "0123456789") == std::strlen(asked))
+      workers = std::atoi(asked);
+  }
+  if (workers > 0) planner_ = std::make_unique<AIApproachPlanner>(std::min(workers, 64));
+  return planner_.get();
+}
 
 bool AIMapIndex::Fresh() const {
   const GridMapManager* map = &source_;
@@ -55,30 +76,34 @@ void AIMapIndex::Rebuild() {
   cells_ = &table.FlatCells();
 }
 
-const AIPlayerGrid* AIMapIndex::GridFor(const Unit* mover) {
+std::shared_ptr<AIPlayerGrid>* AIMapIndex::SlotFor(const Unit* mover) {
   if (!Fresh()) Rebuild();
   const GridMapManager* map = map_;
   if (!flat_ || !costsFitGrid_ || !map) return nullptr;
   const int key = AIPlayerGrid::MoverKey(mover);
   const uint64_t version = map->PassabilityVersion(key == AIPlayerGrid::kNoMover ? -1 : key);
-  AIPlayerGrid* grid = nullptr;
+  std::shared_ptr<AIPlayerGrid>* slot = nullptr;
   for (auto& g : grids_)
-    if (g->MoverKeyValue() == key) grid = g.get();
-  if (!grid) {
-    grids_.push_back(std::make_unique<AIPlayerGrid>());
-    grid = grids_.back().get();
-  } else if (grid->Version() == version) {
+    if (g->MoverKeyValue() == key) slot = &g;
+  if (!slot) {
+    grids_.push_back(std::make_shared<AIPlayerGrid>());
+    slot = &grids_.back();
+  } else if ((*slot)->Version() == version) {
+    AIPlayerGrid* grid = slot->get();
     AIPlayerGrid fresh;
     if (verifyGrids && !MatchesBoard(*grid, fresh)) {
       // Reported with the board's other broken rules at the end of the turn.
       staleSeen_.push_back("电脑玩家的寻路格子与棋盘不符：玩家 " + std::to_string(key) +
                            " 的格子在回合中未随棋盘的变化更新（已重新计算）");
-      *grid = std::move(fresh);
+      if (slot->use_count() > 1) *slot = std::make_shared<AIPlayerGrid>();
+      **slot = std::move(fresh);
     }
-    return grid;
+    return slot;
+  } else if (slot->use_count() > 1) {
+    *slot = std::make_shared<AIPlayerGrid>();
   }
-  grid->Build(*this, key, version);
-  return grid;
+  (*slot)->Build(*this, key, version);
+  return slot;
 }
 
 std::vector<std::string> AIMapIndex::StaleGrids() {

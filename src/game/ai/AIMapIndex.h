@@ -13,6 +13,7 @@
 
 namespace tx {
 
+class AIApproachPlanner;
 class TerritoryData;
 class GridMapManager;
 class AIPlayerGrid;
@@ -42,7 +43,15 @@ class AIMapIndex {
   // The mover's costs and areas of the board as it is now, or null when the map has no flat
   // array or a terrain's cost does not fit the grid. Worked out again only after the board has
   // changed in a way that matters to the mover.
-  const AIPlayerGrid* GridFor(const Unit* mover);
+  const AIPlayerGrid* GridFor(const Unit* mover) {
+    std::shared_ptr<AIPlayerGrid>* slot = SlotFor(mover);
+    return slot ? slot->get() : nullptr;
+  }
+  // The same grid, to be held beyond the board's next change (it stays as it is then).
+  std::shared_ptr<const AIPlayerGrid> SharedGridFor(const Unit* mover) {
+    std::shared_ptr<AIPlayerGrid>* slot = SlotFor(mover);
+    return slot ? *slot : nullptr;
+  }
   // When set, every grid handed out is checked against one worked out afresh (tests and the
   // invariant runs); on a difference the fresh grid is used and StaleGrids reports it.
   bool verifyGrids = false;
@@ -59,11 +68,24 @@ class AIMapIndex {
   // kept beside AStarSearch because the turns need it: on the late-game turn benchmark,
   // bench_ai_turn, the turns take a median 0.60 ms and a 99th percentile of 4.9 ms with it,
   // 1.45 ms and 22 ms with AStarSearch alone.)
-  AIGridSearch& NextSearch() { return searches_[nextSearch_]; }
-  AIGridSearch& KeptSearch() { return searches_[1 - nextSearch_]; }
-  void KeepNextSearch() { nextSearch_ = 1 - nextSearch_; }
+  AIGridSearch& NextSearch() { return searches_.Next(); }
+  AIGridSearch& KeptSearch() { return searches_.Kept(); }
+  void KeepNextSearch() { searches_.KeepNext(); }
+  AISearchPair& Searches() { return searches_; }
   // A number for each working-out of a grid of this match, never given twice.
   uint64_t NextGridSerial() const { return ++gridSerials_; }
+
+  // The planner that works the computer players' approach searches out ahead on worker threads
+  // (AIApproachPlanner), made on the first call when the map is big enough for its searches to
+  // be worth handing out and there are workers to hand them to; null otherwise.
+  AIApproachPlanner* Planner();
+  AIApproachPlanner* PlannerIfAny() const { return planner_.get(); }
+  // The planner's workers: −1 as many as the machine has cores to spare (or the number in
+  // TIANXIA_AI_WORKERS), 0 none.
+  int planWorkers = -1;
+  // Maps of fewer cells than this plan nothing ahead: their searches are over sooner than a
+  // worker could be handed one.
+  static constexpr long long kPlanFromCells = 80 * 80;
 
   // The approach path remembered for the unit's move that follows (see AIPathSearch).
   struct Memo {
@@ -93,6 +115,7 @@ class AIMapIndex {
 
  private:
   bool Fresh() const;
+  std::shared_ptr<AIPlayerGrid>* SlotFor(const Unit* mover);
   // Works the grid's mover's grid out afresh into `fresh`; true when both give the same answers.
   bool MatchesBoard(const AIPlayerGrid& grid, AIPlayerGrid& fresh) const;
   // The map's own look-up, for cells the flat array does not cover.
@@ -105,16 +128,19 @@ class AIMapIndex {
   const TerritoryData* firstRecord_ = nullptr;
   bool stepsCostAtLeastOne_ = false;
   bool costsFitGrid_ = false;  // every passable terrain costs 1 to 254
-  std::vector<std::unique_ptr<AIPlayerGrid>> grids_;
+  // Shared with the snapshots of the approach planner: a grid still held there is never worked
+  // out again in place, a new one takes its place.
+  std::vector<std::shared_ptr<AIPlayerGrid>> grids_;
   mutable uint64_t gridSerials_ = 0;
-  AIGridSearch searches_[2];
-  int nextSearch_ = 0;
+  AISearchPair searches_;
   std::vector<std::string> staleSeen_;
   // False when the map's cells are too spread out for an array over their box.
   bool flat_ = false;
   int minX_ = 0, minY_ = 0;
   long long width_ = 0, height_ = 0;
   const std::vector<TerritoryData*>* cells_ = nullptr;  // the map's own array (when flat_)
+  bool plannerAsked_ = false;
+  std::unique_ptr<AIApproachPlanner> planner_;  // last: its workers stop first
 };
 
 }  // namespace tx

@@ -63,6 +63,22 @@ struct IndexedGrid {
   }
 };
 
+// A mover's grid alone, as AStarSearch asks it: the same answers as IndexedGrid over that grid.
+struct GridView {
+  const AIPlayerGrid* pg;
+  bool Passable(const V3Int& cell) const { return pg->Passable(cell); }
+  int MoveCost(const V3Int& cell) const { return pg->Cost(cell); }
+  void Probe(const V3Int& cell, bool& passable, int& cost) const {
+    cost = pg->Cost(cell);
+    passable = cost != 0;
+  }
+};
+
+AISearchSpace SpaceOf(AIMapIndex& index, const AIPlayerGrid* grid) {
+  return AISearchSpace{grid,          &index.Searches(), index.StepsCostAtLeastOne(), index.MinX(),
+                       index.MinY(), index.Width(),     index.Height()};
+}
+
 enum class Sealed { No, TargetOnly, Both };
 
 // Whether the target lies in a small pocket of passable cells that the start is not in. Cells
@@ -106,13 +122,6 @@ Sealed SealedOff(const IndexedGrid& grid, V3Int start, V3Int target) {
   return Sealed::Both;
 }
 
-AStarResult RunSearch(const IndexedGrid& grid, const V3Int& start, const V3Int& target) {
-  if (grid.pg) {
-    if (std::optional<AStarResult> r = grid.index->NextSearch().Run(*grid.pg, start, target)) return std::move(*r);
-  }
-  return AStarSearch(grid, start, target);
-}
-
 // The line a failed search writes.
 void LogFailure(AStarOutcome outcome, V3Int startPos, V3Int targetPosition) {
   if (outcome == AStarOutcome::TooManyExpansions)
@@ -153,6 +162,20 @@ long CellsWithinBoundInBox(V3Int s, V3Int t, long c, long bx0, long bx1, long by
     if (y1 >= y0) total += y1 - y0 + 1;
   }
   return total;
+}
+
+// Whether a search from start to other with a path of at most `bound` is sure to arrive within
+// its steps: it can only expand cells within the bound, and inside the map's box (when the
+// mover's grid is known) only the cells the unit may pass and its start.
+bool ArrivesWithinSteps(V3Int start, V3Int other, long bound, const AIPlayerGrid* pg, int boxMinX, int boxMinY,
+                        int boxWidth, int boxHeight) {
+  long cells = CellsWithinBound(start, other, bound);
+  if (cells >= AStarFindPath::MAX_ITERATIONS && pg) {
+    const long inBox =
+        CellsWithinBoundInBox(start, other, bound, boxMinX, boxMinX + boxWidth - 1, boxMinY, boxMinY + boxHeight - 1);
+    cells = cells - inBox + std::min(inBox, pg->PassableInBox() + 1);
+  }
+  return cells < AStarFindPath::MAX_ITERATIONS;
 }
 
 }  // namespace
@@ -240,22 +263,35 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMap
 
 bool AIPathSearch::KeepSearch(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
   if (!index.searchShortcuts) return false;
-  const AIPlayerGrid* grid = index.GridFor(unit);
-  if (!grid || !index.NextSearch().Ran(*grid, start, target)) return false;
-  index.KeepNextSearch();
+  AISearchSpace space = SpaceOf(index, index.GridFor(unit));
+  return KeepSearch(space, start, target);
+}
+
+bool AIPathSearch::KeepSearch(AISearchSpace& space, V3Int start, V3Int target) {
+  if (!space.grid || !space.searches->Next().Ran(*space.grid, start, target)) return false;
+  space.searches->KeepNext();
   return true;
 }
 
 AIGridSearch::Verdict AIPathSearch::JudgeFromKept(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit) {
-  if (!index.searchShortcuts || !index.StepsCostAtLeastOne()) return AIGridSearch::Verdict::Unknown;
-  const AIPlayerGrid* grid = index.GridFor(unit);
-  AIGridSearch& kept = index.KeptSearch();
-  if (!grid || !kept.Serves(*grid, start)) return AIGridSearch::Verdict::Unknown;
+  if (!index.searchShortcuts) return AIGridSearch::Verdict::Unknown;
+  AISearchSpace space = SpaceOf(index, index.GridFor(unit));
+  return JudgeFromKept(space, start, target);
+}
+
+AIGridSearch::Verdict AIPathSearch::JudgeFromKept(AISearchSpace& space, V3Int start, V3Int target) {
+  if (!space.stepsCostAtLeastOne || !space.grid) return AIGridSearch::Verdict::Unknown;
+  AIGridSearch& kept = space.searches->Kept();
+  if (!kept.Serves(*space.grid, start)) return AIGridSearch::Verdict::Unknown;
   return kept.Judge(target);
 }
 
 void AIPathSearch::WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition) {
   LogFailure(AStarOutcome::TooManyExpansions, startPos, targetPosition);
+}
+
+void AIPathSearch::WriteFailure(AStarOutcome outcome, V3Int startPos, V3Int targetPosition) {
+  LogFailure(outcome, startPos, targetPosition);
 }
 
 int AIPathSearch::PathCost(AIMapIndex& index, const std::vector<V3Int>& path) {
@@ -265,8 +301,25 @@ int AIPathSearch::PathCost(AIMapIndex& index, const std::vector<V3Int>& path) {
   return cost;
 }
 
+// Every cell of a path the search found was entered, so the mover may pass it and the grid holds
+// its terrain's cost (or 1 off the map), as the board does.
+int AIPathSearch::PathCost(const AIPlayerGrid& grid, const std::vector<V3Int>& path) {
+  int cost = 0;
+  for (const V3Int& c : path) cost += grid.Cost(c);
+  return cost;
+}
+
+AIDetours::AIDetours(const AIPlayerGrid& grid, V3Int from, int radius)
+    : from_(from), grid_(&grid), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+  cost_.assign(size_t(side_) * size_t(side_), -1);
+  best_.assign(cost_.size(), std::numeric_limits<int>::max());
+  const int centre = radius_ * side_ + radius_;
+  best_[size_t(centre)] = 0;
+  open_.push_back({0, centre});
+}
+
 AIDetours::AIDetours(AIMapIndex& index, V3Int from, int radius, const Unit* unit)
-    : from_(from), index_(index), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+    : from_(from), index_(&index), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
   cost_.assign(size_t(side_) * size_t(side_), -1);
   best_.assign(cost_.size(), std::numeric_limits<int>::max());
   const int centre = radius_ * side_ + radius_;
@@ -282,8 +335,9 @@ int AIDetours::CostTo(V3Int cell) {
   if (tx < 0 || ty < 0 || tx >= side_ || ty >= side_) return -1;
   const size_t wanted = size_t(ty) * size_t(side_) + size_t(tx);
   if (cost_[wanted] >= 0 || open_.empty()) return cost_[wanted];
-  IndexedGrid grid{&index_, unit_};
-  const AIPlayerGrid* pg = grid.pg;
+  std::optional<IndexedGrid> live;
+  if (!grid_) live.emplace(index_, unit_);
+  const AIPlayerGrid* pg = grid_ ? grid_ : live->pg;
   auto later = [](const Item& a, const Item& b) { return a > b; };
   while (!open_.empty() && cost_[wanted] < 0) {
     std::pop_heap(open_.begin(), open_.end(), later);
@@ -308,8 +362,8 @@ int AIDetours::CostTo(V3Int cell) {
         step = pg->Cost(n);
         if (step == 0) continue;
       } else {
-        if (!grid.Passable(n)) continue;
-        step = grid.MoveCost(n);
+        if (!live->Passable(n)) continue;
+        step = live->MoveCost(n);
       }
       const int nc = c + step;
       if (nc >= best_[size_t(ns)]) continue;
@@ -327,18 +381,24 @@ bool AIPathSearch::SureToArrive(AIMapIndex& cellIndex, V3Int start, int foundCos
   AIMapIndex* index = &cellIndex;
   if (!index->StepsCostAtLeastOne() || start == other || other.z != 0) return false;
   IndexedGrid grid{index, unit};
+  if (grid.pg) {
+    AISearchSpace space = SpaceOf(cellIndex, grid.pg);
+    return SureToArrive(space, start, foundCost, other, detours);
+  }
   if (!grid.Passable(other)) return false;
   const int detour = detours.CostTo(other);
   if (detour < 0) return false;
-  const long bound = long(foundCost) + detour;
-  long cells = CellsWithinBound(start, other, bound);
-  if (cells >= AStarFindPath::MAX_ITERATIONS && grid.pg) {
-    // Inside the map's box the search can only expand the cells the unit may pass (and its start).
-    const long inBox = CellsWithinBoundInBox(start, other, bound, index->MinX(), index->MinX() + index->Width() - 1,
-                                             index->MinY(), index->MinY() + index->Height() - 1);
-    cells = cells - inBox + std::min(inBox, grid.pg->PassableInBox() + 1);
-  }
-  return cells < AStarFindPath::MAX_ITERATIONS;
+  return ArrivesWithinSteps(start, other, long(foundCost) + detour, nullptr, 0, 0, 0, 0);
+}
+
+bool AIPathSearch::SureToArrive(const AISearchSpace& space, V3Int start, int foundCost, V3Int other,
+                                AIDetours& detours) {
+  if (!space.stepsCostAtLeastOne || !space.grid || start == other || other.z != 0) return false;
+  if (!space.grid->Passable(other)) return false;
+  const int detour = detours.CostTo(other);
+  if (detour < 0) return false;
+  return ArrivesWithinSteps(start, other, long(foundCost) + detour, space.grid, space.boxMinX, space.boxMinY,
+                            space.boxWidth, space.boxHeight);
 }
 
 void AIPathSearch::Remember(AIMapIndex& index, V3Int start, V3Int target, const Unit* unit,
@@ -362,41 +422,46 @@ std::optional<std::vector<V3Int>> AIPathSearch::AstarCalculatePathToTarget(AIMap
                                                                            V3Int targetPosition, const Unit* unit) {
   IndexedGrid grid{&index, unit};
   AStarOutcome outcome;
+  if (grid.pg) {
+    AISearchSpace space = SpaceOf(index, grid.pg);
+    std::optional<std::vector<V3Int>> found = SearchOnGrid(space, startPos, targetPosition, outcome);
+    if (!found) LogFailure(outcome, startPos, targetPosition);
+    return found;
+  }
   std::vector<V3Int> path;
   Sealed sealed = Sealed::No;
-  if (index.searchShortcuts && startPos != targetPosition) {
-    if (grid.pg) {
-      // The mover's areas tell a target no path reaches, and how the search would have ended.
-      switch (grid.pg->Classify(startPos, targetPosition)) {
-        case AIPlayerGrid::Reach::TooManyExpansions: sealed = Sealed::TargetOnly; break;
-        case AIPlayerGrid::Reach::OpenSetEmpty: sealed = Sealed::Both; break;
-        case AIPlayerGrid::Reach::Reachable: break;
-      }
-    } else {
-      sealed = SealedOff(grid, startPos, targetPosition);
-    }
-  }
+  if (index.searchShortcuts && startPos != targetPosition) sealed = SealedOff(grid, startPos, targetPosition);
   if (sealed == Sealed::TargetOnly) {
     outcome = AStarOutcome::TooManyExpansions;
   } else if (sealed == Sealed::Both) {
     outcome = AStarOutcome::OpenSetEmpty;
   } else {
-    AStarResult r = RunSearch(grid, startPos, targetPosition);
+    AStarResult r = AStarSearch(grid, startPos, targetPosition);
     outcome = r.outcome;
     path = std::move(r.path);
   }
-  switch (outcome) {
-    case AStarOutcome::Found:
-      return path;
-    case AStarOutcome::TooManyExpansions:
-      Log::Warning("A*算法超过最大迭代次数 " + std::to_string(AStarFindPath::MAX_ITERATIONS) + "，起始点：" +
-                   startPos.ToString() + "，目标：" + targetPosition.ToString());
-      return std::nullopt;
-    case AStarOutcome::OpenSetEmpty:
-    default:
-      Log::Info("无法找到从 " + startPos.ToString() + " 到 " + targetPosition.ToString() + " 的路径");
-      return std::nullopt;
+  if (outcome == AStarOutcome::Found) return path;
+  LogFailure(outcome, startPos, targetPosition);
+  return std::nullopt;
+}
+
+std::optional<std::vector<V3Int>> AIPathSearch::SearchOnGrid(AISearchSpace& space, V3Int startPos,
+                                                             V3Int targetPosition, AStarOutcome& outcome) {
+  const AIPlayerGrid& grid = *space.grid;
+  if (startPos != targetPosition) {
+    // The mover's areas tell a target no path reaches, and how the search would have ended.
+    switch (grid.Classify(startPos, targetPosition)) {
+      case AIPlayerGrid::Reach::TooManyExpansions: outcome = AStarOutcome::TooManyExpansions; return std::nullopt;
+      case AIPlayerGrid::Reach::OpenSetEmpty: outcome = AStarOutcome::OpenSetEmpty; return std::nullopt;
+      case AIPlayerGrid::Reach::Reachable: break;
+    }
   }
+  std::optional<AStarResult> r = space.searches->Next().Run(grid, startPos, targetPosition);
+  // Where the grid search would step onto its array's outer ring, the plain search answers.
+  if (!r) r = AStarSearch(GridView{&grid}, startPos, targetPosition);
+  outcome = r->outcome;
+  if (outcome != AStarOutcome::Found) return std::nullopt;
+  return std::move(r->path);
 }
 
 }  // namespace tx

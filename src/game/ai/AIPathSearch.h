@@ -15,7 +15,18 @@
 namespace tx {
 
 class AIMapIndex;
+class AIPlayerGrid;
 class Unit;
+
+// Where a line of approach searches runs over a mover's grid alone, without the board: the grid,
+// the map's box and the pair of grid searches (the match's own, or a planner worker's). Every
+// answer is the one the searches over the board give while the board matches the grid.
+struct AISearchSpace {
+  const AIPlayerGrid* grid = nullptr;
+  AISearchPair* searches = nullptr;
+  bool stepsCostAtLeastOne = false;
+  int boxMinX = 0, boxMinY = 0, boxWidth = 0, boxHeight = 0;
+};
 
 // The cells a search from one start can ever reach for one unit, on the board as it is now: the
 // start's connected area over passable cells, where everything off the map counts as one
@@ -40,6 +51,8 @@ class AIReachableArea {
 class AIDetours {
  public:
   AIDetours(AIMapIndex& index, V3Int from, int radius, const Unit* unit);
+  // The same over a mover's grid alone.
+  AIDetours(const AIPlayerGrid& grid, V3Int from, int radius);
   // Keeps the walks to the cells whose distance from `centre` lies in [lo, hi] (a band around
   // a ring of cells); set before the first question.
   void KeepToBand(V3Int centre, int lo, int hi) {
@@ -58,8 +71,9 @@ class AIDetours {
   V3Int bandCentre_;
   int bandLo_ = 0, bandHi_ = -1;  // no band while hi < lo
 
-  AIMapIndex& index_;
-  const Unit* unit_;
+  AIMapIndex* index_ = nullptr;
+  const AIPlayerGrid* grid_ = nullptr;  // set: the walks go over this grid
+  const Unit* unit_ = nullptr;
   int radius_, side_;
   std::vector<int> cost_;  // final costs, −1 while unknown
   std::vector<int> best_;  // the cheapest known so far
@@ -93,6 +107,17 @@ class AIPathSearch {
   static void WriteRanOutOfSteps(V3Int startPos, V3Int targetPosition);
   // The cost of a path found by the search (the move costs of the cells it enters).
   static int PathCost(AIMapIndex& index, const std::vector<V3Int>& path);
+
+  // The same questions over a mover's grid alone (the grid stands for the board).
+  static std::optional<std::vector<V3Int>> SearchOnGrid(AISearchSpace& space, V3Int startPos, V3Int targetPosition,
+                                                        AStarOutcome& outcome);
+  static bool SureToArrive(const AISearchSpace& space, V3Int start, int foundCost, V3Int other,
+                           AIDetours& detoursFromFound);
+  static bool KeepSearch(AISearchSpace& space, V3Int start, V3Int target);
+  static AIGridSearch::Verdict JudgeFromKept(AISearchSpace& space, V3Int start, V3Int target);
+  static int PathCost(const AIPlayerGrid& grid, const std::vector<V3Int>& path);
+  // The line a search from start to target writes when it ends without a path.
+  static void WriteFailure(AStarOutcome outcome, V3Int startPos, V3Int targetPosition);
 
   // The last path found for a unit's approach cell, handed to the same unit's move that follows
   // at once (the board has not changed in between).

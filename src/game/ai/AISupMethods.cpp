@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/numbers.h"
+#include "game/ai/AIApproachPlanner.h"
 #include "game/ai/AIBlackBoard.h"
 #include "game/ai/PlayerAIBehaviorTree.h"
 #include "game/ai/AIMapIndex.h"
@@ -230,12 +231,18 @@ V3Int AISupMethods::FindNearestHatedUnit(Match& match, V3Int unitPos) {
   return best;
 }
 
-V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int target) {
-  Unit* unit = match.UnitAt(current);
-  std::optional<AIReachableArea> area;
-  bool sawFailure = false;
+namespace {
+
+// The search for an approach cell, written once for the two places it runs: on the board (the
+// unit searches on the spot) and on a planner's snapshot (a worker searches ahead). A world
+// answers its questions: the state of a cell (off the map, taken, free), the mover's grid, the
+// walks and proofs from a path found, the verdicts of the kept search, the searches themselves
+// with their lines, and where the path found goes.
+template <class World>
+V3Int NearestTargetSide(World& world, V3Int current, V3Int target) {
   // The mover's grid of areas answers unreachable cells at once inside every search.
-  const AIPlayerGrid* grid = match.CellIndex().searchShortcuts ? match.CellIndex().GridFor(unit) : nullptr;
+  const AIPlayerGrid* grid = world.Grid();
+  bool sawFailure = false;
   // A search of this approach that has run is kept: the exact costs it found tell how the
   // searches to the other cells end, and a cell whose search would run out of steps gets its
   // line without searching.
@@ -255,37 +262,31 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
     for (const V3Int& cell : SquareGridMethod::GetSquareRingNeighbors(r, target)) {
       // Beyond the map's edge nobody can stand, though the path search walks there freely: a
       // unit sent to such a cell would never arrive, and a city on the edge never be struck.
-      if (!match.Territory(cell) || !FindPathSupMethod::IsPositionMovable(match.Map(), cell)) continue;
+      if (world.CellState(cell) != AIApproachSnapshot::kFree) continue;
       // A cell outside the unit's reach is answered by the search at once (with its line).
       const bool reachable = !grid || grid->Classify(current, cell) == AIPlayerGrid::Reach::Reachable;
       if (best != kUnsetCell && reachable) {
         if (!alongRing) {
-          alongRing.emplace(match.CellIndex(), best, 2 * r + 4, unit);
+          world.MakeDetours(alongRing, best, 2 * r + 4);
           alongRing->KeepToBand(target, std::max(1, r - 2), r + 2);
         }
-        if (AIPathSearch::SureToArrive(match.CellIndex(), current, bestCost, cell, *alongRing, unit)) continue;
-        if (!detours) detours.emplace(match.CellIndex(), best, 2 * r + 8, unit);
-        if (AIPathSearch::SureToArrive(match.CellIndex(), current, bestCost, cell, *detours, unit)) continue;
+        if (world.SureToArrive(current, bestCost, cell, *alongRing)) continue;
+        if (!detours) world.MakeDetours(detours, best, 2 * r + 8);
+        if (world.SureToArrive(current, bestCost, cell, *detours)) continue;
       }
       if (grid && reachable && cell != current && (best != kUnsetCell || ranOutOfSteps)) {
-        const AIGridSearch::Verdict v = AIPathSearch::JudgeFromKept(match.CellIndex(), current, cell, unit);
+        const AIGridSearch::Verdict v = world.JudgeFromKept(current, cell);
         if (v == AIGridSearch::Verdict::TooManyExpansions) {
-          AIPathSearch::WriteRanOutOfSteps(current, cell);
+          world.RanOutOfSteps(current, cell);
           sawFailure = true;
           continue;
         }
         // A cell the search is sure to reach counts only when it is the first of its ring.
         if (v == AIGridSearch::Verdict::Arrives && best != kUnsetCell) continue;
       }
-      // Without the mover's areas at hand: once one search has failed, the area the unit can
-      // reach at all is worked out (once for this search of approach cells) to answer the other
-      // cells outside it without searching.
-      if (sawFailure && !area && !grid) area.emplace(match.CellIndex(), current, unit);
-      auto path = area ? AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit, *area)
-                       : AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit);
+      auto path = world.Search(current, cell, sawFailure);
       // The first search that runs is kept, and so is the one that finds the ring's first cell.
-      if (grid && reachable && (!kept || (path && best == kUnsetCell)))
-        kept = AIPathSearch::KeepSearch(match.CellIndex(), current, cell, unit) || kept;
+      if (grid && reachable && (!kept || (path && best == kUnsetCell))) kept = world.KeepSearch(current, cell) || kept;
       if (!path) {
         sawFailure = true;
         // A search to a cell of the unit's own area can only have run out of steps.
@@ -297,15 +298,113 @@ V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int tar
         best = cell;
         bestDistance = d;
         bestPath = std::move(*path);
-        bestCost = AIPathSearch::PathCost(match.CellIndex(), bestPath);
+        bestCost = world.PathCost(bestPath);
       }
     }
     if (best != kUnsetCell) {
-      AIPathSearch::Remember(match.CellIndex(), current, best, unit, std::move(bestPath));
+      world.Remember(current, best, std::move(bestPath));
       return best;
     }
   }
   return kUnsetCell;
+}
+
+// On the board, for the unit standing at the start.
+struct BoardWorld {
+  Match& match;
+  const Unit* unit;
+  const AIPlayerGrid* grid;
+  // Without the mover's areas at hand: once one search has failed, the area the unit can reach
+  // at all is worked out (once for this search of approach cells) to answer the other cells
+  // outside it without searching.
+  std::optional<AIReachableArea> area;
+
+  uint8_t CellState(V3Int cell) { return AIApproachPlanner::CellStateOnBoard(match, cell); }
+  const AIPlayerGrid* Grid() const { return grid; }
+  void MakeDetours(std::optional<AIDetours>& d, V3Int from, int radius) {
+    d.emplace(match.CellIndex(), from, radius, unit);
+  }
+  bool SureToArrive(V3Int current, int cost, V3Int cell, AIDetours& d) {
+    return AIPathSearch::SureToArrive(match.CellIndex(), current, cost, cell, d, unit);
+  }
+  AIGridSearch::Verdict JudgeFromKept(V3Int current, V3Int cell) {
+    return AIPathSearch::JudgeFromKept(match.CellIndex(), current, cell, unit);
+  }
+  void RanOutOfSteps(V3Int current, V3Int cell) { AIPathSearch::WriteRanOutOfSteps(current, cell); }
+  std::optional<std::vector<V3Int>> Search(V3Int current, V3Int cell, bool sawFailure) {
+    if (sawFailure && !area && !grid) area.emplace(match.CellIndex(), current, unit);
+    return area ? AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit, *area)
+                : AIPathSearch::AstarCalculatePathToTarget(match.CellIndex(), current, cell, unit);
+  }
+  bool KeepSearch(V3Int current, V3Int cell) { return AIPathSearch::KeepSearch(match.CellIndex(), current, cell, unit); }
+  int PathCost(const std::vector<V3Int>& path) { return AIPathSearch::PathCost(match.CellIndex(), path); }
+  void Remember(V3Int current, V3Int best, std::vector<V3Int> path) {
+    AIPathSearch::Remember(match.CellIndex(), current, best, unit, std::move(path));
+  }
+};
+
+// On a snapshot, writing down what the board would have been asked and the lines it would
+// have got.
+struct SnapshotWorld {
+  const AIApproachSnapshot& snapshot;
+  AISearchSpace space;
+  AIApproachPlan& plan;
+
+  uint8_t CellState(V3Int cell) {
+    const uint8_t state = snapshot.CellAt(cell);
+    plan.asked.emplace_back(cell, state);
+    return state;
+  }
+  const AIPlayerGrid* Grid() const { return snapshot.grid.get(); }
+  void MakeDetours(std::optional<AIDetours>& d, V3Int from, int radius) { d.emplace(*snapshot.grid, from, radius); }
+  bool SureToArrive(V3Int current, int cost, V3Int cell, AIDetours& d) {
+    return AIPathSearch::SureToArrive(space, current, cost, cell, d);
+  }
+  AIGridSearch::Verdict JudgeFromKept(V3Int current, V3Int cell) {
+    return AIPathSearch::JudgeFromKept(space, current, cell);
+  }
+  void RanOutOfSteps(V3Int current, V3Int cell) {
+    plan.lines.push_back({AStarOutcome::TooManyExpansions, current, cell});
+  }
+  std::optional<std::vector<V3Int>> Search(V3Int current, V3Int cell, bool) {
+    AStarOutcome outcome = AStarOutcome::Found;
+    std::optional<std::vector<V3Int>> path = AIPathSearch::SearchOnGrid(space, current, cell, outcome);
+    if (!path) plan.lines.push_back({outcome, current, cell});
+    return path;
+  }
+  bool KeepSearch(V3Int current, V3Int cell) { return AIPathSearch::KeepSearch(space, current, cell); }
+  int PathCost(const std::vector<V3Int>& path) { return AIPathSearch::PathCost(*snapshot.grid, path); }
+  void Remember(V3Int, V3Int best, std::vector<V3Int> path) {
+    plan.best = best;
+    plan.path = std::move(path);
+  }
+};
+
+}  // namespace
+
+V3Int AISupMethods::FindNearestTargetSide(Match& match, V3Int current, V3Int target) {
+  Unit* unit = match.UnitAt(current);
+  AIMapIndex& index = match.CellIndex();
+  // The search may have been made ahead; it is taken when the board still answers the same.
+  if (AIApproachPlanner* planner = index.PlannerIfAny())
+    if (std::optional<AIApproachPlan> plan = planner->Take(match, unit, current, target)) {
+      for (const AIApproachPlan::Line& line : plan->lines) AIPathSearch::WriteFailure(line.outcome, line.from, line.to);
+      if (plan->best != kUnsetCell) AIPathSearch::Remember(index, current, plan->best, unit, std::move(plan->path));
+      return plan->best;
+    }
+  BoardWorld world{match, unit, index.searchShortcuts ? index.GridFor(unit) : nullptr, std::nullopt};
+  return NearestTargetSide(world, current, target);
+}
+
+AIApproachPlan AISupMethods::PlanNearestTargetSide(const AIApproachSnapshot& snapshot, AISearchPair& searches,
+                                                   V3Int current, V3Int target) {
+  AIApproachPlan plan;
+  SnapshotWorld world{snapshot,
+                      AISearchSpace{snapshot.grid.get(), &searches, snapshot.stepsCostAtLeastOne, snapshot.minX,
+                                    snapshot.minY, snapshot.width, snapshot.height},
+                      plan};
+  NearestTargetSide(world, current, target);
+  return plan;
 }
 
 Unit* AISupMethods::FindNearestFriendlyUnit(Match& match, int playerID, V3Int cityPos) {

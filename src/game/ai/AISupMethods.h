@@ -8,8 +8,11 @@
 
 namespace tx {
 
+class AISearchPair;
 class Match;
 class Unit;
+struct AIApproachPlan;
+struct AIApproachSnapshot;
 class PlayerBoard;
 struct BuildingDataSO;
 struct UnitDataSO;
@@ -31,6 +34,10 @@ class AISupMethods {
   static std::vector<Unit*> GetAllUnits(Match& match, const Unit* unit);
   static V3Int FindNearestHatedUnit(Match& match, V3Int unitPos);
   static V3Int FindNearestTargetSide(Match& match, V3Int current, V3Int target);
+  // The same search on a snapshot of the board, with the given searches (a planner's worker):
+  // the cell it finds, the path and the lines it would write, and what it asked of the board.
+  static AIApproachPlan PlanNearestTargetSide(const AIApproachSnapshot& snapshot, AISearchPair& searches, V3Int current,
+                                              V3Int target);
   static Unit* FindNearestFriendlyUnit(Match& match, int playerID, V3Int cityPos);
   static void AIBuildCity(Match& match, int playerID);
 

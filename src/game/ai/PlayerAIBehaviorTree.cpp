@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "game/ai/AIApproachPlanner.h"
 #include "game/ai/AIMapIndex.h"
 #include "game/ai/AIPlayerData.h"
 #include "game/ai/AISupMethods.h"
@@ -41,6 +42,13 @@ using MacroStrategy = AIBlackBoard::AIMacroStrategy;
 double ThreadSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The time since some fixed moment, never set back.
+double WallSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
@@ -99,7 +107,8 @@ Routine PlayerAIBehaviorTree::回合执行行为树根节点() {
 }
 
 void PlayerAIBehaviorTree::BeginDecisions() {
-  decisionsStarted_ = ThreadSeconds();
+  decisionsStarted_ = WallSeconds();
+  decisionsStartedOnThread_ = ThreadSeconds();
   match->CellIndex().Rebuild();
   int round = match->CurrentRound();
   AILogger::LogSeparator();
@@ -115,7 +124,8 @@ void PlayerAIBehaviorTree::BeginDecisions() {
 void PlayerAIBehaviorTree::EndDecisions() {
   Log("========== AI行为树执行完毕 ==========");
   AILogger::LogSeparator();
-  lastDecisionSeconds = ThreadSeconds() - decisionsStarted_;
+  lastDecisionSeconds = WallSeconds() - decisionsStarted_;
+  lastDecisionThreadSeconds = ThreadSeconds() - decisionsStartedOnThread_;
 }
 
 void PlayerAIBehaviorTree::RunDecisions() {
@@ -152,11 +162,17 @@ Routine PlayerAIBehaviorTree::RunDecisionsStepByStep() {
   // freed at the end of the frame it died in) is not asked.
   std::vector<Unit*> units = playerBoard->units;
   Log("单位级操作：执行 " + S(int(units.size())) + " 个单位的 AI 移动");
-  for (Unit* u : units) {
+  AIApproachPlanner* planner = match->CellIndex().Planner();
+  if (planner) planner->Begin(*match, units);
+  for (size_t i = 0; i < units.size(); ++i) {
+    Unit* u = units[i];
     if (std::find(playerBoard->units.begin(), playerBoard->units.end(), u) == playerBoard->units.end()) continue;
+    if (planner) planner->Before(i);
     if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
+    if (planner) planner->After(i);
     co_await WaitForEndOfFrame();
   }
+  if (planner) planner->End();
   EndDecisions();
   deciding_ = false;
 }
@@ -721,11 +737,19 @@ void PlayerAIBehaviorTree::城市工作人口分配() {
 void PlayerAIBehaviorTree::单位级操作() {
   std::vector<Unit*> units = playerBoard->units;
   Log("单位级操作：执行 " + S(int(units.size())) + " 个单位的 AI 移动");
+  // The searches of the units next in line are worked out ahead on big maps.
+  AIApproachPlanner* planner = match->CellIndex().Planner();
+  if (planner) planner->Begin(*match, units);
   // A unit may die while an earlier one acts (a blow, a lasting effect answering a kill); it
   // is off the board by then and takes no step of its own.
-  for (Unit* u : units)
-    if (!u->IsDead())
-      if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
+  for (size_t i = 0; i < units.size(); ++i) {
+    Unit* u = units[i];
+    if (u->IsDead()) continue;
+    if (planner) planner->Before(i);
+    if (UnitAI* ai = AIOf(u)) ai->ExecuteAIMovement();
+    if (planner) planner->After(i);
+  }
+  if (planner) planner->End();
 }
 
 }  // namespace tx

@@ -42,8 +42,11 @@ class PlayerAIBehaviorTree {
   // The same decisions in the same order, with a frame between two steps (a layer, or one unit
   // of the unit layer).
   Routine RunDecisionsStepByStep();
-  // Processor seconds the last RunDecisions took (read by the benchmarks; no decision uses it).
+  // How long the last RunDecisions took from start to end (the workers that search ahead on big
+  // maps included), and the processor time it took on this thread (read by the benchmarks; no
+  // decision uses either).
   double lastDecisionSeconds = 0;
+  double lastDecisionThreadSeconds = 0;
 
   // Strategic layer.
   void 战略态势评估();
@@ -83,7 +86,7 @@ class PlayerAIBehaviorTree {
   bool activated_ = false;
   bool turnPending_ = false;
   bool deciding_ = false;
-  double decisionsStarted_ = 0;
+  double decisionsStarted_ = 0, decisionsStartedOnThread_ = 0;
 };
 
 // The blackboard of the player with that id, or null.

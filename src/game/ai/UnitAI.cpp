@@ -126,6 +126,23 @@ AILogger::LogUnit(unit, "发现仇恨目标 [" + NameOnCell(match, hated) + "] �
   if (!hasAttackedThisTurn) ExecuteMovementLogic();
 }
 
+std::optional<V3Int> UnitAI::ApproachTargetAhead() const {
+  if (!activated_ || !unit || unit->IsDead() || !unit->match || IsPioneer()) return std::nullopt;
+  if (unit->isMoved && unit->isAttacked) return std::nullopt;
+  Match& match = *unit->match;
+  if (AISupMethods::GetEnemiesInAttackRange(match, unit) != kUnsetCell) return std::nullopt;
+  const V3Int hated = AISupMethods::FindNearestHatedUnit(match, unit->currentGridPos);
+  if (hated != kUnsetCell) return hated;
+  switch (unitAIState) {
+    case UnitAIState::待机: return std::nullopt;
+    case UnitAIState::防御:
+      if (unit->currentGridPos == localTargetPosition) return std::nullopt;
+      return targetV3Int;
+    case UnitAIState::进攻: return targetV3Int;
+  }
+  return std::nullopt;
+}
+
 void UnitAI::ExecuteMovementLogic() {
   V3Int start = unit->currentGridPos;
   Match& match = *unit->match;

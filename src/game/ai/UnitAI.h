@@ -1,6 +1,7 @@
 // The standing order of one unit of a computer player (attack a city, defend a city, idle) and
 // its turn: fight a hostile unit in reach, else walk towards the order's cell and strike there.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "core/types.h"
@@ -32,6 +33,10 @@ class UnitAI {
   void SetDefenseTarget(V3Int targetCityV3Int);
   void SetIdle();
   void ExecuteAIMovement();
+  // The target of the search for an approach cell that ExecuteAIMovement would start with on
+  // the board as it stands now; none when it would not search (the unit strikes, stands still, is
+  // a pioneer or has not been activated). It changes nothing.
+  std::optional<V3Int> ApproachTargetAhead() const;
 
  private:
   void ExecuteMovementLogic();

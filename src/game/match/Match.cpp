@@ -66,6 +66,7 @@ Match::Match(const GameManager& settings, Options options) : options_(options) {
   cellIndex_ = std::make_unique<AIMapIndex>(*map_);
   cellIndex_->searchShortcuts = options_.computerSearchShortcuts;
   cellIndex_->verifyGrids = options_.verifyComputerGrids;
+  cellIndex_->planWorkers = options_.computerPlanWorkers;
 
   turns_->currentRound = options_.startRound;
   turns_->lastRound = options_.lastRound;

@@ -75,6 +75,9 @@ class Match {
     // The computer players' cached grids are checked against the board at every use
     // (AIMapIndex::verifyGrids: tests and the invariant runs).
     bool verifyComputerGrids = false;
+    // The workers that search ahead for the computer players' units on big maps
+    // (AIMapIndex::planWorkers): −1 as the machine allows, 0 none. The decisions are the same.
+    int computerPlanWorkers = -1;
   };
   // One configured seat, in player-id order.
   struct Seat {
