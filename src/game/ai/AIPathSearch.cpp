@@ -309,17 +309,15 @@ int AIPathSearch::PathCost(const AIPlayerGrid& grid, const std::vector<V3Int>& p
   return cost;
 }
 
-AIDetours::AIDetours(const AIPlayerGrid& grid, V3Int from, int radius)
-    : from_(from), grid_(&grid), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
-  cost_.assign(size_t(side_) * size_t(side_), -1);
-  best_.assign(cost_.size(), std::numeric_limits<int>::max());
-  const int centre = radius_ * side_ + radius_;
-  best_[size_t(centre)] = 0;
-  open_.push_back({0, centre});
+AIDetours::AIDetours(const AIPlayerGrid& grid, V3Int from, int radius) : AIDetours(nullptr, from, radius, nullptr) {
+  grid_ = &grid;
 }
 
 AIDetours::AIDetours(AIMapIndex& index, V3Int from, int radius, const Unit* unit)
-    : from_(from), index_(&index), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
+    : AIDetours(&index, from, radius, unit) {}
+
+AIDetours::AIDetours(AIMapIndex* index, V3Int from, int radius, const Unit* unit)
+    : from_(from), index_(index), unit_(unit), radius_(std::max(0, radius)), side_(2 * radius_ + 1) {
   cost_.assign(size_t(side_) * size_t(side_), -1);
   best_.assign(cost_.size(), std::numeric_limits<int>::max());
   const int centre = radius_ * side_ + radius_;

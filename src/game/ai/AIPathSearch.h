@@ -66,6 +66,7 @@ class AIDetours {
   int CostTo(V3Int cell);
 
  private:
+  AIDetours(AIMapIndex* index, V3Int from, int radius, const Unit* unit);
   using Item = std::pair<int, int>;  // cost, slot in the square
   V3Int from_;
   V3Int bandCentre_;
